@@ -162,22 +162,32 @@ struct KeyCase {
 };
 
 TEST(LanguageDistributionsTest, LookAlikeKeysAreToldApart) {
-    const KeyCase cases[] =
-        {
-            {"ru", "\u00CB", true, 3},   // Latin capital E with diaeresis
-            {"ru", "\u0401", false, 0},  // not the Cyrillic capital IO
-            {"ru", "\u0410", true, 1},   // Cyrillic capital A
-            {"ru", "A", true, 1},        // Latin capital A
-            {"ru", "\u0430", false, 0},  // Cyrillic small a is no key
-            {"ru", "\u042F", true, 3},    {"tr", "i", true, 1},        {"tr", "\u0131", true, 2},  // dotless i
-            {"tr", "\u0130", false, 0},   {"ga", "q", true, 10},       {"ga", "qu", false, 0},
-            {"es", "q", false, 0},        {"nl", "qu", true, 1},       {"ca", "ny", true, 10},
-            {"ca", "l\u00B7l", true, 10}, {"ca", "l.l", false, 0},     {"ca", "l\u2022l", false, 0},
-            {"eu", "tx", true, 8},        {"es", "n\u0303", false, 0},  // n with a combining tilde is not the
-                                                                        // precomposed letter
-            {"es", "\u00F1", true, 8},    {"es", "A", false, 0},        // Latin tables are keyed in lower case
-            {"nw", "\u00F8", true, 5},    {"nw", "\u00D8", false, 0},
-        };
+    const KeyCase cases[] = {
+        {"ru", "\u00CB", true, 3},   // Latin capital E with diaeresis
+        {"ru", "\u0401", false, 0},  // not the Cyrillic capital IO
+        {"ru", "\u0410", true, 1},   // Cyrillic capital A
+        {"ru", "A", true, 1},        // Latin capital A
+        {"ru", "\u0430", false, 0},  // Cyrillic small a is no key
+        {"ru", "\u042F", true, 3},
+        {"tr", "i", true, 1},
+        {"tr", "\u0131", true, 2},  // dotless i
+        {"tr", "\u0130", false, 0},
+        {"ga", "q", true, 10},
+        {"ga", "qu", false, 0},
+        {"es", "q", false, 0},
+        {"nl", "qu", true, 1},
+        {"ca", "ny", true, 10},
+        {"ca", "l\u00B7l", true, 10},
+        {"ca", "l.l", false, 0},
+        {"ca", "l\u2022l", false, 0},
+        {"eu", "tx", true, 8},
+        {"es", "n\u0303", false, 0},  // n with a combining tilde is not the
+                                      // precomposed letter
+        {"es", "\u00F1", true, 8},
+        {"es", "A", false, 0},  // Latin tables are keyed in lower case
+        {"nw", "\u00F8", true, 5},
+        {"nw", "\u00D8", false, 0},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code + " " + c.key);
         const LetterScores& scores = LanguageDistributions::GetForLanguage(c.code);
