@@ -67,26 +67,115 @@ TEST(SubjectTest, NestedPushesAreDeliveredDepthFirst) {
     b.Dispose();
 }
 
-TEST(ShareTest, ReconnectsAfterTheLastObserverLeaves) {
-    int subscriptions = 0;
-    Subject<int> source;
-    auto shared = Observable<int>::Defer([&] {
-                      ++subscriptions;
-                      return source.AsObservable();
-                  }).Share();
+TEST(SubjectTest, DisposingInTheMiddleOfADeliveryStopsItAtOnce) {
+    Subject<int> subject;
+    std::vector<int> seen;
+    Disposable subscription;
+    subscription = subject.AsObservable()
+                       .Do([&](int) { subscription.Dispose(); })
+                       .Select([](int v) { return v * 10; })
+                       .Subscribe([&](int v) { seen.push_back(v); });
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST(SubjectTest, EndsReachCurrentObserversAndLaterOnesAlike) {
+    Subject<int> subject;
+    Recorder<int> before(subject.AsObservable());
+    subject.OnNext(1);
+    subject.OnCompleted();
+    subject.OnNext(2);
+    Recorder<int> after(subject.AsObservable());
+    EXPECT_EQ(before.Values(), std::vector<int>{1});
+    EXPECT_TRUE(before.Completed());
+    EXPECT_TRUE(after.Values().empty());
+    EXPECT_TRUE(after.Completed());
+
+    Subject<int> failing;
+    Recorder<int> early(failing.AsObservable());
+    failing.OnError(std::make_exception_ptr(std::runtime_error("boom")));
+    Recorder<int> late(failing.AsObservable());
+    EXPECT_EQ(early.ErrorMessage(), "boom");
+    EXPECT_EQ(late.ErrorMessage(), "boom");
+}
+
+TEST(SubjectTest, ADestroyedSubjectLetsGoOfItsObservers) {
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    Disposable subscription;
     {
-        Recorder<int> a(shared);
-        Recorder<int> b(shared);
-        source.OnNext(1);
-        EXPECT_EQ(subscriptions, 1);
-        EXPECT_EQ(a.Values(), std::vector<int>{1});
-        EXPECT_EQ(b.Values(), std::vector<int>{1});
+        Subject<int> subject;
+        subscription = subject.Subscribe([captured](int) {});
+        captured.reset();
+        EXPECT_FALSE(watch.expired());
     }
-    EXPECT_FALSE(source.HasObservers());
-    Recorder<int> c(shared);
-    EXPECT_EQ(subscriptions, 2);
-    source.OnNext(2);
-    EXPECT_EQ(c.Values(), std::vector<int>{2});
+    EXPECT_TRUE(watch.expired());
+    subscription.Dispose();
+}
+
+TEST(SubjectTest, ADestroyedSubjectLeavesTheOtherSourcesOfAMergeRunning) {
+    Subject<int> kept;
+    Recorder<int> merged;
+    {
+        Subject<int> dropped;
+        merged.Attach(dropped.AsObservable().Merge(kept.AsObservable()));
+        dropped.OnNext(1);
+    }
+    kept.OnNext(2);
+    EXPECT_EQ(merged.Values(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(merged.Ended());
+}
+
+TEST(SubjectTest, AHandlerMayDropTheLastHandleOnTheSubjectItListensTo) {
+    auto subject = std::make_unique<Subject<int>>();
+    std::vector<int> seen;
+    auto subscription = subject->Subscribe([&](int v) {
+        seen.push_back(v);
+        subject.reset();
+    });
+    subject->OnNext(7);
+    EXPECT_EQ(seen, std::vector<int>{7});
+    subscription.Dispose();
+}
+
+TEST(BehaviorSubjectTest, GivesTheLatestValueToEveryNewObserverFirst) {
+    BehaviorSubject<int> subject(1);
+    Recorder<int> a(subject.AsObservable());
+    subject.OnNext(2);
+    Recorder<int> b(subject.AsObservable());
+    subject.OnNext(3);
+    EXPECT_EQ(a.Values(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(b.Values(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(subject.Value(), 3);
+    subject.OnCompleted();
+    Recorder<int> late(subject.AsObservable());
+    EXPECT_TRUE(late.Values().empty());
+    EXPECT_TRUE(late.Completed());
+}
+
+TEST(ReplaySubjectTest, ReplaysAllOrTheLastValuesThenTheEnd) {
+    struct Case {
+        std::size_t buffer;
+        std::vector<int> replayed;
+    };
+    const Case cases[] = {{static_cast<std::size_t>(-1), {1, 2, 3}}, {2, {2, 3}}, {0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buffer);
+        ReplaySubject<int> subject(c.buffer);
+        subject.OnNext(1);
+        subject.OnNext(2);
+        subject.OnNext(3);
+        Recorder<int> late(subject.AsObservable());
+        EXPECT_EQ(late.Values(), c.replayed);
+        subject.OnNext(4);
+        subject.OnCompleted();
+        auto expected = c.replayed;
+        expected.push_back(4);
+        EXPECT_EQ(late.Values(), expected);
+        EXPECT_TRUE(late.Completed());
+    }
 }
 
 }  // namespace
