@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,39 @@ TEST(BoardBuilderTest, MalformedBoardsFailWithABoardFormatError) {
         const LetterScores& scores = LanguageDistributions::GetForLanguage(c.language);
         EXPECT_THROW(BoardBuilder::CreateBoard(BoardData::FromJson(c.body), scores, 4), BoardFormatError);
     }
+}
+
+// Damaged bodies of every shape either still read as a board or fail with the board's own error.
+TEST(BoardBuilderTest, DamagedBodiesNeverFailOtherwise) {
+    const std::string valid =
+        R"({"board":"qu:TL,a,b:DW,c,d,e,f,g,h,i,j,k,l,m,n,o","board_words":"que,abc","bonus":""})";
+    const std::string pieces[] = {",", ":", "\"", "{", "}", "[", "\\", "a", "qu", "DL", "\xC3", "\xFF", "\u00F1"};
+    std::mt19937 random(7);
+    const LetterScores& english = LanguageDistributions::GetForLanguage("en");
+    int built = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string body = valid;
+        for (int edit = 0, edits = 1 + static_cast<int>(random() % 4); edit < edits && !body.empty(); ++edit) {
+            const std::size_t at = random() % body.size();
+            switch (random() % 3) {
+                case 0:
+                    body.erase(at, 1 + random() % 3);
+                    break;
+                case 1:
+                    body.insert(at, pieces[random() % std::size(pieces)]);
+                    break;
+                default:
+                    body.replace(at, 1, pieces[random() % std::size(pieces)]);
+            }
+        }
+        SCOPED_TRACE(body);
+        try {
+            BoardBuilder::CreateBoard(BoardData::FromJson(body), english, 4);
+            ++built;
+        } catch (const BoardFormatError&) {
+        }
+    }
+    EXPECT_GT(built, 0);
 }
 
 TEST(BoardBuilderTest, ReportsTheLetterThatIsMissing) {
