@@ -9,6 +9,7 @@ namespace {
 
 using LanguageTable = Collections::Map<SystemLanguage, std::string>;
 
+// Both tables, device language to application code and to board code, hold the same thirteen pairs.
 std::shared_ptr<LanguageTable> languages() {
     return LanguageTable::Of({
         {SystemLanguage::Spanish, std::string(spanish)},
@@ -27,23 +28,7 @@ std::shared_ptr<LanguageTable> languages() {
     });
 }
 
-std::shared_ptr<LanguageTable> boardLanguages() {
-    return LanguageTable::Of({
-        {SystemLanguage::Spanish, std::string(spanish)},
-        {SystemLanguage::English, std::string(english)},
-        {SystemLanguage::Portuguese, std::string(portuguese)},
-        {SystemLanguage::French, std::string(french)},
-        {SystemLanguage::German, std::string(german)},
-        {SystemLanguage::Italian, std::string(italian)},
-        {SystemLanguage::Basque, std::string(basque)},
-        {SystemLanguage::Catalan, std::string(catalan)},
-        {SystemLanguage::Norwegian, std::string(norwegian)},
-        {SystemLanguage::Russian, std::string(russian)},
-        {SystemLanguage::Swedish, std::string(swedish)},
-        {SystemLanguage::Dutch, std::string(netherlands)},
-        {SystemLanguage::Turkish, std::string(turkish)},
-    });
-}
+std::shared_ptr<LanguageTable> boardLanguages() { return languages(); }
 
 }  // namespace
 
