@@ -57,9 +57,8 @@ void LookUpsWithPlaceholders(benchmark::State& state) {
             }
         }
     }
-    state.counters["per_lookup"] =
-        benchmark::Counter(static_cast<double>(LookUps), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["per_lookup"] = benchmark::Counter(
+        static_cast<double>(LookUps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(LookUpsWithPlaceholders)->Unit(benchmark::kMillisecond);
 

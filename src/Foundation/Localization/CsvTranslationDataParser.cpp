@@ -6,11 +6,13 @@
 namespace Korvane::Translation {
 namespace {
 
-bool IsQuoted(std::string_view field) { return field.size() >= 2 && field.front() == '"' && field.back() == '"'; }
+bool IsQuoted(std::string_view field) {
+    return field.size() >= 2 && field.front() == '"' && field.back() == '"';
+}
 
 TranslationFormatError BadLine(std::string_view line, std::string_view why) {
-    return TranslationFormatError("The translation line \"" + std::string(line) + "\" cannot be read: " +
-                                  std::string(why) + ".");
+    return TranslationFormatError("The translation line \"" + std::string(line) +
+                                  "\" cannot be read: " + std::string(why) + ".");
 }
 
 }  // namespace

@@ -28,17 +28,23 @@ std::shared_ptr<LanguageTable> languages() {
     });
 }
 
-std::shared_ptr<LanguageTable> boardLanguages() { return languages(); }
+std::shared_ptr<LanguageTable> boardLanguages() {
+    return languages();
+}
 
 }  // namespace
 
-std::string GetApplicationLanguageCode() { return GetLanguageCodeString(CurrentSystemLanguage()); }
+std::string GetApplicationLanguageCode() {
+    return GetLanguageCodeString(CurrentSystemLanguage());
+}
 
 std::string GetLanguageCodeString(SystemLanguage systemLanguage) {
     return languages()->Get(systemLanguage).Or(std::string(english));
 }
 
-std::string GetBoardLanguage() { return GetBoardLanguageCode(CurrentSystemLanguage()); }
+std::string GetBoardLanguage() {
+    return GetBoardLanguageCode(CurrentSystemLanguage());
+}
 
 std::string GetBoardLanguageCode(SystemLanguage systemLanguage) {
     return boardLanguages()->Get(systemLanguage).Or(std::string(english));

@@ -12,8 +12,12 @@ MixedParamsBuilder& MixedParamsBuilder::SetPositionalValues(const std::vector<st
     return *this;
 }
 
-std::shared_ptr<MixedParams> MixedParamsBuilder::Build() const { return std::make_shared<DefaultMixedParams>(map_); }
+std::shared_ptr<MixedParams> MixedParamsBuilder::Build() const {
+    return std::make_shared<DefaultMixedParams>(map_);
+}
 
-std::string MixedParamsBuilder::positionKeyAt(int i) { return "@%" + std::to_string(i); }
+std::string MixedParamsBuilder::positionKeyAt(int i) {
+    return "@%" + std::to_string(i);
+}
 
 }  // namespace Korvane::Translation

@@ -17,8 +17,8 @@ public:
     ParameterValue(const char* text) : text_(text) {}
     ParameterValue(bool value) : text_(value ? "True" : "False") {}
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    ParameterValue(T value) : text_(fmt::format("{}", value)) {}
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) ParameterValue(T value)
+        : text_(fmt::format("{}", value)) {}
 
     const std::string& Text() const { return text_; }
     friend bool operator==(const ParameterValue&, const ParameterValue&) = default;

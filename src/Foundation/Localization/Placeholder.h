@@ -10,8 +10,8 @@ namespace Korvane::Translation {
 struct Placeholder {
     static constexpr std::int32_t InvalidPosition = std::numeric_limits<std::int32_t>::max();
 
-    std::string Text;       // the whole placeholder as written
-    std::string Name;       // empty for a positional placeholder
+    std::string Text;                         // the whole placeholder as written
+    std::string Name;                         // empty for a positional placeholder
     std::int32_t Position = InvalidPosition;  // the number minus 1, so "@%1" is position 0
     bool IsTranslationKey = false;
 

@@ -14,14 +14,14 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
         SystemLanguage language;
     };
     static constexpr Pair codes[] = {
-        {"ar", SystemLanguage::Arabic},    {"eu", SystemLanguage::Basque},     {"ca", SystemLanguage::Catalan},
-        {"zh", SystemLanguage::Chinese},   {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-        {"en", SystemLanguage::English},   {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
-        {"de", SystemLanguage::German},    {"el", SystemLanguage::Greek},      {"it", SystemLanguage::Italian},
-        {"ja", SystemLanguage::Japanese},  {"ko", SystemLanguage::Korean},     {"no", SystemLanguage::Norwegian},
-        {"nb", SystemLanguage::Norwegian}, {"nn", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
+        {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},    {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},    {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},    {"fi", SystemLanguage::Finnish},   {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},     {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},    {"no", SystemLanguage::Norwegian},
+        {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian}, {"pl", SystemLanguage::Polish},
         {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},   {"es", SystemLanguage::Spanish},
-        {"sv", SystemLanguage::Swedish},   {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+        {"sv", SystemLanguage::Swedish},    {"tr", SystemLanguage::Turkish},   {"uk", SystemLanguage::Ukrainian},
     };
     for (const auto& pair : codes) {
         if (pair.code == code) return pair.language;

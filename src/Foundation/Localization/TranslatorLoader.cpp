@@ -25,7 +25,9 @@ std::shared_ptr<Korvane::Translation::Translator> TranslatorLoader::GetTranslato
     return Korvane::Translation::TranslatorFactory::Create(selected, fallbackLanguageData_, GetTemplateData());
 }
 
-std::string TranslatorLoader::ReadFile(std::string_view filename) const { return Load(PathOf(filename)); }
+std::string TranslatorLoader::ReadFile(std::string_view filename) const {
+    return Load(PathOf(filename));
+}
 
 std::string TranslatorLoader::PathOf(std::string_view filename) const {
     return config_.FilesPath + "/" + std::string(filename);

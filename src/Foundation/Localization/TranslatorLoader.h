@@ -23,7 +23,8 @@ public:
     using Config = Korvane::EngineTranslationClient::TranslatorConfig;
 
     // From the record at the resource path; a missing record means the default configuration.
-    static TranslatorLoader FromAsset(std::string_view path, std::shared_ptr<const Korvane::Storage::Resources> resources);
+    static TranslatorLoader FromAsset(std::string_view path,
+                                      std::shared_ptr<const Korvane::Storage::Resources> resources);
     static TranslatorLoader FromConfig(Config config, std::shared_ptr<const Korvane::Storage::Resources> resources);
 
     std::shared_ptr<Korvane::Translation::Translator> GetTranslatorFor(std::string_view selectedLanguage) const;

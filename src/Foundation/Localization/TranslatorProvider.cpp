@@ -13,8 +13,7 @@ std::shared_ptr<Translation::Translator>& translatorInstance() {
 }  // namespace
 
 void TranslatorProvider::InitTranslator(std::string_view selectedLanguage) {
-    InitTranslator(selectedLanguage,
-                   std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot()));
+    InitTranslator(selectedLanguage, std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot()));
 }
 
 void TranslatorProvider::InitTranslator(std::string_view selectedLanguage,
@@ -23,7 +22,9 @@ void TranslatorProvider::InitTranslator(std::string_view selectedLanguage,
     translatorInstance() = loader.GetTranslatorFor(selectedLanguage);
 }
 
-std::shared_ptr<Translation::Translator> TranslatorProvider::GetTranslator() { return translatorInstance(); }
+std::shared_ptr<Translation::Translator> TranslatorProvider::GetTranslator() {
+    return translatorInstance();
+}
 
 void TranslatorProvider::SetTranslator(std::shared_ptr<Translation::Translator> translator) {
     translatorInstance() = std::move(translator);

@@ -45,7 +45,9 @@ std::size_t NameBeforeClosingBrace(std::string_view text, std::size_t from) {
     return 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string Fill(std::string_view text, const TranslationMap& keys, const Parameters* named,
                  std::span<const ParameterValue> positional, int depth) {

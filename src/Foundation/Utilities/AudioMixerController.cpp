@@ -31,9 +31,13 @@ bool AudioMixerController::IsMuted(const std::string& parameter) const {
     return !level || *level < mutedThreshold;
 }
 
-bool AudioMixerController::IsSfxMuted() const { return IsMuted(sfxVolume_); }
+bool AudioMixerController::IsSfxMuted() const {
+    return IsMuted(sfxVolume_);
+}
 
-bool AudioMixerController::IsMusicMuted() const { return IsMuted(musicVolume_); }
+bool AudioMixerController::IsMusicMuted() const {
+    return IsMuted(musicVolume_);
+}
 
 void AudioMixerController::MuteSfx() {
     SetSfx(mutedValue);
@@ -55,9 +59,13 @@ void AudioMixerController::UnmuteMusic() {
     SaveMusicSettings();
 }
 
-void AudioMixerController::SetSfx(float value) { mixer_->SetFloat(sfxVolume_, value); }
+void AudioMixerController::SetSfx(float value) {
+    mixer_->SetFloat(sfxVolume_, value);
+}
 
-void AudioMixerController::SetMusic(float value) { mixer_->SetFloat(musicVolume_, value); }
+void AudioMixerController::SetMusic(float value) {
+    mixer_->SetFloat(musicVolume_, value);
+}
 
 void AudioMixerController::SaveAudioSettings() {
     preferences_->SetFloat(sfxVolume_, IsSfxMuted() ? mutedValue : defaultSfxValue);

@@ -15,9 +15,13 @@ Board& board() {
 
 }  // namespace
 
-void EditorClipBoard::SetText(const std::string& message) { Native::Clipboard::Device().SetText(message); }
+void EditorClipBoard::SetText(const std::string& message) {
+    Native::Clipboard::Device().SetText(message);
+}
 
-std::string EditorClipBoard::GetText() { return Native::Clipboard::Device().GetText(); }
+std::string EditorClipBoard::GetText() {
+    return Native::Clipboard::Device().GetText();
+}
 
 void Clipboard::SetText(const std::string& message) {
     std::clog << "Setting text to clipboard" << std::endl;

@@ -8,7 +8,11 @@ namespace {
 // Bytes of the UTF-8 sequence at `at`; an invalid or cut sequence counts as one byte.
 std::size_t SequenceLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 1;
     if (at + length > text.size()) return 1;
     for (std::size_t i = 1; i < length; ++i) {
         if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
@@ -52,9 +56,13 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& v
 
 }  // namespace
 
-std::string StringExtensions::TrunkLongName(std::string_view name) { return Trunk(name, LongNameLength); }
+std::string StringExtensions::TrunkLongName(std::string_view name) {
+    return Trunk(name, LongNameLength);
+}
 
-std::string StringExtensions::TrunkShortName(std::string_view name) { return Trunk(name, ShortNameLength); }
+std::string StringExtensions::TrunkShortName(std::string_view name) {
+    return Trunk(name, ShortNameLength);
+}
 
 std::unordered_map<std::string, std::string> StringExtensions::ParseUrlParameters(std::string_view url) {
     std::unordered_map<std::string, std::string> parameters;

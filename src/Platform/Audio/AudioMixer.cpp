@@ -6,7 +6,9 @@ AudioMixer::AudioMixer(std::initializer_list<std::pair<std::string, float>> expo
     for (const auto& [name, value] : exposed) Expose(name, value);
 }
 
-void AudioMixer::Expose(std::string name, float value) { parameters_.insert_or_assign(std::move(name), value); }
+void AudioMixer::Expose(std::string name, float value) {
+    parameters_.insert_or_assign(std::move(name), value);
+}
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     auto it = parameters_.find(name);

@@ -7,7 +7,9 @@ ShareSheet& ShareSheet::Device() {
     return device;
 }
 
-void ShareSheet::ShareText(std::string text) { shared_.push_back({std::move(text), {}}); }
+void ShareSheet::ShareText(std::string text) {
+    shared_.push_back({std::move(text), {}});
+}
 
 void ShareSheet::ShareFile(std::string filePath, std::string text) {
     shared_.push_back({std::move(text), std::move(filePath)});

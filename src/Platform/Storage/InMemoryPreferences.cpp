@@ -21,26 +21,34 @@ std::string InMemoryPreferences::GetString(std::string_view key, std::string_vie
     return Read<std::string>(values_, key, std::string(defaultValue));
 }
 
-void InMemoryPreferences::SetInt(std::string_view key, std::int32_t value) { Put(std::string(key), value); }
+void InMemoryPreferences::SetInt(std::string_view key, std::int32_t value) {
+    Put(std::string(key), value);
+}
 
 std::int32_t InMemoryPreferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
     return Read<std::int32_t>(values_, key, defaultValue);
 }
 
-void InMemoryPreferences::SetFloat(std::string_view key, float value) { Put(std::string(key), value); }
+void InMemoryPreferences::SetFloat(std::string_view key, float value) {
+    Put(std::string(key), value);
+}
 
 float InMemoryPreferences::GetFloat(std::string_view key, float defaultValue) const {
     return Read<float>(values_, key, defaultValue);
 }
 
-bool InMemoryPreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool InMemoryPreferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void InMemoryPreferences::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void InMemoryPreferences::DeleteAll() { values_.clear(); }
+void InMemoryPreferences::DeleteAll() {
+    values_.clear();
+}
 
 bool InMemoryPreferences::Save() {
     ++saveCount_;

@@ -35,7 +35,9 @@ nlohmann::json ParseRecord(std::string_view path, const std::string& text) {
 
 FileResources::FileResources(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::filesystem::path FileResources::DefaultRoot() { return TALLORIN_RESOURCES_DIR; }
+std::filesystem::path FileResources::DefaultRoot() {
+    return TALLORIN_RESOURCES_DIR;
+}
 
 Maybe<std::string> FileResources::ReadFile(std::string_view path, std::string_view extension) const {
     if (!IsSafePath(path)) return {};
@@ -49,7 +51,9 @@ Maybe<std::string> FileResources::ReadFile(std::string_view path, std::string_vi
     return text.str();
 }
 
-Maybe<std::string> FileResources::LoadText(std::string_view path) const { return ReadFile(path, ".txt"); }
+Maybe<std::string> FileResources::LoadText(std::string_view path) const {
+    return ReadFile(path, ".txt");
+}
 
 Maybe<nlohmann::json> FileResources::LoadRecord(std::string_view path) const {
     return ReadFile(path, ".json").Select([&](const std::string& text) { return ParseRecord(path, text); });

@@ -32,9 +32,13 @@ private:
     int rc_ = SQLITE_ERROR;
 };
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-std::string LastMessage(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string LastMessage(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 bool IsUnreadable(int code) {
     int primary = code & 0xff;
@@ -214,7 +218,9 @@ float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) cons
     return values_.GetFloat(key, defaultValue);
 }
 
-bool SqlitePreferences::HasKey(std::string_view key) const { return values_.HasKey(key); }
+bool SqlitePreferences::HasKey(std::string_view key) const {
+    return values_.HasKey(key);
+}
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
     values_.DeleteKey(key);

@@ -17,14 +17,14 @@ TEST(EngineApplicationLanguageTest, MapsEveryDeviceLanguageToApplicationAndBoard
         std::string board;
     };
     const Case cases[] = {
-        {SystemLanguage::Spanish, "es", "es"},    {SystemLanguage::English, "en", "en"},
-        {SystemLanguage::Portuguese, "pt", "pt"}, {SystemLanguage::French, "fr", "fr"},
-        {SystemLanguage::German, "de", "de"},     {SystemLanguage::Italian, "it", "it"},
-        {SystemLanguage::Russian, "ru", "ru"},    {SystemLanguage::Norwegian, "no", "no"},
-        {SystemLanguage::Swedish, "sv", "sv"},    {SystemLanguage::Turkish, "tr", "tr"},
-        {SystemLanguage::Dutch, "nl", "nl"},      {SystemLanguage::Catalan, "ca", "ca"},
+        {SystemLanguage::Spanish, "es", "es"},      {SystemLanguage::English, "en", "en"},
+        {SystemLanguage::Portuguese, "pt", "pt"},   {SystemLanguage::French, "fr", "fr"},
+        {SystemLanguage::German, "de", "de"},       {SystemLanguage::Italian, "it", "it"},
+        {SystemLanguage::Russian, "ru", "ru"},      {SystemLanguage::Norwegian, "no", "no"},
+        {SystemLanguage::Swedish, "sv", "sv"},      {SystemLanguage::Turkish, "tr", "tr"},
+        {SystemLanguage::Dutch, "nl", "nl"},        {SystemLanguage::Catalan, "ca", "ca"},
         {SystemLanguage::Basque, "eu_ES", "eu_ES"}, {SystemLanguage::Japanese, "en", "en"},
-        {SystemLanguage::Ukrainian, "en", "en"},  {SystemLanguage::Unknown, "en", "en"},
+        {SystemLanguage::Ukrainian, "en", "en"},    {SystemLanguage::Unknown, "en", "en"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.device));

@@ -30,7 +30,8 @@ std::string MessageOf(const std::function<void()>& action) {
 }
 
 TEST_F(TranslatorProviderTest, ReadsTheFilesTheConfigurationNames) {
-    resources_->AddRecord("Translator/config", R"({"FilesPath": "Texts", "FallbackLanguage": "de",
+    resources_
+        ->AddRecord("Translator/config", R"({"FilesPath": "Texts", "FallbackLanguage": "de",
                                                    "TextTemplatesPath": "Shared/templates"})")
         .AddText("Texts/de", "a,\"A de\"\nb,\"B de\"")
         .AddText("Texts/fr", "a,\"A fr\"")
@@ -92,12 +93,40 @@ TEST_F(TranslatorProviderTest, ALaterInitReplacesTheKeptTranslator) {
 
 // What the shipped files must hold: every id the game's screens ask for.
 const char* const GameIds[] = {
-    "TID_kv3_opponent_random", "TID_kv3_ok", "TID_kv3_good", "TID_kv3_good_very", "TID_kv3_perfect",
-    "TID_kv3_excellent", "kv3_double_letter", "kv3_triple_letter", "kv3_double_word", "kv3_triple_word",
-    "kv3_round_gameplay", "kv3_event_dorvik_title", "kv3_event_kingtarvo_title", "kv3_event_queenbrisela_title",
-    "kv3_event_kenzaro_title", "kv3_event_telmar_title", "kv3_EN", "kv3_EN-UK", "kv3_ES", "kv3_PT", "kv3_PT-BR",
-    "kv3_FR", "kv3_DE", "kv3_IT", "kv3_GA", "kv3_CA", "kv3_SV", "kv3_EU", "kv3_NL", "kv3_NW", "kv3_RU", "kv3_TR",
-    "kv3_EU_ES", "kv3_NO",
+    "TID_kv3_opponent_random",
+    "TID_kv3_ok",
+    "TID_kv3_good",
+    "TID_kv3_good_very",
+    "TID_kv3_perfect",
+    "TID_kv3_excellent",
+    "kv3_double_letter",
+    "kv3_triple_letter",
+    "kv3_double_word",
+    "kv3_triple_word",
+    "kv3_round_gameplay",
+    "kv3_event_dorvik_title",
+    "kv3_event_kingtarvo_title",
+    "kv3_event_queenbrisela_title",
+    "kv3_event_kenzaro_title",
+    "kv3_event_telmar_title",
+    "kv3_EN",
+    "kv3_EN-UK",
+    "kv3_ES",
+    "kv3_PT",
+    "kv3_PT-BR",
+    "kv3_FR",
+    "kv3_DE",
+    "kv3_IT",
+    "kv3_GA",
+    "kv3_CA",
+    "kv3_SV",
+    "kv3_EU",
+    "kv3_NL",
+    "kv3_NW",
+    "kv3_RU",
+    "kv3_TR",
+    "kv3_EU_ES",
+    "kv3_NO",
 };
 
 std::set<std::string> KeysOf(const std::string& text) {

@@ -91,8 +91,8 @@ TEST(StringExtensionsTest, ParsesExpirationDatesInTheStoredForm) {
         EXPECT_EQ(ParseExpirationDate(c.text), c.expected);
     }
     for (const char* bad : {"", "03/07/2024", "3/7/2024 18:05:09", "03/07/2024  18:05:09", "13/01/2024 00:00:00",
-                            "02/29/2023 00:00:00", "03/07/2024 24:00:00", "03-07-2024 18:05:09",
-                            "03/07/2024T18:05:09", "aa/07/2024 18:05:09", "00/10/0000 00:00:00"}) {
+                            "02/29/2023 00:00:00", "03/07/2024 24:00:00", "03-07-2024 18:05:09", "03/07/2024T18:05:09",
+                            "aa/07/2024 18:05:09", "00/10/0000 00:00:00"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ParseExpirationDate(bad), DateFormatError);
     }

@@ -52,9 +52,8 @@ class PreferenceKindsTest : public ::testing::TestWithParam<bool> {
 protected:
     std::unique_ptr<Preferences> Make() {
         if (!GetParam()) return std::make_unique<InMemoryPreferences>();
-        return SqlitePreferences::Open(dir_.Path(), [](const std::exception_ptr& e) {
-            ADD_FAILURE() << ErrorMessage(e);
-        });
+        return SqlitePreferences::Open(dir_.Path(),
+                                       [](const std::exception_ptr& e) { ADD_FAILURE() << ErrorMessage(e); });
     }
     TempDirectory dir_;
 };
