@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 
@@ -78,7 +79,17 @@ void TestBackend::Start() {
     }
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test backend could not bind to 127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, ended] {
+        server_->listen_after_bind();
+        *ended = true;
+    });
+    // A stop that came before the accept loop runs would be missed and the loop would never end.
+    while (!server_->is_running() && !*ended) std::this_thread::yield();
+    if (*ended) {
+        thread_.join();
+        throw std::runtime_error("the test backend stopped before it served");
+    }
 }
 
 void TestBackend::Stop() {
