@@ -282,6 +282,27 @@ TEST(OperatorTest, SelectManyRunsInnerStreamsSideBySideAndEndsAfterAllOfThem) {
     EXPECT_TRUE(r.Completed());
 }
 
+// An inner concatenation that ends its own subscription while it delivers must not free the observer it is
+// calling.
+TEST(OperatorTest, AnInnerConcatenationMayEndItsSubscriptionWhileDelivering) {
+    Subject<int> outer;
+    Subject<int> tail;
+    Recorder<int> r(outer.AsObservable().SelectMany([&](int v) { return Of({v}).Concat(tail.AsObservable()); }));
+    outer.OnNext(1);
+    outer.OnNext(2);
+    tail.OnCompleted();
+    outer.OnCompleted();
+    EXPECT_EQ(r.Values(), (Ints{1, 2}));
+    EXPECT_TRUE(r.Completed());
+
+    Subject<int> source;
+    Recorder<int> taken(Of({1}).Concat(source.AsObservable()).SelectMany([](int v) { return Of({v}); }).Take(2));
+    source.OnNext(2);
+    EXPECT_EQ(taken.Values(), (Ints{1, 2}));
+    EXPECT_TRUE(taken.Completed());
+    EXPECT_FALSE(source.HasObservers());
+}
+
 TEST(OperatorTest, PairwiseGivesEachValueWithTheOneBefore) {
     Recorder<std::pair<int, int>> r(Of({1, 2, 3}).Pairwise());
     EXPECT_EQ(r.Values(), (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));

@@ -45,21 +45,22 @@ void ConcatNext(const std::shared_ptr<ConcatState<T>>& s) {
         Observable<T> next;
         if (s->repeat) {
             if (s->remaining == 0) {
-                s->down.OnCompleted();
+                Observer<T>(s->down).OnCompleted();
                 break;
             }
             if (s->remaining > 0) --s->remaining;
             next = s->sources.front();
         } else {
             if (s->index >= s->sources.size()) {
-                s->down.OnCompleted();
+                Observer<T>(s->down).OnCompleted();
                 break;
             }
             next = s->sources[s->index++];
         }
         auto child = ChildLifetime(s->lifetime);
-        next.SubscribeRaw(MakeObserver<T>([s](const T& v) { s->down.OnNext(v); },
-                                          [s](const std::exception_ptr& e) { s->down.OnError(e); },
+        // Calls go through a copy of `down`: ending the subscription during a call clears s->down.
+        next.SubscribeRaw(MakeObserver<T>([s](const T& v) { Observer<T>(s->down).OnNext(v); },
+                                          [s](const std::exception_ptr& e) { Observer<T>(s->down).OnError(e); },
                                           [s, child] {
                                               EndChild(s->lifetime, child);
                                               ConcatNext(s);
