@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Reactive/EngineReactiveX/Observables/MaybeNullValueException.h"
 #include "Foundation/Web/Errors.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Support/Recorder.h"
@@ -189,6 +190,11 @@ TEST_F(ReactiveWebClientTest, ARequestProxyChoosesTheRequestToSend) {
     };
     const std::vector<Case> cases = {
         {"empty", [](const RequestPtr&) { return Rx::Observable<RequestPtr>::Empty(); }, "a"},
+        {"no value",
+         [](const RequestPtr&) {
+             return Rx::Observable<RequestPtr>::Throw(EngineReactiveX::Observables::MaybeNullValueException());
+         },
+         "a"},
         {"two",
          [&](const RequestPtr&) {
              return Rx::Observable<RequestPtr>::FromIterable(
