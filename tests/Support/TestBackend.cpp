@@ -58,6 +58,7 @@ TestBackend::TestBackend() : server_(std::make_unique<httplib::Server>()) {
             response.set_content(reply.Body, reply.ContentType);
         }
     };
+    server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
     const std::string any = ".*";
     server_->Get(any, handler);
     server_->Post(any, handler);
