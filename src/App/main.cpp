@@ -1,1 +1,102 @@
-int main() { return 0; }
+// The tallorin program: boots the engine host and runs its frame loop until it is asked to quit.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "Platform/Engine/Host.h"
+#include "Platform/Error.h"
+#include "Platform/Rx/Observer.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: tallorin [--frames N] [--help]\n"
+    "  --frames N  run N frames headless (1/60 s each, no waiting) and exit\n"
+    "  --help      show this text and exit\n"
+    "Without options the game runs at about 60 frames a second until it is interrupted (SIGINT or SIGTERM).\n";
+
+constexpr float fixedDelta = 1.0f / 60.0f;
+// A frame that took longer than this (a stall, a debugger) still counts as this long, so timers do not jump.
+constexpr float longestDelta = 1.0f / 3.0f;
+
+std::atomic<bool> quitRequested{false};
+
+extern "C" void RequestQuit(int) {
+    quitRequested = true;
+}
+
+bool ParseCount(std::string_view text, long long& count) {
+    if (text.empty() || text.size() > 12) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    count = value;
+    return true;
+}
+
+int RunHeadless(Korvane::Engine::Host& host, long long frames) {
+    for (long long i = 0; i < frames && !host.IsQuitting(); ++i) host.RunFrame(fixedDelta);
+    return 0;
+}
+
+int RunInteractive(Korvane::Engine::Host& host) {
+    using Clock = std::chrono::steady_clock;
+    host.Application().SetUrlOpener([](const std::string& url) {
+        if (!Korvane::Engine::Application::OpenWithDesktop(url)) {
+            std::fprintf(stderr, "Could not open a link in the desktop's browser.\n");
+        }
+    });
+    auto last = Clock::now();
+    while (!host.IsQuitting()) {
+        if (quitRequested) {
+            host.Quit();
+            break;
+        }
+        const int fps = host.Application().TargetFrameRate() > 0 ? host.Application().TargetFrameRate() : 60;
+        const auto frameLength = std::chrono::duration<double>(1.0 / fps);
+        const auto now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (delta > longestDelta) delta = longestDelta;
+        host.RunFrame(delta);
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameLength));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (arg == "--frames" && i + 1 < argc && ParseCount(argv[i + 1], frames)) {
+            ++i;
+            continue;
+        }
+        std::fprintf(stderr, "tallorin: unknown or incomplete option '%s'\n%s", argv[i], usage);
+        return 2;
+    }
+
+    Korvane::Rx::SetUnhandledErrorHandler([](const std::exception_ptr& error) {
+        std::fprintf(stderr, "Unhandled error (%s): %s\n", Korvane::ErrorTypeName(error).c_str(),
+                     Korvane::ErrorMessage(error).c_str());
+    });
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
+
+    Korvane::Engine::Host host;
+    return frames >= 0 ? RunHeadless(host, frames) : RunInteractive(host);
+}

@@ -1,0 +1,281 @@
+#include "Foundation/Json/Serializer.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Korvane::Json {
+
+namespace {
+
+// Deeper documents are refused: nothing the backend sends comes near it, and it keeps every recursive walk
+// over a node (writing, masking, converting) far from the stack's end.
+constexpr int kMaxDepth = 256;
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;  // dates and spans keep 100 ns ticks
+
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+char Lower(char c) {
+    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads exactly `count` digits at `pos`.
+bool ReadDigits(std::string_view text, std::size_t& pos, std::size_t count, int& out) {
+    if (pos + count > text.size()) return false;
+    int value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        char c = text[pos + i];
+        if (!IsDigit(c)) return false;
+        value = value * 10 + (c - '0');
+    }
+    pos += count;
+    out = value;
+    return true;
+}
+
+// Reads up to seven fraction digits as ticks; more digits are read and dropped.
+bool ReadFraction(std::string_view text, std::size_t& pos, std::int64_t& ticks) {
+    std::size_t start = pos;
+    ticks = 0;
+    int taken = 0;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        if (taken < 7) {
+            ticks = ticks * 10 + (text[pos] - '0');
+            ++taken;
+        }
+        ++pos;
+    }
+    if (pos == start) return false;
+    for (; taken < 7; ++taken) ticks *= 10;
+    return true;
+}
+
+std::string FractionDigits(std::int64_t ticks, bool trim) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%07lld", static_cast<long long>(ticks));
+    std::string digits(buffer);
+    if (trim) {
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::string CamelCase(std::string_view name) {
+    std::string result(name);
+    if (result.empty() || !IsUpper(result[0])) return result;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (i == 1 && !IsUpper(result[i])) break;
+        bool hasNext = i + 1 < result.size();
+        if (i > 0 && hasNext && !IsUpper(result[i + 1])) {
+            if (result[i + 1] == ' ') result[i] = Lower(result[i]);
+            break;
+        }
+        result[i] = Lower(result[i]);
+    }
+    return result;
+}
+
+std::string ApplyNaming(std::string_view name, Naming naming) {
+    switch (naming) {
+        case Naming::CamelCase:
+            return CamelCase(name);
+        case Naming::Lowercase: {
+            std::string result(name);
+            for (char& c : result) c = Lower(c);
+            return result;
+        }
+        case Naming::Declared:
+            break;
+    }
+    return std::string(name);
+}
+
+std::string FormatDate(TimePoint value, DateFormat format) {
+    using namespace std::chrono;
+    auto ticks = duration_cast<duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(value.time_since_epoch());
+    auto day = floor<days>(ticks);
+    year_month_day date{sys_days(day)};
+    auto rest = ticks - day;
+    auto secondsOfDay = duration_cast<seconds>(rest).count();
+    auto fraction = (rest - seconds(secondsOfDay)).count();
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long long>(secondsOfDay / 3600), static_cast<long long>(secondsOfDay / 60 % 60),
+                  static_cast<long long>(secondsOfDay % 60));
+    std::string text(buffer);
+    std::string digits = FractionDigits(fraction, format == DateFormat::Iso);
+    if (!digits.empty()) text += "." + digits;
+    return text + "Z";
+}
+
+Maybe<TimePoint> ParseDate(std::string_view text) {
+    using namespace std::chrono;
+    std::size_t pos = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!ReadDigits(text, pos, 4, y) || pos >= text.size() || text[pos++] != '-') return {};
+    if (!ReadDigits(text, pos, 2, mo) || pos >= text.size() || text[pos++] != '-') return {};
+    if (!ReadDigits(text, pos, 2, d) || pos >= text.size() || text[pos++] != 'T') return {};
+    if (!ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!ReadDigits(text, pos, 2, mi) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!ReadDigits(text, pos, 2, s)) return {};
+    std::int64_t ticks = 0;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        if (!ReadFraction(text, pos, ticks)) return {};
+    }
+    std::int64_t offsetMinutes = 0;
+    if (pos < text.size()) {
+        char zone = text[pos++];
+        if (zone == 'Z') {
+            // UTC
+        } else if (zone == '+' || zone == '-') {
+            int oh = 0, om = 0;
+            if (!ReadDigits(text, pos, 2, oh)) return {};
+            if (pos < text.size() && text[pos] == ':') ++pos;
+            if (!ReadDigits(text, pos, 2, om) || oh > 23 || om > 59) return {};
+            offsetMinutes = (zone == '+' ? 1 : -1) * (oh * 60 + om);
+        } else {
+            return {};
+        }
+    }
+    if (pos != text.size()) return {};
+    year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+    if (!date.ok() || h > 23 || mi > 59 || s > 59) return {};
+    auto total = sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) - minutes(offsetMinutes);
+    auto exact = duration_cast<duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(total) +
+                 duration<std::int64_t, std::ratio<1, kTicksPerSecond>>(ticks);
+    return TimePoint(duration_cast<TimePoint::duration>(exact));
+}
+
+std::string FormatTimeSpan(TimeSpan value) {
+    auto ticks = static_cast<std::int64_t>(value.count() * kTicksPerSecond + (value.count() < 0 ? -0.5 : 0.5));
+    std::string text;
+    if (ticks < 0) {
+        text = "-";
+        ticks = -ticks;
+    }
+    std::int64_t totalSeconds = ticks / kTicksPerSecond;
+    std::int64_t fraction = ticks % kTicksPerSecond;
+    std::int64_t days = totalSeconds / 86400;
+    char buffer[48];
+    if (days > 0) {
+        std::snprintf(buffer, sizeof buffer, "%lld.", static_cast<long long>(days));
+        text += buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(totalSeconds / 3600 % 24),
+                  static_cast<long long>(totalSeconds / 60 % 60), static_cast<long long>(totalSeconds % 60));
+    text += buffer;
+    if (fraction != 0) text += "." + FractionDigits(fraction, false);
+    return text;
+}
+
+Maybe<TimeSpan> ParseTimeSpan(std::string_view text) {
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && text[pos] == '-') {
+        negative = true;
+        ++pos;
+    }
+    std::int64_t days = 0;
+    std::size_t dot = text.find('.', pos);
+    std::size_t colon = text.find(':', pos);
+    if (colon == std::string_view::npos) return {};
+    if (dot != std::string_view::npos && dot < colon) {
+        auto [end, ec] = std::from_chars(text.data() + pos, text.data() + dot, days);
+        if (ec != std::errc() || end != text.data() + dot || days < 0) return {};
+        pos = dot + 1;
+    }
+    int h = 0, m = 0, s = 0;
+    if (!ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!ReadDigits(text, pos, 2, m) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!ReadDigits(text, pos, 2, s)) return {};
+    std::int64_t ticks = 0;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        if (!ReadFraction(text, pos, ticks)) return {};
+    }
+    if (pos != text.size() || h > 23 || m > 59 || s > 59 || days > 10'000'000) return {};
+    double seconds = static_cast<double>(days) * 86400.0 + h * 3600.0 + m * 60.0 + s +
+                     static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
+    return TimeSpan(negative ? -seconds : seconds);
+}
+
+std::string EncodeUtf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+Maybe<std::u32string> DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0) return {};
+        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= text.size()) return {};
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return {};
+            c = (c << 6) | (next & 0x3F);
+        }
+        out += c;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+Node ParseNode(std::string_view text) {
+    try {
+        return Node::parse(text, [](int depth, Node::parse_event_t, Node&) {
+            if (depth > kMaxDepth) throw JsonReaderException("JSON nested deeper than " + std::to_string(kMaxDepth));
+            return true;
+        });
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonReaderException(e.what());
+    }
+}
+
+std::string WriteNode(const Node& node) {
+    return node.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+namespace detail {
+
+void FailConversion(std::string_view what) {
+    throw JsonSerializationException("the JSON value is not " + std::string(what));
+}
+
+double WidenFloat(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return value;
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+}  // namespace detail
+
+}  // namespace Korvane::Json

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Platform/Engine/AnimationCurve.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Host.h"
+
+namespace Korvane::Engine {
+namespace {
+
+void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+TEST(TransformTest, LaysARectangleOutInsideItsParentAndTheScreen) {
+    Host host;
+    host.Screen().SetSize(1000, 2000);
+    auto canvas = host.CreateObject("Canvas");
+    canvas->Transform().Stretch();
+    ExpectNear(canvas->Transform().Size(), {1000, 2000});
+    ExpectNear(canvas->Transform().Position().XY(), {500, 1000});
+
+    auto bar = canvas->CreateChild("Bar");
+    bar->Transform().SetAnchors({0, 1}, {1, 1});
+    bar->Transform().SetPivot({0.5f, 1});
+    bar->Transform().SetSizeDelta({0, 200});
+    ExpectNear(bar->Transform().Size(), {1000, 200});
+    ExpectNear(bar->Transform().Position().XY(), {500, 2000});
+    bar->Transform().SetOffsetMin({10, -200});
+    ExpectNear(bar->Transform().OffsetMin(), {10, -200});
+    ExpectNear(bar->Transform().Size(), {990, 200});
+}
+
+TEST(TransformTest, ComposesPositionRotationAndScaleThroughTheParents) {
+    Host host;
+    auto parent = host.CreateObject("Parent");
+    parent->Transform().Place({0, 0}, {100, 100}, {200, 300});
+    parent->Transform().SetLocalEulerAngles({0, 0, 90});
+    parent->Transform().SetLocalScale({2, 2, 1});
+    auto child = parent->CreateChild("Child");
+    child->Transform().SetLocalPosition({10, 0, 0});
+    ExpectNear(child->Transform().Position().XY(), {200, 320});
+    EXPECT_NEAR(child->Transform().WorldRotationZ(), 90.0f, 1e-4f);
+    ExpectNear(parent->Transform().InverseTransformPoint({200, 320}), {10, 0});
+    child->Transform().SetPosition({180, 300, 0});
+    ExpectNear(child->Transform().LocalPosition().XY(), {0, 10});
+}
+
+TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsItsEnds) {
+    const AnimationCurve line({{0, 0, 0, 1}, {1, 1, 1, 0}});
+    const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    struct Case {
+        const AnimationCurve* curve;
+        float time;
+        float expected;
+    };
+    const Case cases[] = {
+        {&line, 0.25f, 0.25f}, {&line, 0.5f, 0.5f}, {&line, -1.0f, 0.0f},
+        {&line, 2.0f, 1.0f},   {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f);
+    }
+    EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0.0f);
+    EXPECT_EQ(AnimationCurve({{0.3f, 7, 0, 0}}).Evaluate(5.0f), 7.0f);
+}
+
+TEST(ApplicationTest, RecordsEveryUrlAndHandsOnlyWebMailAndStoreLinksToTheOpener) {
+    Host host;
+    std::vector<std::string> opened;
+    host.Application().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    const std::string urls[] = {"https://help.example/a?b=c d",
+                                "mailto:support@example.com",
+                                "market://details?id=x",
+                                "file:///etc/passwd",
+                                "--help",
+                                "https://x\n--new-window",
+                                "javascript:alert(1)",
+                                "no scheme"};
+    for (const auto& url : urls) host.Application().OpenURL(url);
+    EXPECT_EQ(host.Application().OpenedUrls().size(), std::size(urls));
+    EXPECT_EQ(opened, (std::vector<std::string>{urls[0], urls[1], urls[2]}));
+}
+
+TEST(ApplicationTest, OpensNothingWithoutAnOpener) {
+    Host host;
+    host.Application().OpenURL("https://example.com");
+    EXPECT_EQ(host.Application().OpenedUrls().size(), 1u);
+    EXPECT_FALSE(Application::OpenWithDesktop("--version"));
+}
+
+}  // namespace
+}  // namespace Korvane::Engine

@@ -1,0 +1,148 @@
+#include "Support/TestBackend.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace Korvane::Testing {
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+RecordedRequest Record(const httplib::Request& request) {
+    RecordedRequest recorded;
+    recorded.Method = request.method;
+    recorded.Target = request.target;
+    recorded.Path = request.path;
+    auto question = request.target.find('?');
+    if (question != std::string::npos) recorded.Query = request.target.substr(question + 1);
+    for (const auto& [name, value] : request.params) recorded.Params.emplace_back(name, value);
+    for (const auto& [name, value] : request.headers) recorded.Headers.emplace_back(name, value);
+    recorded.Body = request.body;
+    return recorded;
+}
+
+}  // namespace
+
+Maybe<std::string> RecordedRequest::Header(const std::string& name) const {
+    for (const auto& [n, v] : Headers) {
+        if (Lower(n) == Lower(name)) return v;
+    }
+    return {};
+}
+
+TestBackend::TestBackend() : server_(std::make_unique<httplib::Server>()) {
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        RecordedRequest recorded = Record(request);
+        {
+            std::lock_guard lock(mutex_);
+            log_.push_back(recorded);
+        }
+        Reply reply = Dispatch(recorded);
+        if (reply.DelaySeconds > 0) Wait(reply.DelaySeconds);
+        response.status = reply.Status;
+        for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
+        if (reply.DropConnection) {
+            // Promise a body and close before it comes.
+            response.set_content_provider(1024, reply.ContentType,
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        } else {
+            response.set_content(reply.Body, reply.ContentType);
+        }
+    };
+    const std::string any = ".*";
+    server_->Get(any, handler);
+    server_->Post(any, handler);
+    server_->Put(any, handler);
+    server_->Delete(any, handler);
+    server_->Patch(any, handler);
+    server_->Options(any, handler);
+}
+
+TestBackend::~TestBackend() {
+    Stop();
+}
+
+void TestBackend::Start() {
+    if (thread_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+    }
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("the test backend could not bind to 127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+void TestBackend::Stop() {
+    if (!thread_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    server_->stop();
+    thread_.join();
+}
+
+std::string TestBackend::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+void TestBackend::Handle(const std::string& method, const std::string& path, Handler handler) {
+    std::lock_guard lock(mutex_);
+    routes_[{method, path}] = std::move(handler);
+}
+
+void TestBackend::Answer(const std::string& method, const std::string& path, Reply reply) {
+    Handle(method, path, [reply](const RecordedRequest&) { return reply; });
+}
+
+void TestBackend::AnswerInTurn(const std::string& method, const std::string& path, std::vector<Reply> replies) {
+    auto next = std::make_shared<std::size_t>(0);
+    Handle(method, path, [replies = std::move(replies), next](const RecordedRequest&) {
+        std::size_t index = std::min(*next, replies.size() - 1);
+        ++*next;
+        return replies[index];
+    });
+}
+
+std::vector<RecordedRequest> TestBackend::Requests() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
+std::size_t TestBackend::RequestCount() const {
+    std::lock_guard lock(mutex_);
+    return log_.size();
+}
+
+void TestBackend::ClearLog() {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+}
+
+Reply TestBackend::Dispatch(const RecordedRequest& request) {
+    Handler handler;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = routes_.find({request.Method, request.Path});
+        if (it != routes_.end()) handler = it->second;
+    }
+    if (!handler) return Reply{404, "no route for " + request.Method + " " + request.Path, {}, "text/plain"};
+    return handler(request);
+}
+
+void TestBackend::Wait(double seconds) {
+    std::unique_lock lock(mutex_);
+    stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
+}
+
+}  // namespace Korvane::Testing
