@@ -27,7 +27,8 @@ requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfEmpty(const Rx::Obser
 // The first value of `source`, then completion; any error switches to other(); an empty source completes.
 template <class T, class F>
 requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfError(const Rx::Observable<T>& source, F other) {
-    return Reactive::detail::FirstValueOr<T>(source, std::move(other), false, Reactive::detail::Always{});
+    return Reactive::detail::FirstValueOr<T>(source, std::move(other), false,
+                                             [](const std::exception_ptr&) { return true; });
 }
 
 // The first value of `source`, then completion; an error for which `predicate` holds switches to other(),
@@ -41,7 +42,9 @@ requires std::is_invocable_v<F&> Rx::Observable<T> CatchErrorWhere(const Rx::Obs
 // Every error e reaches the observer as transform(e); values and the completion pass.
 template <class T, class F>
 Rx::Observable<T> SelectError(const Rx::Observable<T>& source, F transform) {
-    return Reactive::detail::MapError(source, std::move(transform));
+    return source.CatchAll([transform = std::move(transform)](const std::exception_ptr& e) mutable {
+        return Rx::Observable<T>::Throw(transform(e));
+    });
 }
 
 // Maps each value to an optional value: a present one is emitted, the first absent one completes the stream.
@@ -76,7 +79,7 @@ auto SelectWhere(const Rx::Observable<TSource>& source) {
 // The streams one after another, each subscribed after the previous one completed.
 template <class T, class... Os>
 Rx::Observable<T> ConcatObservables(const Rx::Observable<T>& first, const Os&... rest) {
-    return Reactive::detail::ConcatAll(first, rest...);
+    return Rx::Observable<T>::Concat(std::vector<Rx::Observable<T>>{first, Rx::Observable<T>(rest)...});
 }
 template <class T>
 Rx::Observable<T> ConcatObservables(std::vector<Rx::Observable<T>> sources = {}) {

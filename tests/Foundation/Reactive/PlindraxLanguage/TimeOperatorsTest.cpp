@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -80,12 +81,16 @@ TEST(TimerTest, EverySubscriptionCountsFromZero) {
     EXPECT_EQ(second.Values(), (Floats{0, 2}));
 }
 
-// The indices of the deltas on which a unit came.
-std::vector<int> UnitsAt(const Observable<Unit>& signal, Rx::Subject<float>& source, const Floats& deltas) {
+// The indices of the deltas on which a unit came; before(i) runs just before the delta of index i.
+std::vector<int> UnitsAt(const Observable<Unit>& signal, Rx::Subject<float>& source, const Floats& deltas,
+                         const std::function<void(int)>& before = {}) {
     std::vector<int> at;
     int index = 0;
     auto subscription = signal.Subscribe([&at, &index](const Unit&) { at.push_back(index); });
-    for (; index < static_cast<int>(deltas.size()); ++index) source.OnNext(deltas[index]);
+    for (; index < static_cast<int>(deltas.size()); ++index) {
+        if (before) before(index);
+        source.OnNext(deltas[index]);
+    }
     subscription.Dispose();
     return at;
 }
@@ -122,23 +127,12 @@ TEST(EmitOnThresholdTest, SignalsEachTimeTheAmountGoesPastTheThreshold) {
 TEST(ReusableEmitOnThresholdTest, EachStartCountsAfreshAndNothingRunsBeforeTheFirst) {
     Rx::Subject<float> source;
     Rx::Subject<Unit> newStart;
-    std::vector<float> unitsAt;
-    float now = 0;
-    auto subscription = ReusableEmitOnThreshold(source.AsObservable(), 5, newStart.AsObservable())
-                            .Subscribe([&unitsAt, &now](const Unit&) { unitsAt.push_back(now); });
-    auto advance = [&](int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            now += 1;
-            source.OnNext(1);
-        }
-    };
-    advance(7);  // no run yet
-    newStart.OnNext(Rx::unit);
-    advance(3);
-    newStart.OnNext(Rx::unit);
-    advance(6);
-    EXPECT_EQ(unitsAt, (std::vector<float>{16}));
-    subscription.Dispose();
+    // One delta a second: no run for seven seconds, a start, another one three seconds later.
+    auto units = UnitsAt(ReusableEmitOnThreshold(source.AsObservable(), 5, newStart.AsObservable()), source,
+                         Repeat(1, 16), [&newStart](int i) {
+                             if (i == 7 || i == 10) newStart.OnNext(Rx::unit);
+                         });
+    EXPECT_EQ(units, std::vector<int>{15});
 }
 
 TEST(ReusableEmitOnThresholdTest, TheStartsEndTheResultAndTheDeltasEndOnlyTheRun) {
@@ -166,16 +160,13 @@ TEST(ReseteableEmitOnThresholdTest, TheFirstRunStartsAtSubscription) {
     Rx::Subject<float> source;
     Rx::Subject<Unit> newStart;
     auto signal = ReseteableEmitOnThreshold(source.AsObservable(), 5, newStart.AsObservable());
-    std::vector<int> at;
-    int index = 0;
-    auto subscription = signal.Subscribe([&at, &index](const Unit&) { at.push_back(index); });
-    for (; index < 9; ++index) {
-        if (index == 3) newStart.OnNext(Rx::unit);
-        source.OnNext(1);
-    }
+    EXPECT_EQ(UnitsAt(signal, source, Repeat(1, 7)), std::vector<int>{5});
     // Started at subscription, then again before the fourth delta: six deltas later comes the unit.
-    EXPECT_EQ(at, std::vector<int>{8});
-    subscription.Dispose();
+    EXPECT_EQ(UnitsAt(signal, source, Repeat(1, 10),
+                      [&newStart](int i) {
+                          if (i == 3) newStart.OnNext(Rx::unit);
+                      }),
+              std::vector<int>{8});
 }
 
 TEST(ReusableTimerTest, TimersStartedByEachResetRunSideBySide) {
