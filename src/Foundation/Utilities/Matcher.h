@@ -44,8 +44,8 @@ public:
 
     // Applies when matcher(input) holds: `map` either gives the output or is an action, which leaves the
     // empty value of TO as the output (not the default).
-    template <class P, class F>
-    requires std::predicate<P&, const TI&> && std::invocable<F&> Matcher& Case(P matcher, F map) {
+    template <std::predicate<const TI&> P, std::invocable F>
+    Matcher& Case(P matcher, F map) {
         return Step(matcher, [&map](const TI&) -> TO {
             if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
                 map();

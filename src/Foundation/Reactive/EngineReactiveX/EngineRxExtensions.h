@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -17,25 +18,24 @@ namespace Korvane::EngineReactiveX::EngineRxExtensions {
 // The first value of `source`, then completion. When `source` completes empty or fails with
 // MaybeNullValueException, the stream of other() takes its place; any other error passes. A fallback once
 // started runs to its end even if the result is disposed.
-template <class T, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfEmpty(const Rx::Observable<T>& source, F other) {
+template <class T, std::invocable F>
+Rx::Observable<T> SwitchIfEmpty(const Rx::Observable<T>& source, F other) {
     return Reactive::detail::FirstValueOr<T>(source, std::move(other), true, [](const std::exception_ptr& e) {
         return IsError<Observables::MaybeNullValueException>(e);
     });
 }
 
 // The first value of `source`, then completion; any error switches to other(); an empty source completes.
-template <class T, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfError(const Rx::Observable<T>& source, F other) {
+template <class T, std::invocable F>
+Rx::Observable<T> SwitchIfError(const Rx::Observable<T>& source, F other) {
     return Reactive::detail::FirstValueOr<T>(source, std::move(other), false,
                                              [](const std::exception_ptr&) { return true; });
 }
 
 // The first value of `source`, then completion; an error for which `predicate` holds switches to other(),
 // any other error passes; an empty source completes.
-template <class T, class P, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> CatchErrorWhere(const Rx::Observable<T>& source, P predicate,
-                                                                   F other) {
+template <class T, class P, std::invocable F>
+Rx::Observable<T> CatchErrorWhere(const Rx::Observable<T>& source, P predicate, F other) {
     return Reactive::detail::FirstValueOr<T>(source, std::move(other), false, std::move(predicate));
 }
 

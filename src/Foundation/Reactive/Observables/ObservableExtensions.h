@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -21,15 +22,14 @@ using EngineReactiveX::EngineRxExtensions::SelectWhere;
 using EngineReactiveX::EngineRxExtensions::SwitchIfError;
 
 // The first value of `source`, then completion; an empty completion switches to other(); errors pass.
-template <class T, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfEmpty(const Rx::Observable<T>& source, F other) {
+template <class T, std::invocable F>
+Rx::Observable<T> SwitchIfEmpty(const Rx::Observable<T>& source, F other) {
     return Reactive::detail::FirstValueOr<T>(source, std::move(other), true,
                                              [](const std::exception_ptr&) { return false; });
 }
 
-template <class T, class P, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> OnErrorSwitchWhen(const Rx::Observable<T>& source, P predicate,
-                                                                     F other) {
+template <class T, class P, std::invocable F>
+Rx::Observable<T> OnErrorSwitchWhen(const Rx::Observable<T>& source, P predicate, F other) {
     return EngineReactiveX::EngineRxExtensions::CatchErrorWhere(source, std::move(predicate), std::move(other));
 }
 

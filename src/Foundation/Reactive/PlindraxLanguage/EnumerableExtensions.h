@@ -26,9 +26,12 @@ std::vector<std::ranges::range_value_t<R>> Concat(R&& source, std::ranges::range
     return result;
 }
 
+// A sequence of rows, each a sequence: a two-dimensional array.
+template <class R>
+concept Grid = std::ranges::input_range<R> && std::ranges::input_range<std::ranges::range_reference_t<R>>;
+
 // The elements of a grid row by row, each row in column order.
-template <std::ranges::input_range R>
-requires std::ranges::input_range<std::ranges::range_reference_t<R>>
+template <Grid R>
 auto Flatten(R&& rows) {
     std::vector<std::ranges::range_value_t<std::ranges::range_reference_t<R>>> result;
     for (auto&& row : rows) result.insert(result.end(), std::ranges::begin(row), std::ranges::end(row));

@@ -22,11 +22,6 @@ using StreamPair = std::pair<Rx::Observable<T>, Rx::Observable<T>>;
 
 namespace detail {
 
-template <class T>
-inline constexpr bool IsObservable = false;
-template <class T>
-inline constexpr bool IsObservable<Rx::Observable<T>> = true;
-
 // The value that stands for "nothing": null for handles, absent for optional values, the value-initialised
 // value otherwise (a record whose fields are all empty). Types without equality have none.
 template <class T>
@@ -65,8 +60,8 @@ template <class T>
 Rx::Observable<T> FailWith(const Rx::Observable<T>& source, std::exception_ptr error) {
     return source.Merge(Rx::Observable<T>::Throw(std::move(error)));
 }
-template <class T, class E>
-requires std::is_base_of_v<std::exception, E> Rx::Observable<T> FailWith(const Rx::Observable<T>& source, E error) {
+template <class T, std::derived_from<std::exception> E>
+Rx::Observable<T> FailWith(const Rx::Observable<T>& source, E error) {
     return FailWith(source, std::make_exception_ptr(std::move(error)));
 }
 
@@ -122,7 +117,7 @@ auto Parallelize(const Rx::Observable<T>& source, F selector) {
 // At each subscription, selector is applied to every element in order and all the streams are subscribed at
 // once and merged; an empty sequence completes at once.
 template <std::ranges::input_range R, class F>
-requires(!detail::IsObservable<std::decay_t<R>>) auto Parallelize(R&& source, F selector) {
+auto Parallelize(R&& source, F selector) {
     using T = std::ranges::range_value_t<R>;
     using Inner = std::decay_t<std::invoke_result_t<F&, const T&>>;
     using V = typename Inner::ValueType;
