@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 namespace Korvane::Testing {
@@ -78,7 +80,13 @@ void TestBackend::Start() {
     }
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test backend could not bind to 127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, ended] {
+        server_->listen_after_bind();
+        *ended = true;
+    });
+    // A stop before the server loop runs would be lost and the loop would never end.
+    while (!server_->is_running() && !*ended) std::this_thread::yield();
 }
 
 void TestBackend::Stop() {
