@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Game/Delivery/Engine/SceneObjects.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Rx/Rx.h"
@@ -17,9 +18,7 @@ public:
 
     void Show() { Object().SetActive(true); }
     void Hide() { Object().SetActive(false); }
-    Rx::Observable<Rx::Unit> OnHelp() const {
-        return HelpButton ? HelpButton->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-    }
+    Rx::Observable<Rx::Unit> OnHelp() const { return SceneObjects::Clicks(HelpButton); }
 };
 
 }  // namespace Korvane::Tallorin::Game::Delivery::Engine

@@ -3,13 +3,7 @@
 #include "Game/Delivery/Engine/SceneObjects.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Engine {
-namespace {
-
-Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-}
-
-}  // namespace
+using SceneObjects::Clicks;
 
 PauseView::PauseView() {
     Lifetime().Add(pendingCloses_);

@@ -5,7 +5,7 @@
 namespace Korvane::Tallorin::Game::Delivery::Engine {
 
 Rx::Observable<Rx::Unit> PowerUpsTutorialView::OnClosePowerUpTutorial() const {
-    return CloseButton ? CloseButton->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
+    return SceneObjects::Clicks(CloseButton);
 }
 
 void PowerUpsTutorialView::ShowTutorial(PowerUp powerUp) {

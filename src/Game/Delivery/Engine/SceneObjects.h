@@ -7,6 +7,8 @@
 #include "Foundation/Utilities/SkeletonExtensions.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Rx/Rx.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/SkeletonGraphic.h"
 
@@ -39,6 +41,11 @@ inline void SetText(const std::shared_ptr<Ui::Text>& text, std::string value) {
 template <class G>
 void SetColor(const std::shared_ptr<G>& graphic, Ui::Color color) {
     if (graphic) graphic->SetColor(color);
+}
+
+// The button's clicks; none from a button the scene left unset.
+inline Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
+    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
 }
 
 // Restarts a skeletal animation from its start, once, without delay.

@@ -48,9 +48,7 @@ public:
     void HideTimeFreeze();
 
     float TimeLimit() const { return timeLimit_; }
-    void SetTimeLimit(float timeLimit) { timeLimit_ = timeLimit; }
     bool CountdownTriggered() const { return countdownTriggered_; }
-    void SetCountdownTriggered(bool triggered) { countdownTriggered_ = triggered; }
 
     // Whole minutes, a colon and two-digit seconds of the time, rounded to the millisecond, then cut.
     static std::string FormatTime(double seconds);
