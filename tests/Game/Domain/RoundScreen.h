@@ -171,7 +171,8 @@ private:
         d += core_.OnWordMarked().Subscribe([this](const std::vector<Dtos::Tile>& path) { markedPath_ = path; });
         d += core_.OnMarkedWordGuessed().Subscribe([this] { markedPath_.clear(); });
         // The guide that shows the next tile of the marked path listens to the moves with the latest path.
-        d += selectedMoves_.WithLatestFrom(core_.OnWordMarked(), [](const Move&, const auto& path) { return path; })
+        d += selectedMoves_.AsObservable()
+                 .WithLatestFrom(core_.OnWordMarked(), [](const Move&, const auto& path) { return path; })
                  .Subscribe();
     }
 
