@@ -29,9 +29,8 @@ Core::Core(Dtos::Board board, std::vector<Dtos::Tile> initiallySelectedTiles, Gu
     }));
     selectTileAction_ =
         std::make_unique<Actions::SelectTile>(selectTile_.AsObservable(), restartWord_.AsObservable(), board);
-    submitAction_ =
-        std::make_unique<Actions::Submit>(judge_.AsObservable(), selectTileAction_->OnWordUpdated(),
-                                          initiallyGuessedWords, board.WordDictionary(), score_);
+    submitAction_ = std::make_unique<Actions::Submit>(judge_.AsObservable(), selectTileAction_->OnWordUpdated(),
+                                                      initiallyGuessedWords, board.WordDictionary(), score_);
     const auto& gameTimeline = timer_->GameTimeline();
     doubleScoreAction_ = std::make_unique<Actions::DoubleScore>(doubleScore_.AsObservable(), gameTimeline, score_,
                                                                 gameConfiguration.DoubleScoreTimeLimit());
@@ -40,13 +39,10 @@ Core::Core(Dtos::Board board, std::vector<Dtos::Tile> initiallySelectedTiles, Gu
         board.WordDictionary(), picker, pathFinder_, gameConfiguration.GrantWordTimeLimit(), score_,
         gameConfiguration.GrantWordMinimumLength(), gameConfiguration.GrantWordMaximumLength());
 
-    onSubmittedWord_ =
-        Extensions::MergeEvents(submitAction_->OnGuessResult(),
-                                grantWordAction_->OnSubmittedGrantedWord().Select([](const Guesses&) {
-                                    return WordSubmitted::Valid;
-                                }));
-    onScoreUpdated_ =
-        submitAction_->OnScoreUpdated().Merge(grantWordAction_->OnScoreUpdated()).StartWith(0).Share();
+    onSubmittedWord_ = Extensions::MergeEvents(
+        submitAction_->OnGuessResult(),
+        grantWordAction_->OnSubmittedGrantedWord().Select([](const Guesses&) { return WordSubmitted::Valid; }));
+    onScoreUpdated_ = submitAction_->OnScoreUpdated().Merge(grantWordAction_->OnScoreUpdated()).StartWith(0).Share();
     onGuessSummary_ =
         Extensions::MergeEvents(submitAction_->OnGuessSummaryUpdated(), grantWordAction_->OnSubmittedGrantedWord());
     onTilesSelected_ = Extensions::MergeEvents(selectTileAction_->OnTilesSelected(), submitAction_->OnTilesReset())
@@ -67,8 +63,8 @@ Core::Core(Dtos::Board board, std::vector<Dtos::Tile> initiallySelectedTiles, Gu
         std::move(initiallyGuessedWords), board.WordDictionary(), std::move(picker),
         gameConfiguration.SuggestWordTimeLimit(), gameConfiguration.SuggestWordMinimumLength(),
         gameConfiguration.SuggestWordMaximumLength());
-    freeContinueAction_ = std::make_unique<Actions::FreeContinue>(
-        timer_->OnBeforeTimeIsUp(), std::move(adsDisabler), std::move(freeContinueService));
+    freeContinueAction_ = std::make_unique<Actions::FreeContinue>(timer_->OnBeforeTimeIsUp(), std::move(adsDisabler),
+                                                                  std::move(freeContinueService));
     onPowerUpsError_ = powerUpsError_.AsObservable();
 }
 

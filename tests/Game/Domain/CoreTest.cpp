@@ -169,8 +169,8 @@ TEST(CoreTest, ATakenGrantedWordIsHeardInTheOrderItsObserversCameAndLeavesTheTra
     EXPECT_EQ(r.During([&] { r.screen.Touch(Tile::Create(2, 0)); }).size(), 3u);
     r.screen.SubmitGesture();
     EXPECT_EQ(r.During([&] { r.screen.Touch(TilesOf("CAT")[0]); }),
-              (Lines{"selection (0,0)", "found CAT", "score 5", "granted word score 5", "verdict Valid",
-                     "granted CATS", "word 'C' 3", "tile (0,0)"}));
+              (Lines{"selection (0,0)", "found CAT", "score 5", "granted word score 5", "verdict Valid", "granted CATS",
+                     "word 'C' 3", "tile (0,0)"}));
 }
 
 TEST(CoreTest, AGrantedWordIsCountedOnceEvenWhenItsTileIsReachedAgain) {
@@ -333,7 +333,9 @@ TEST(CoreTest, AScriptedRoundFromTheCountdownToTheSummary) {
     for (const auto& tile : {Tile::Create(0, 1), Tile::Create(0, 2), Tile::Create(0, 3)}) r.screen.Touch(tile);
     EXPECT_TRUE(Heard(r.During([&] { r.screen.SubmitGesture(); }), "verdict Valid"));
     EXPECT_TRUE(Heard(r.During([&] { r.screen.TraceAndSubmit(TilesOf("CATS")); }), "verdict Repeated"));
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.TraceAndSubmit({Tile::Create(3, 3), Tile::Create(2, 3)}); }),
+    EXPECT_TRUE(Heard(r.During([&] {
+        r.screen.TraceAndSubmit({Tile::Create(3, 3), Tile::Create(2, 3)});
+    }),
                       "verdict Invalid"));
 
     // Mark word shows the longest word left until it is found.

@@ -7,8 +7,8 @@
 
 #include "Foundation/Utilities/MathHelper.h"
 #include "Game/Domain/Actions/Timer.h"
-#include "Game/Domain/Boards.h"
 #include "Game/Domain/BoardPathFinder.h"
+#include "Game/Domain/Boards.h"
 #include "Game/Domain/GameConfiguration.h"
 #include "Game/Domain/Services/AdsDisabler.h"
 #include "Game/Domain/Services/FreeContinueService.h"

@@ -58,33 +58,28 @@ public:
             Note([&] { return "found " + Describe(words); });
         });
         d += submits_.Subscribe([&core, this] { core.Submit().OnNext(found_); });
-        d += core.OnWordMarked().Subscribe([this](const std::vector<Dtos::Tile>& tiles) {
-            Note([&] { return "marked " + Describe(tiles); });
-        });
+        d += core.OnWordMarked().Subscribe(
+            [this](const std::vector<Dtos::Tile>& tiles) { Note([&] { return "marked " + Describe(tiles); }); });
         d += core.OnMarkedWordGuessed().Subscribe([this] { Note([] { return "marked word found"; }); });
         d += pauseMenu_.Subscribe(core.Pauses());
         d += quitFinished_.Subscribe(core.Quit());
-        d += core.OnScoreUpdated().Subscribe([this](int total) { Note([&] { return fmt::format("score {0}", total); }); });
-        d += core.OnTilesSelected().Subscribe([this](const std::vector<Dtos::Tile>& tiles) {
-            Note([&] { return "selection " + Describe(tiles); });
-        });
+        d += core.OnScoreUpdated().Subscribe(
+            [this](int total) { Note([&] { return fmt::format("score {0}", total); }); });
+        d += core.OnTilesSelected().Subscribe(
+            [this](const std::vector<Dtos::Tile>& tiles) { Note([&] { return "selection " + Describe(tiles); }); });
         d += core.OnTileInvalidated().Subscribe([this] { Note([] { return "tile refused"; }); });
         d += core.OnTimeUpdated().TakeUntil(core.OnTimeIsUp()).Subscribe([this](float elapsed) { elapsed_ = elapsed; });
         d += core.OnWordUpdated().Subscribe([this](const WordUpdated& word) {
             Note([&] { return fmt::format("word '{0}' {1}", word.Read(), word.ScoreValue()); });
         });
-        d += core.OnTileValidated().Subscribe([this](const Dtos::Tile& tile) {
-            Note([&] { return fmt::format("tile ({0},{1})", tile.X, tile.Y); });
-        });
-        d += core.OnWordScoreSubmitted().Subscribe([this](int total) {
-            Note([&] { return fmt::format("word score {0}", total); });
-        });
-        d += core.OnGrantWordScoreSubmitted().Subscribe([this](int points) {
-            Note([&] { return fmt::format("granted word score {0}", points); });
-        });
-        d += core.OnSubmittedWord().Subscribe([this](WordSubmitted verdict) {
-            Note([&] { return std::string("verdict ") + Describe(verdict); });
-        });
+        d += core.OnTileValidated().Subscribe(
+            [this](const Dtos::Tile& tile) { Note([&] { return fmt::format("tile ({0},{1})", tile.X, tile.Y); }); });
+        d += core.OnWordScoreSubmitted().Subscribe(
+            [this](int total) { Note([&] { return fmt::format("word score {0}", total); }); });
+        d += core.OnGrantWordScoreSubmitted().Subscribe(
+            [this](int points) { Note([&] { return fmt::format("granted word score {0}", points); }); });
+        d += core.OnSubmittedWord().Subscribe(
+            [this](WordSubmitted verdict) { Note([&] { return std::string("verdict ") + Describe(verdict); }); });
         auto roundEnd = [&core, this] {
             return core.OnTimeIsUp().Merge(declineVideo_.AsObservable(), declineFree_.AsObservable());
         };
@@ -105,10 +100,12 @@ public:
             core.ExtraTime().OnNext(Rx::unit);
         });
         d += core.OnFreeContinue().Subscribe([&core, this] {
+            ++continueOffers_;
             core.Pauses().OnNext(true);
             Note([] { return "free continue offered"; });
         });
         d += core.OnVideoReward().Subscribe([&core, this] {
+            ++continueOffers_;
             core.Pauses().OnNext(true);
             Note([] { return "video continue offered"; });
         });
@@ -150,6 +147,7 @@ public:
     const std::vector<Dtos::Tile>& Selection() const { return selection_; }
     const std::vector<GuessSummary>& Found() const { return found_; }
     float Elapsed() const { return elapsed_; }
+    int ContinueOffers() const { return continueOffers_; }
     const std::vector<RoundSummary>& Summaries() const { return summaries_; }
     const std::vector<Dtos::Tile>& MarkedPath() const { return markedPath_; }
     const std::vector<Letter>& GrantedWord() const { return granted_; }
@@ -264,6 +262,7 @@ private:
     std::vector<Dtos::Tile> selection_;
     std::vector<GuessSummary> found_;
     float elapsed_ = 0;
+    int continueOffers_ = 0;
     std::vector<RoundSummary> summaries_;
     std::vector<Dtos::Tile> markedPath_;
     std::vector<Letter> granted_;

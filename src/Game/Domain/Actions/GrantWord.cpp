@@ -35,8 +35,9 @@ struct Granting {
     }
 
     Maybe<Letters> Grant(const Guesses& accepted) {
-        auto candidates = Candidates::UnfoundWordsWithin(words, accepted, minimumLength, maximumLength,
-                                                         [this](const std::string& word) { return !PathOf(word).empty(); });
+        auto candidates =
+            Candidates::UnfoundWordsWithin(words, accepted, minimumLength, maximumLength,
+                                           [this](const std::string& word) { return !PathOf(word).empty(); });
         return Candidates::PickOrReport(candidates, *picker, onError, PowerUpsError::GrantWords)
             .Select([this](const std::string& word) { return PathOf(word); });
     }
@@ -62,19 +63,24 @@ GrantWord::GrantWord(Rx::Observable<Guesses> grantWords, Rx::Observable<GrantedW
                      std::shared_ptr<const BoardPathFinder> boardPathFinder, float timeLimit,
                      std::shared_ptr<Domain::Score> score, int minimumLength, int maximumLength) {
     namespace Extensions = Generic::PlindraxLanguage::ObservableExtensions;
-    auto state = std::make_shared<Granting>(Granting{std::move(words), std::move(picker), std::move(boardPathFinder),
-                                                     std::move(onError), minimumLength, maximumLength, {}, {}});
+    auto state = std::make_shared<Granting>();
+    state->words = std::move(words);
+    state->picker = std::move(picker);
+    state->pathFinder = std::move(boardPathFinder);
+    state->onError = std::move(onError);
+    state->minimumLength = minimumLength;
+    state->maximumLength = maximumLength;
     auto uses = grantWords.AsUnit();
     onFinish_ = Countdown::EndPerUse(uses, timeLine, timeLimit).Share();
-    onCoolDown_ = uses.SelectMany([run = Countdown::Run(timeLine, timeLimit).TakeUntil(onFinish_)](Rx::Unit) {
-                          return run;
-                      }).Share();
+    onCoolDown_ =
+        uses.SelectMany([run = Countdown::Run(timeLine, timeLimit).TakeUntil(onFinish_)](Rx::Unit) { return run; })
+            .Share();
 
     // Words are taken while a use runs; a later use takes over from an earlier one, so that a word taken while
     // two uses overlap still counts once.
-    auto claims = grantWords.Select([claims = submitGrantedWord.TakeUntil(onFinish_)](const Guesses&) {
-                                return claims;
-                            }).Switch();
+    auto claims =
+        grantWords.Select([claims = submitGrantedWord.TakeUntil(onFinish_)](const Guesses&) { return claims; })
+            .Switch();
     auto taken = Extensions::SelectMany(claims, [state](const GrantedWordWithState& claim) -> Maybe<Taken> {
                      Word word(claim.Word);
                      // Taking a word that already counts again would count it twice.

@@ -55,14 +55,13 @@ MarkWord::MarkWord(Rx::Observable<Rx::Unit> markWord, Rx::Observable<std::vector
                              return tiles;
                          })
                          .Share();
-    onMarkWordGuessed_ = guessedSummary.Where([](const std::vector<GuessSummary>& found) { return !found.empty(); })
-                             .WithLatestFrom(marked.Select(Read),
-                                             [](const std::vector<GuessSummary>& found, const std::string& word) {
-                                                 return found.back().Word() == word;
-                                             })
-                             .Where([](bool guessed) { return guessed; })
-                             .AsUnit()
-                             .Share();
+    onMarkWordGuessed_ =
+        guessedSummary.Where([](const std::vector<GuessSummary>& found) { return !found.empty(); })
+            .WithLatestFrom(marked.Select(Read), [](const std::vector<GuessSummary>& found,
+                                                    const std::string& word) { return found.back().Word() == word; })
+            .Where([](bool guessed) { return guessed; })
+            .AsUnit()
+            .Share();
 }
 
 }  // namespace Korvane::Tallorin::Game::Domain::Actions

@@ -20,9 +20,8 @@ SelectTile::SelectTile(Rx::Observable<Move> selectTile, Rx::Observable<Rx::Unit>
     });
     // Every submit ends the word run and starts the next one with the empty word. Merging the two keeps one
     // subscription to the moves for the whole round instead of a new one per word.
-    onWordUpdated_ = words.Merge(submit.Select([](Rx::Unit) { return Word::Empty(); }))
-                         .StartWith(Word::Empty())
-                         .Share();
+    onWordUpdated_ =
+        words.Merge(submit.Select([](Rx::Unit) { return Word::Empty(); })).StartWith(Word::Empty()).Share();
 }
 
 }  // namespace Korvane::Tallorin::Game::Domain::Actions

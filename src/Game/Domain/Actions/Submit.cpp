@@ -23,8 +23,8 @@ Submit::Submit(Rx::Observable<std::vector<GuessSummary>> submit, Rx::Observable<
     auto valid = guesses.Where(Guess::IsValid);
     onGuessSummaryUpdated_ = valid.Select(Guess::ToGuessSummaries).StartWith(std::move(initialGuesses));
     onWordGuessed_ = GuessValidator::ProcessGuess(valid).Share();
-    onScoreUpdated_ = onWordGuessed_.Select([score = std::move(score)](const Word& word) { return score->Add(word); })
-                          .Share();
+    onScoreUpdated_ =
+        onWordGuessed_.Select([score = std::move(score)](const Word& word) { return score->Add(word); }).Share();
 }
 
 }  // namespace Korvane::Tallorin::Game::Domain::Actions

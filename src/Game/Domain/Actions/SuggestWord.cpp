@@ -26,23 +26,25 @@ struct Suggestion {
 }  // namespace
 
 SuggestWord::SuggestWord(Rx::Observable<Rx::Unit> suggestWords, Rx::Observable<Guesses> guessedSummary,
-                         Rx::Observable<float> timeline, Rx::Observer<PowerUpsError> onError,
-                         Guesses initiallyGuesses, std::vector<std::string> wordsDictionary,
-                         std::shared_ptr<Services::Picker> picker, float suggestWordTimeLimit,
-                         int suggestWordMinimumLength, int suggestWordMaximumLength) {
+                         Rx::Observable<float> timeline, Rx::Observer<PowerUpsError> onError, Guesses initiallyGuesses,
+                         std::vector<std::string> wordsDictionary, std::shared_ptr<Services::Picker> picker,
+                         float suggestWordTimeLimit, int suggestWordMinimumLength, int suggestWordMaximumLength) {
     namespace Extensions = Generic::PlindraxLanguage::ObservableExtensions;
-    auto state = std::make_shared<Suggestion>(Suggestion{std::move(wordsDictionary), std::move(picker),
-                                                         std::move(onError), suggestWordMinimumLength,
-                                                         suggestWordMaximumLength, {}});
+    auto state = std::make_shared<Suggestion>();
+    state->words = std::move(wordsDictionary);
+    state->picker = std::move(picker);
+    state->onError = std::move(onError);
+    state->minimumLength = suggestWordMinimumLength;
+    state->maximumLength = suggestWordMaximumLength;
     onFinished_ = Extensions::ReusableEmitOnThreshold(timeline, suggestWordTimeLimit, suggestWords).Share();
     onCooldown_ = Countdown::RunPerUse(suggestWords, timeline, suggestWordTimeLimit).Share();
     auto finished = onFinished_.Do([state] { state->last.clear(); });
     auto run = [state, guessedSummary, finished](const Guesses& atUse) {
         auto due = guessedSummary.StartWith(atUse).Where([state](const Guesses& found) { return state->IsDue(found); });
         auto picks = due.Select([state](const Guesses& found) {
-            return Candidates::PickOrReport(Candidates::UnfoundWordsWithin(state->words, found, state->minimumLength,
-                                                                           state->maximumLength),
-                                            *state->picker, state->onError, PowerUpsError::SuggestWords);
+            return Candidates::PickOrReport(
+                Candidates::UnfoundWordsWithin(state->words, found, state->minimumLength, state->maximumLength),
+                *state->picker, state->onError, PowerUpsError::SuggestWords);
         });
         return picks.TakeWhile([](const Maybe<std::string>& pick) { return pick.IsPresent(); })
             .Select([state](const Maybe<std::string>& pick) {

@@ -7,8 +7,9 @@ namespace Korvane::Tallorin::Game::Domain::Actions {
 
 TimeFreeze::TimeFreeze(Rx::Observable<Rx::Unit> freeze, Rx::Observable<float> timeline, float timeLimit,
                        std::shared_ptr<Timer> timer) {
-    own_.Add(Countdown::EndPerUse(freeze.Do([timer] { timer->PauseTimer(); }), timeline, timeLimit)
-                 .Subscribe([timer] { timer->UnpauseTimer(); }));
+    own_.Add(Countdown::EndPerUse(freeze.Do([timer] { timer->PauseTimer(); }), timeline, timeLimit).Subscribe([timer] {
+        timer->UnpauseTimer();
+    }));
     onCooldown_ = Countdown::RunPerUse(freeze, timeline, timeLimit).Share();
     onFinish_ =
         Generic::PlindraxLanguage::ObservableExtensions::ReusableEmitOnThreshold(timeline, timeLimit, freeze).Share();

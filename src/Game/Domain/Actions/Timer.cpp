@@ -22,12 +22,12 @@ Timer::Timer(Rx::Observable<float> timeline, float timeLimit) : state_(std::make
     // Both thresholds read the limit as each elapsed value arrives, so an extension moves them at once. The
     // first observer of the elapsed time hears a value first: when one frame crosses both points and time-up
     // is heard first, the clock has ended and the warning never comes.
-    onBeforeTimeIsUp_ = onTimerUpdated_
-                            .Where([state](float elapsed) { return elapsed >= state->timeLimit + kWarningOffset; })
-                            .Take(1)
-                            .Where([state](float) { return !state->completed; })
-                            .AsUnit()
-                            .Share();
+    onBeforeTimeIsUp_ =
+        onTimerUpdated_.Where([state](float elapsed) { return elapsed >= state->timeLimit + kWarningOffset; })
+            .Take(1)
+            .Where([state](float) { return !state->completed; })
+            .AsUnit()
+            .Share();
     onTimeIsUp_ = onTimerUpdated_.Where([state](float elapsed) { return elapsed >= state->timeLimit; })
                       .Take(1)
                       .Where([state](float) { return !state->completed; })

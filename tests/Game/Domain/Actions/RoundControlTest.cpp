@@ -74,12 +74,9 @@ struct OfferCase {
 
 TEST(FreeContinueTest, OffersTheFreeContinueOnlyToAnAdsFreePlayerWithSomeLeft) {
     const OfferCase cases[] = {
-        {"ads-free with 2", true, 2, true, false},
-        {"ads-free with 1", true, 1, true, false},
-        {"ads-free with none", true, 0, false, true},
-        {"ads-free with a negative amount", true, -1, false, false},
-        {"with ads and 5", false, 5, false, true},
-        {"with ads and none", false, 0, false, true},
+        {"ads-free with 2", true, 2, true, false},    {"ads-free with 1", true, 1, true, false},
+        {"ads-free with none", true, 0, false, true}, {"ads-free with a negative amount", true, -1, false, false},
+        {"with ads and 5", false, 5, false, true},    {"with ads and none", false, 0, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

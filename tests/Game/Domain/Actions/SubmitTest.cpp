@@ -17,8 +17,8 @@ using Korvane::Testing::Recorder;
 using Guesses = std::vector<GuessSummary>;
 
 struct Submitting {
-    explicit Submitting(Guesses initial = {}) : action(submits.AsObservable(), words.AsObservable(), initial,
-                                                       board.WordDictionary(), score) {}
+    explicit Submitting(Guesses initial = {})
+        : action(submits.AsObservable(), words.AsObservable(), initial, board.WordDictionary(), score) {}
 
     // Traces the word on the tiles (nothing for none), then submits it.
     void Send(const std::vector<Dtos::Tile>& tiles, const Guesses& found) {
@@ -55,7 +55,9 @@ TEST(SubmitTest, JudgesTheTracedWordAgainstTheListAndTheWordsFound) {
         {"in the list", TilesOf("CATS"), {}, WordSubmitted::Valid},
         {"in the list, others found", TilesOf("CATS"), {GuessSummary("CORE", 8)}, WordSubmitted::Valid},
         {"found already", TilesOf("CATS"), {GuessSummary("CATS", 8)}, WordSubmitted::Repeated},
-        {"not in the list", {Dtos::Tile::Create(0, 2), Dtos::Tile::Create(0, 1), Dtos::Tile::Create(0, 0)}, {},
+        {"not in the list",
+         {Dtos::Tile::Create(0, 2), Dtos::Tile::Create(0, 1), Dtos::Tile::Create(0, 0)},
+         {},
          WordSubmitted::Invalid},
         {"nothing traced", {}, {}, WordSubmitted::Invalid},
     };

@@ -151,8 +151,8 @@ TEST(TimerTest, StoppingBeforeTheLimitEndsEveryStreamAtTheNextFrame) {
     EXPECT_EQ(clock.elapsed.Values().size(), 2u);
     EXPECT_TRUE(clock.warning.Values().empty());
     EXPECT_TRUE(clock.timeUp.Values().empty());
-    for (bool ended : {clock.game.Completed(), clock.elapsed.Completed(), clock.warning.Completed(),
-                       clock.timeUp.Completed()}) {
+    for (bool ended :
+         {clock.game.Completed(), clock.elapsed.Completed(), clock.warning.Completed(), clock.timeUp.Completed()}) {
         EXPECT_TRUE(ended);
     }
 }
