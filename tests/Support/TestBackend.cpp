@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 namespace Korvane::Testing {
@@ -57,6 +59,7 @@ TestBackend::TestBackend() : server_(std::make_unique<httplib::Server>()) {
             response.set_content(reply.Body, reply.ContentType);
         }
     };
+    server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
     const std::string any = ".*";
     server_->Get(any, handler);
     server_->Post(any, handler);
@@ -78,7 +81,17 @@ void TestBackend::Start() {
     }
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test backend could not bind to 127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, ended] {
+        server_->listen_after_bind();
+        *ended = true;
+    });
+    // A stop that came before the accept loop runs would be missed and the loop would never end.
+    while (!server_->is_running() && !*ended) std::this_thread::yield();
+    if (*ended) {
+        thread_.join();
+        throw std::runtime_error("the test backend stopped before it served");
+    }
 }
 
 void TestBackend::Stop() {

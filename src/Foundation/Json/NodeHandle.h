@@ -35,11 +35,17 @@ private:
 // A JSON value as plain data: scalars as themselves (texts that read as ISO dates as dates); nested
 // objects and arrays either as nodes (enumeration) or as maps and lists (ToDictionary).
 struct PlainValue;
+struct PlainMember;
 using PlainList = std::vector<PlainValue>;
-using PlainMap = std::vector<std::pair<std::string, PlainValue>>;
+using PlainMap = std::vector<PlainMember>;
 struct PlainValue {
     std::variant<std::nullptr_t, std::string, std::int64_t, double, bool, TimePoint, Node, PlainList, PlainMap> Value;
     friend bool operator==(const PlainValue&, const PlainValue&) = default;
+};
+struct PlainMember {
+    std::string first;
+    PlainValue second;
+    friend bool operator==(const PlainMember&, const PlainMember&) = default;
 };
 
 // The library's default conversion of one value; nested containers stay nodes.

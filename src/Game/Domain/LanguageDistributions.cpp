@@ -93,26 +93,30 @@ LetterScores MakeLanguageDistributionDictionary(const Distribution& distribution
 
 const std::map<std::string, LetterScores, std::less<>>& Distributions() {
     static const std::map<std::string, LetterScores, std::less<>> distributions = [] {
+        const std::pair<const char*, const Distribution*> codes[] = {
+            {"en", &englishDistribution},
+            {"en-uk", &englishDistribution},
+            {"es", &spanishDistribution},
+            {"pt", &portugueseDistribution},
+            {"pt-br", &portugueseDistribution},
+            {"fr", &frenchDistribution},
+            {"de", &germanDistribution},
+            {"it", &italianDistribution},
+            {"ga", &galicianDistribution},
+            {"ru", &russianDistribution},
+            {"tr", &turkishDistribution},
+            {"nl", &netherlandsDistribution},
+            {"ca", &catalanDistribution},
+            {"eu", &basqueDistribution},
+            {"nw", &norwegianDistribution},
+            {"sv", &swedishDistribution},
+            // The device-language codes of Norwegian and Basque, so that a default board in them can be built.
+            {"no", &norwegianDistribution},
+            {"eu_es", &basqueDistribution},
+        };
         std::map<std::string, LetterScores, std::less<>> map;
-        map.emplace("en", MakeLanguageDistributionDictionary(englishDistribution));
-        map.emplace("en-uk", MakeLanguageDistributionDictionary(englishDistribution));
-        map.emplace("es", MakeLanguageDistributionDictionary(spanishDistribution));
-        map.emplace("pt", MakeLanguageDistributionDictionary(portugueseDistribution));
-        map.emplace("pt-br", MakeLanguageDistributionDictionary(portugueseDistribution));
-        map.emplace("fr", MakeLanguageDistributionDictionary(frenchDistribution));
-        map.emplace("de", MakeLanguageDistributionDictionary(germanDistribution));
-        map.emplace("it", MakeLanguageDistributionDictionary(italianDistribution));
-        map.emplace("ga", MakeLanguageDistributionDictionary(galicianDistribution));
-        map.emplace("ru", MakeLanguageDistributionDictionary(russianDistribution));
-        map.emplace("tr", MakeLanguageDistributionDictionary(turkishDistribution));
-        map.emplace("nl", MakeLanguageDistributionDictionary(netherlandsDistribution));
-        map.emplace("ca", MakeLanguageDistributionDictionary(catalanDistribution));
-        map.emplace("eu", MakeLanguageDistributionDictionary(basqueDistribution));
-        map.emplace("nw", MakeLanguageDistributionDictionary(norwegianDistribution));
-        map.emplace("sv", MakeLanguageDistributionDictionary(swedishDistribution));
-        // The device-language codes of Norwegian and Basque, so that a default board in them can be built.
-        map.emplace("no", MakeLanguageDistributionDictionary(norwegianDistribution));
-        map.emplace("eu_es", MakeLanguageDistributionDictionary(basqueDistribution));
+        for (const auto& [code, distribution] : codes)
+            map.emplace(code, MakeLanguageDistributionDictionary(*distribution));
         return map;
     }();
     return distributions;

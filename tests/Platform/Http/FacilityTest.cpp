@@ -92,7 +92,9 @@ TEST_F(FacilityTest, SendsEachMethodWithItsBody) {
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(received[0].Method, c.method);
         EXPECT_EQ(received[0].Body, c.received);
-        if (c.body) EXPECT_EQ(received[0].Header("Content-Type"), Maybe<std::string>("c/d"));
+        if (c.body) {
+            EXPECT_EQ(received[0].Header("Content-Type"), Maybe<std::string>("c/d"));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -17,31 +18,33 @@ namespace Korvane::EngineReactiveX::EngineRxExtensions {
 // The first value of `source`, then completion. When `source` completes empty or fails with
 // MaybeNullValueException, the stream of other() takes its place; any other error passes. A fallback once
 // started runs to its end even if the result is disposed.
-template <class T, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfEmpty(const Rx::Observable<T>& source, F other) {
+template <class T, std::invocable F>
+Rx::Observable<T> SwitchIfEmpty(const Rx::Observable<T>& source, F other) {
     return Reactive::detail::FirstValueOr<T>(source, std::move(other), true, [](const std::exception_ptr& e) {
         return IsError<Observables::MaybeNullValueException>(e);
     });
 }
 
 // The first value of `source`, then completion; any error switches to other(); an empty source completes.
-template <class T, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> SwitchIfError(const Rx::Observable<T>& source, F other) {
-    return Reactive::detail::FirstValueOr<T>(source, std::move(other), false, Reactive::detail::Always{});
+template <class T, std::invocable F>
+Rx::Observable<T> SwitchIfError(const Rx::Observable<T>& source, F other) {
+    return Reactive::detail::FirstValueOr<T>(source, std::move(other), false,
+                                             [](const std::exception_ptr&) { return true; });
 }
 
 // The first value of `source`, then completion; an error for which `predicate` holds switches to other(),
 // any other error passes; an empty source completes.
-template <class T, class P, class F>
-requires std::is_invocable_v<F&> Rx::Observable<T> CatchErrorWhere(const Rx::Observable<T>& source, P predicate,
-                                                                   F other) {
+template <class T, class P, std::invocable F>
+Rx::Observable<T> CatchErrorWhere(const Rx::Observable<T>& source, P predicate, F other) {
     return Reactive::detail::FirstValueOr<T>(source, std::move(other), false, std::move(predicate));
 }
 
 // Every error e reaches the observer as transform(e); values and the completion pass.
 template <class T, class F>
 Rx::Observable<T> SelectError(const Rx::Observable<T>& source, F transform) {
-    return Reactive::detail::MapError(source, std::move(transform));
+    return source.CatchAll([transform = std::move(transform)](const std::exception_ptr& e) mutable {
+        return Rx::Observable<T>::Throw(transform(e));
+    });
 }
 
 // Maps each value to an optional value: a present one is emitted, the first absent one completes the stream.
@@ -76,7 +79,7 @@ auto SelectWhere(const Rx::Observable<TSource>& source) {
 // The streams one after another, each subscribed after the previous one completed.
 template <class T, class... Os>
 Rx::Observable<T> ConcatObservables(const Rx::Observable<T>& first, const Os&... rest) {
-    return Reactive::detail::ConcatAll(first, rest...);
+    return Rx::Observable<T>::Concat(std::vector<Rx::Observable<T>>{first, Rx::Observable<T>(rest)...});
 }
 template <class T>
 Rx::Observable<T> ConcatObservables(std::vector<Rx::Observable<T>> sources = {}) {

@@ -91,42 +91,4 @@ Rx::Observable<T> FirstValueOr(Rx::Observable<T> source, F other, bool switchOnE
         });
 }
 
-struct Never {
-    bool operator()(const std::exception_ptr&) const { return false; }
-};
-
-struct Always {
-    bool operator()(const std::exception_ptr&) const { return true; }
-};
-
-// Every error e of the source reaches the observer as transform(e); values and the completion pass.
-template <class T, class F>
-Rx::Observable<T> MapError(const Rx::Observable<T>& source, F transform) {
-    return source.CatchAll([transform = std::move(transform)](const std::exception_ptr& e) mutable {
-        return Rx::Observable<T>::Throw(transform(e));
-    });
-}
-
-// Runs the action at every subscription, then one unit value and completion; a throw is the stream's error.
-// The callable is held once for the stream, so that its state carries over from one subscription to the next.
-template <class A>
-Rx::Observable<Rx::Unit> FromAction(A action) {
-    return Rx::Observable<Rx::Unit>::Defer([action = std::make_shared<A>(std::move(action))] {
-        (*action)();
-        return Rx::Observable<Rx::Unit>::Return(Rx::unit);
-    });
-}
-
-template <class F>
-auto FromFunction(F function) {
-    using T = std::decay_t<std::invoke_result_t<F&>>;
-    return Rx::Observable<T>::Defer(
-        [function = std::make_shared<F>(std::move(function))] { return Rx::Observable<T>::Return((*function)()); });
-}
-
-template <class T, class... Os>
-Rx::Observable<T> ConcatAll(const Rx::Observable<T>& first, const Os&... rest) {
-    return Rx::Observable<T>::Concat(std::vector<Rx::Observable<T>>{first, Rx::Observable<T>(rest)...});
-}
-
 }  // namespace Korvane::Reactive::detail
