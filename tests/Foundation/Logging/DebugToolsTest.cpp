@@ -186,7 +186,9 @@ TEST(RuntimeDebugConsoleTest, AMessageIsDrawnUntilItsTimeHasPassed) {
         RecordingDrawing drawing;
         console.OnGUI(drawing);
         EXPECT_FLOAT_EQ(drawing.scale, 2);
-        if (!drawing.widths.empty()) EXPECT_FLOAT_EQ(drawing.widths[0], 200);
+        if (!drawing.widths.empty()) {
+            EXPECT_FLOAT_EQ(drawing.widths[0], 200);
+        }
         return drawing.boxes;
     };
     for (int i = 0; i < 4; ++i) host.RunFrame(0.5f);  // exactly 2 s
