@@ -10,11 +10,11 @@
 namespace Korvane::Generic::Logger {
 
 void FpsSetter::Start() {
-    Lifetime().Add(Submit.Subscribe([this](const Rx::Unit&) { Set(); }));
+    Lifetime().Add(Submit->OnClickAsObservable().Subscribe([this](const Rx::Unit&) { Set(); }));
 }
 
 void FpsSetter::Set() {
-    std::string text = FpsAmount ? FpsAmount() : std::string();
+    std::string text = FpsAmount ? FpsAmount->GetText() : std::string();
     int fps = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fps);
     if (ec != std::errc() || end != text.data() + text.size()) return;

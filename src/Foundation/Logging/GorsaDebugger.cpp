@@ -31,7 +31,7 @@ void GorsaDebugger::OnDebugger() {
 }
 
 void GorsaDebugger::EnableSuperUser() {
-    SuperUser->SetActive(true);
+    SuperUser->Object().SetActive(true);
     SuperUser->SetInteractable(!userId().empty());
 }
 
@@ -40,7 +40,7 @@ void GorsaDebugger::EnableAppRater() {
 }
 
 void GorsaDebugger::ToggleLog() {
-    SuperUser->SetActive(false);
+    SuperUser->Object().SetActive(false);
     ShowAppRater->SetActive(false);
     LoggerContainer->SetActive(!LoggerContainer->ActiveSelf());
 }

@@ -10,19 +10,12 @@
 #include "Foundation/Logging/AppRaterPopupView.h"
 #include "Foundation/Logging/LogTool.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Graphic.h"
 
 namespace Korvane::Generic::Logger {
-
-// What the panel needs of one of its scene elements: showing and hiding it and, for a button, whether it
-// can be pressed.
-class PanelElement {
-public:
-    virtual ~PanelElement() = default;
-    virtual void SetActive(bool active) = 0;
-    virtual bool ActiveSelf() const = 0;
-    virtual void SetInteractable(bool interactable) = 0;
-};
 
 // The debug panel of development builds: binds the in-app log to its text, shows it, shares it as a file,
 // opens the rating popup and grants test resources to the signed-in account on the staging backend. It acts
@@ -30,13 +23,13 @@ public:
 class GorsaDebugger : public Engine::Component {
 public:
     // Scene settings.
-    std::shared_ptr<PanelElement> DebuggerButton;
-    std::shared_ptr<PanelElement> PanelElements;
-    std::shared_ptr<PanelElement> LoggerContainer;
+    std::shared_ptr<Engine::GameObject> DebuggerButton;
+    std::shared_ptr<Engine::GameObject> PanelElements;
+    std::shared_ptr<Engine::GameObject> LoggerContainer;
     std::shared_ptr<Logger::AppRaterPopupView> AppRaterPopupView;
-    std::shared_ptr<PanelElement> SuperUser;
-    std::shared_ptr<PanelElement> ShowAppRater;
-    std::shared_ptr<LogTool::LogText> LoggerText;
+    std::shared_ptr<Ui::Button> SuperUser;
+    std::shared_ptr<Engine::GameObject> ShowAppRater;
+    std::shared_ptr<Ui::Text> LoggerText;
     std::string StagingPlatformUrl;  // the staging base URL of the platform service
     std::shared_ptr<Storage::Preferences> Preferences;
     std::filesystem::path PersistentDataPath;

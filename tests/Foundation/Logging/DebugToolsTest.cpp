@@ -17,20 +17,14 @@
 #include "Platform/Engine/Host.h"
 #include "Platform/Native/ShareSheet.h"
 #include "Platform/Storage/InMemoryPreferences.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Graphic.h"
+#include "Platform/Ui/InputField.h"
 #include "Support/TempDirectory.h"
 #include "Support/TestBackendFixture.h"
 
 namespace Korvane::Generic::Logger {
 namespace {
-
-class FakeElement final : public PanelElement {
-public:
-    void SetActive(bool active) override { this->active = active; }
-    bool ActiveSelf() const override { return active; }
-    void SetInteractable(bool interactable) override { this->interactable = interactable; }
-    bool active = false;
-    bool interactable = true;
-};
 
 class CountingPopup final : public AppRaterPopupView {
 public:
@@ -81,48 +75,55 @@ protected:
         return panel;
     }
 
+    std::shared_ptr<Engine::GameObject> Element(const std::string& name) {
+        auto element = host.CreateObject(name);
+        element->SetActive(false);
+        return element;
+    }
+
     Engine::Host host;
     std::set<Features> saved;
-    std::shared_ptr<FakeElement> debuggerButton = std::make_shared<FakeElement>();
-    std::shared_ptr<FakeElement> panelElements = std::make_shared<FakeElement>();
-    std::shared_ptr<FakeElement> loggerContainer = std::make_shared<FakeElement>();
-    std::shared_ptr<FakeElement> superUser = std::make_shared<FakeElement>();
-    std::shared_ptr<FakeElement> showAppRater = std::make_shared<FakeElement>();
+    std::shared_ptr<Engine::GameObject> debuggerButton = Element("DebuggerButton");
+    std::shared_ptr<Engine::GameObject> panelElements = Element("PanelElements");
+    std::shared_ptr<Engine::GameObject> loggerContainer = Element("LoggerContainer");
+    std::shared_ptr<Ui::Button> superUser = Element("SuperUser")->AddComponent<Ui::Button>();
+    std::shared_ptr<Engine::GameObject> showAppRater = Element("ShowAppRater");
     std::shared_ptr<CountingPopup> popup = std::make_shared<CountingPopup>();
-    std::shared_ptr<NullText> text = std::make_shared<NullText>();
+    std::shared_ptr<Ui::Text> text = host.CreateObject("LoggerText")->AddComponent<Ui::Text>();
     std::shared_ptr<Storage::InMemoryPreferences> preferences = std::make_shared<Storage::InMemoryPreferences>();
     Testing::TempDirectory folder;
 };
 
 TEST_F(DebugToolsTest, WithoutTheDebugToolFeatureThePanelDoesNothing) {
     MakePanel("");
-    EXPECT_FALSE(debuggerButton->active);
+    EXPECT_FALSE(debuggerButton->ActiveSelf());
     EXPECT_FALSE(LogTool::IsBound());
 }
 
 TEST_F(DebugToolsTest, ThePanelBindsTheLogAndShowsItsButtonsAsTheFeaturesSay) {
     FeatureToggles::TurnOn(Features::DebugTool);
     auto panel = MakePanel("");
-    EXPECT_TRUE(debuggerButton->active);
+    EXPECT_TRUE(debuggerButton->ActiveSelf());
     EXPECT_NE(LogTool::Log().find("] - </color>Started logger"), std::string::npos);
+    EXPECT_EQ(text->GetText(), LogTool::Log());
 
-    loggerContainer->active = true;
+    loggerContainer->SetActive(true);
     panel->OnDebugger();
-    EXPECT_TRUE(panelElements->active);
-    EXPECT_FALSE(loggerContainer->active);
-    EXPECT_FALSE(superUser->active);  // staging buttons only with Staging
+    EXPECT_TRUE(panelElements->ActiveSelf());
+    EXPECT_FALSE(loggerContainer->ActiveSelf());
+    EXPECT_FALSE(superUser->Object().ActiveSelf());  // staging buttons only with Staging
 
     FeatureToggles::TurnOn(Features::Staging);
     panel->OnDebugger();
-    EXPECT_FALSE(panelElements->active);
-    EXPECT_TRUE(superUser->active);
-    EXPECT_FALSE(superUser->interactable);  // no stored user
-    EXPECT_TRUE(showAppRater->active);
+    EXPECT_FALSE(panelElements->ActiveSelf());
+    EXPECT_TRUE(superUser->Object().ActiveSelf());
+    EXPECT_FALSE(superUser->Interactable());  // no stored user
+    EXPECT_TRUE(showAppRater->ActiveSelf());
 
     panel->ToggleLog();
-    EXPECT_FALSE(superUser->active);
-    EXPECT_FALSE(showAppRater->active);
-    EXPECT_TRUE(loggerContainer->active);
+    EXPECT_FALSE(superUser->Object().ActiveSelf());
+    EXPECT_FALSE(showAppRater->ActiveSelf());
+    EXPECT_TRUE(loggerContainer->ActiveSelf());
     panel->ToggleAppRater();
     EXPECT_EQ(popup->shown, 1);
 }
@@ -148,7 +149,7 @@ TEST_F(DebugToolsTest, TheSuperUserGrantGoesToTheStagingPlatformForTheStoredUser
     Console::SetSink([&](bool, const std::string& line) { console.push_back(line); });
     auto panel = MakePanel("42");
     panel->OnDebugger();
-    EXPECT_TRUE(superUser->interactable);
+    EXPECT_TRUE(superUser->Interactable());
     panel->MakeSuperUser();
     PumpUntil([&] { return !console.empty(); });
     EXPECT_EQ(console, std::vector<std::string>{"granted"});
@@ -200,20 +201,20 @@ TEST(RuntimeDebugConsoleTest, AMessageIsDrawnUntilItsTimeHasPassed) {
 TEST(FpsSetterTest, SetsTheFrameRateFromAWholeNumberOnly) {
     Engine::Host host;
     LogTool::Reset();
-    auto text = std::make_shared<NullText>();
-    LogTool::SetLogger(text);
-    Rx::Subject<Rx::Unit> submit;
-    std::string typed = "45";
+    LogTool::SetLogger(std::make_shared<NullText>());
     auto object = host.CreateObject("Fps");
+    object->SetActive(false);
     auto setter = object->AddComponent<FpsSetter>();
-    setter->FpsAmount = [&] { return typed; };
-    setter->Submit = submit.AsObservable();
+    setter->FpsAmount = host.CreateObject("Amount")->AddComponent<Ui::InputField>();
+    setter->Submit = host.CreateObject("Submit")->AddComponent<Ui::Button>();
+    object->SetActive(true);
     host.RunFrame(0.016f);  // Start
-    submit.OnNext(Rx::unit);
+    setter->FpsAmount->SetText("45");
+    setter->Submit->Click();
     EXPECT_EQ(host.Application().TargetFrameRate(), 45);
     EXPECT_NE(LogTool::Log().find("Setting Fps to 45"), std::string::npos);
-    typed = "fast";
-    submit.OnNext(Rx::unit);
+    setter->FpsAmount->SetText("fast");
+    setter->Submit->Click();
     EXPECT_EQ(host.Application().TargetFrameRate(), 45);
     LogTool::Reset();
 }
