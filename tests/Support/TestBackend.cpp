@@ -59,6 +59,7 @@ TestBackend::TestBackend() : server_(std::make_unique<httplib::Server>()) {
             response.set_content(reply.Body, reply.ContentType);
         }
     };
+    server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
     const std::string any = ".*";
     server_->Get(any, handler);
     server_->Post(any, handler);
@@ -85,8 +86,12 @@ void TestBackend::Start() {
         server_->listen_after_bind();
         *ended = true;
     });
-    // A stop before the server loop runs would be lost and the loop would never end.
+    // A stop that came before the accept loop runs would be missed and the loop would never end.
     while (!server_->is_running() && !*ended) std::this_thread::yield();
+    if (*ended) {
+        thread_.join();
+        throw std::runtime_error("the test backend stopped before it served");
+    }
 }
 
 void TestBackend::Stop() {

@@ -36,6 +36,15 @@ struct RecordedRequest {
 
 // What a route answers.
 struct Reply {
+    Reply(int status = 200, std::string body = {}, HeaderList headers = {},
+          std::string contentType = "application/json", double delaySeconds = 0, bool dropConnection = false)
+        : Status(status),
+          Body(std::move(body)),
+          Headers(std::move(headers)),
+          ContentType(std::move(contentType)),
+          DelaySeconds(delaySeconds),
+          DropConnection(dropConnection) {}
+
     int Status = 200;
     std::string Body;
     HeaderList Headers;

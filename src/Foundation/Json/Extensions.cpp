@@ -20,7 +20,7 @@ PlainValue Expand(const Node& node) {
 PlainMap MapOf(const Node& object) {
     PlainMap map;
     map.reserve(object.size());
-    for (const auto& [name, value] : object.items()) map.emplace_back(name, Expand(value));
+    for (const auto& [name, value] : object.items()) map.push_back({name, Expand(value)});
     return map;
 }
 

@@ -5,7 +5,16 @@
 namespace Korvane::Json {
 
 std::shared_ptr<NodeHandle> NodeHandle::Own(Node node) {
-    return std::shared_ptr<NodeHandle>(new NodeHandle(std::make_shared<Node>(std::move(node)), {}));
+    return std::shared_ptr<NodeHandle>(new NodeHandle(std::make_shared<Node>(std::move(node)), Node::json_pointer()));
+}
+
+Node& NodeHandle::Get() const {
+    if (path_.empty()) return *root_;
+    try {
+        return root_->at(path_);
+    } catch (const nlohmann::json::exception&) {
+        throw JsonSerializationException("the node is no longer in its document");
+    }
 }
 
 std::shared_ptr<NodeHandle> NodeHandle::Child(const std::shared_ptr<NodeHandle>& parent, const std::string& key) {
@@ -127,9 +136,9 @@ void JsonObject::Remove(const std::string& key) const {
     GetJObject().erase(key);
 }
 
-std::vector<std::pair<std::string, PlainValue>> JsonObject::Entries() const {
-    std::vector<std::pair<std::string, PlainValue>> entries;
-    for (const auto& [name, value] : GetJObject().items()) entries.emplace_back(name, ToPlain(value));
+PlainMap JsonObject::Entries() const {
+    PlainMap entries;
+    for (const auto& [name, value] : GetJObject().items()) entries.push_back({name, ToPlain(value)});
     return entries;
 }
 

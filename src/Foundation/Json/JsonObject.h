@@ -70,7 +70,7 @@ public:
     std::string ToString() const { return WriteNode(GetJObject()); }
 
     // The members in document order, each value converted by the default conversion.
-    std::vector<std::pair<std::string, PlainValue>> Entries() const;
+    PlainMap Entries() const;
 
 private:
     // Finds the member or throws ObjectNotFoundException.

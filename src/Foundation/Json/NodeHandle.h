@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<NodeHandle> Child(const std::shared_ptr<NodeHandle>& parent, const std::string& key);
     static std::shared_ptr<NodeHandle> Child(const std::shared_ptr<NodeHandle>& parent, std::size_t index);
 
-    Node& Get() const { return path_.empty() ? *root_ : root_->at(path_); }
+    // Throws JsonSerializationException when the node was removed from its document meanwhile.
+    Node& Get() const;
 
     // After the node of `child` was copied to `childPath` of this handle's document: a free-standing child
     // moves there; a node that already lives in a document stays where it is and the copy stands apart.
@@ -35,11 +36,17 @@ private:
 // A JSON value as plain data: scalars as themselves (texts that read as ISO dates as dates); nested
 // objects and arrays either as nodes (enumeration) or as maps and lists (ToDictionary).
 struct PlainValue;
+struct PlainMember;
 using PlainList = std::vector<PlainValue>;
-using PlainMap = std::vector<std::pair<std::string, PlainValue>>;
+using PlainMap = std::vector<PlainMember>;
 struct PlainValue {
     std::variant<std::nullptr_t, std::string, std::int64_t, double, bool, TimePoint, Node, PlainList, PlainMap> Value;
     friend bool operator==(const PlainValue&, const PlainValue&) = default;
+};
+struct PlainMember {
+    std::string first;
+    PlainValue second;
+    friend bool operator==(const PlainMember&, const PlainMember&) = default;
 };
 
 // The library's default conversion of one value; nested containers stay nodes.

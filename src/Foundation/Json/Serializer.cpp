@@ -56,7 +56,7 @@ bool ReadFraction(std::string_view text, std::size_t& pos, std::int64_t& ticks) 
 }
 
 std::string FractionDigits(std::int64_t ticks, bool trim) {
-    char buffer[8];
+    char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%07lld", static_cast<long long>(ticks));
     std::string digits(buffer);
     if (trim) {

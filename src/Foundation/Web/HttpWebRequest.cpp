@@ -1,5 +1,6 @@
 #include "Foundation/Web/HttpWebRequest.h"
 
+#include "Foundation/Reactive/EngineReactiveX/EngineRxExtensions.h"
 #include "Foundation/Web/Errors.h"
 #include "Foundation/Web/LogEntries.h"
 #include "Foundation/Web/UrlEncoding.h"
@@ -13,7 +14,8 @@ using Methods::HttpMethod;
 // The first value of a proxy's stream goes on and ends the step; an empty stream lets the fallback through.
 template <class T>
 Rx::Observable<T> FirstOr(const Rx::Observable<T>& source, T fallback) {
-    return source.Take(1).DefaultIfEmpty(std::move(fallback));
+    return EngineReactiveX::EngineRxExtensions::SwitchIfEmpty(
+        source, [fallback = std::move(fallback)] { return Rx::Observable<T>::Return(fallback); });
 }
 
 std::shared_ptr<Loggers::ILogger> OrEmpty(std::shared_ptr<Loggers::ILogger> logger) {

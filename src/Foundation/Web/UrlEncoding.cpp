@@ -49,7 +49,10 @@ namespace StringExtensions {
 
 std::string SafeReplace(std::string_view input, std::string_view find, std::string_view replace, bool matchWholeWord) {
     if (find.empty()) return std::string(input);
-    std::string token = matchWholeWord ? ":" + std::string(find) : std::string(find);
+    std::string token;
+    token.reserve(find.size() + 1);
+    if (matchWholeWord) token.push_back(':');
+    token.append(find);
     std::string out;
     std::size_t pos = 0;
     while (true) {

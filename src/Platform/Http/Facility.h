@@ -16,6 +16,9 @@ namespace Korvane::Http {
 using Header = std::pair<std::string, std::string>;
 
 struct TransferRequest {
+    TransferRequest(std::string method = "GET", std::string url = {}, std::vector<Header> headers = {})
+        : Method(std::move(method)), Url(std::move(url)), Headers(std::move(headers)) {}
+
     std::string Method = "GET";  // GET, POST, PUT, DELETE, or any other method text
     std::string Url;
     std::vector<Header> Headers;            // a later header of the same name (any case) replaces an earlier one

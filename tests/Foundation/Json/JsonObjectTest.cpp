@@ -183,12 +183,20 @@ TEST(JsonObjectTest, ChildWrappersSeeOneNode) {
     EXPECT_EQ(object.ToString(), R"({"inner":{"k":1},"child":{"late":true}})");
 }
 
+TEST(JsonObjectTest, AWrapperOfARemovedMemberFailsTyped) {
+    auto object = JsonObject::FromJson(R"({"inner":{"k":1}})");
+    auto inner = object.GetJsonObject("inner");
+    object.Remove("inner");
+    EXPECT_FALSE(object.ContainsKey("inner"));
+    EXPECT_THROW(inner.ToString(), JsonSerializationException);
+}
+
 TEST(JsonObjectTest, EnumerationGivesPlainValuesInDocumentOrder) {
     auto object =
         JsonObject::FromJson(R"({"t":"x","i":3,"d":1.5,"b":false,"n":null,"w":"2020-01-02T00:00:00Z","o":{}})");
     auto entries = object.Entries();
     ASSERT_EQ(entries.size(), 7u);
-    EXPECT_EQ(entries[0], (std::pair<std::string, PlainValue>{"t", {std::string("x")}}));
+    EXPECT_EQ(entries[0], (PlainMember{"t", {std::string("x")}}));
     EXPECT_EQ(entries[1].second, PlainValue{std::int64_t{3}});
     EXPECT_EQ(entries[2].second, PlainValue{1.5});
     EXPECT_EQ(entries[3].second, PlainValue{false});

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "Foundation/Localization/EngineApplicationLanguage.h"
+#include "Support/ScopedEnvironment.h"
 
 namespace Korvane::Generic {
 namespace {
@@ -33,25 +31,7 @@ TEST(EngineApplicationLanguageTest, MapsEveryDeviceLanguageToApplicationAndBoard
     }
 }
 
-// Sets the locale variables for one test and puts the old values back.
-class DeviceLocale {
-public:
-    explicit DeviceLocale(const char* lcAll, const char* lang = nullptr) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* old = std::getenv(name);
-            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(name);
-        }
-        if (lcAll) setenv("LC_ALL", lcAll, 1);
-        if (lang) setenv("LANG", lang, 1);
-    }
-    ~DeviceLocale() {
-        for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
+using DeviceLocale = Testing::ScopedDeviceLocale;
 
 TEST(EngineApplicationLanguageTest, FollowsTheDeviceLocale) {
     struct Case {

@@ -5,11 +5,13 @@
 
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TempDirectory.h"
 
 namespace Korvane::Storage {
 namespace {
 
+using Testing::ScopedEnv;
 using Testing::TempDirectory;
 
 class FileResourcesTest : public ::testing::Test {
@@ -65,20 +67,6 @@ TEST(DefaultResourcesTest, TheShippedFolderHoldsTheTranslatorConfiguration) {
     FileResources resources(FileResources::DefaultRoot());
     EXPECT_TRUE(resources.LoadRecord("Translator/config"));
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(DataDirectoryTest, TheOptionWinsThenTheXdgFolderThenTheHomeFolder) {
     ScopedEnv home("HOME", "/home/player");

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Foundation/Utilities/FeatureToggles.h"
+
+namespace Korvane::Generic {
+namespace {
+
+// Every test starts from the shipped set and leaves it as it found it.
+class FeatureTogglesTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = FeatureToggles::ToggledFeatures(); }
+    void TearDown() override {
+        for (int f = 0; f <= 10; ++f) FeatureToggles::TurnOff(static_cast<Features>(f));
+        for (auto f : saved) FeatureToggles::TurnOn(f);
+    }
+    std::set<Features> saved;
+};
+
+TEST_F(FeatureTogglesTest, TheShippedBuildRunsTheProductionListAgainstLegacy) {
+    EXPECT_EQ(FeatureToggles::ToggledFeatures(),
+              FeatureToggles::FeatureTogglesSet({FeatureToggles::ProductionToggles()}));
+    EXPECT_TRUE(FeatureToggles::IsActive(Features::Legacy));
+    EXPECT_FALSE(FeatureToggles::IsActive(Features::Production));
+    for (auto off :
+         {Features::Staging, Features::DebugTool, Features::EditorMode, Features::DebugMode, Features::Localization}) {
+        EXPECT_FALSE(FeatureToggles::IsActive(off)) << static_cast<int>(off);
+    }
+    EXPECT_EQ(std::string(FeatureToggles::ChooseForEnvironment("staging", "legacy", "production")), "legacy");
+}
+
+TEST_F(FeatureTogglesTest, TheEnvironmentFollowsLegacyThenProductionThenStaging) {
+    FeatureToggles::TurnOff(Features::Legacy);
+    EXPECT_EQ(std::string(FeatureToggles::ChooseForEnvironment("staging", "legacy", "production")), "staging");
+    FeatureToggles::TurnOn(Features::Production);
+    EXPECT_EQ(std::string(FeatureToggles::ChooseForEnvironment("staging", "legacy", "production")), "production");
+    FeatureToggles::TurnOn(Features::Legacy);
+    EXPECT_EQ(std::string(FeatureToggles::ChooseForEnvironment("staging", "legacy", "production")), "legacy");
+}
+
+TEST_F(FeatureTogglesTest, OnlyTheChosenFunctionRuns) {
+    std::string ran;
+    FeatureToggles::Choose(Features::Staging, [&] { ran += "on"; });
+    EXPECT_EQ(ran, "");
+    FeatureToggles::Choose(
+        Features::Staging, [&] { ran += "on"; }, [&] { ran += "off"; });
+    EXPECT_EQ(ran, "off");
+    int built = FeatureToggles::Choose(
+        Features::AllStories,
+        [&] {
+            ran += "+dev";
+            return 1;
+        },
+        [&] {
+            ran += "+prod";
+            return 2;
+        });
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(ran, "off+dev");
+    auto environment = FeatureToggles::ChooseForEnvironment(
+        [&] {
+            ran += "+s";
+            return std::string("s");
+        },
+        [&] {
+            ran += "+l";
+            return std::string("l");
+        },
+        [&] {
+            ran += "+p";
+            return std::string("p");
+        });
+    EXPECT_EQ(environment, "l");
+    EXPECT_EQ(ran, "off+dev+l");
+    EXPECT_EQ(FeatureToggles::Choose(Features::Staging, 5, 6), 6);
+}
+
+TEST_F(FeatureTogglesTest, TurningTwiceChangesNothing) {
+    auto before = FeatureToggles::ToggledFeatures();
+    FeatureToggles::TurnOn(Features::Legacy);
+    FeatureToggles::TurnOff(Features::Staging);
+    EXPECT_EQ(FeatureToggles::ToggledFeatures(), before);
+}
+
+TEST_F(FeatureTogglesTest, SetsCollapseDuplicates) {
+    auto set = FeatureToggles::FeatureTogglesSet({FeatureToggles::StagingToggles(), FeatureToggles::EditorToggles()});
+    EXPECT_EQ(set.size(), 7u);
+}
+
+TEST_F(FeatureTogglesTest, ThePlatformIsTheOneTheBuildIsMadeFor) {
+    EXPECT_EQ(std::string(FeatureToggles::ChooseForPlatform("editor", "ios", "android")), "android");
+    EXPECT_EQ(std::string(EngineEnvironments::ChooseForPlatform("editor", "ios", "android")), "android");
+    EXPECT_EQ(PlatformName(), "Android");
+    EXPECT_EQ(PlatformName(BuildPlatform::IPhonePlayer), "IPhonePlayer");
+}
+
+}  // namespace
+}  // namespace Korvane::Generic
