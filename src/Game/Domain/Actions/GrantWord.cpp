@@ -79,7 +79,8 @@ GrantWord::GrantWord(Rx::Observable<Guesses> grantWords, Rx::Observable<GrantedW
     // Words are taken while a use runs; a later use takes over from an earlier one, so that a word taken while
     // two uses overlap still counts once.
     auto claims =
-        grantWords.Select([claims = submitGrantedWord.TakeUntil(onFinish_)](const Guesses&) { return claims; })
+        grantWords
+            .Select([whileRunning = submitGrantedWord.TakeUntil(onFinish_)](const Guesses&) { return whileRunning; })
             .Switch();
     auto taken = Extensions::SelectMany(claims, [state](const GrantedWordWithState& claim) -> Maybe<Taken> {
                      Word word(claim.Word);

@@ -64,6 +64,15 @@ TEST(ClockCommandsTest, ExtraTimeRaisesTheLimitAlsoWhileGameTimeIsHeld) {
     EXPECT_EQ(c.timeUp.Values().size(), 1u);
 }
 
+struct Offering {
+    Rx::Subject<Rx::Unit> warning;
+    std::shared_ptr<FakeAdsDisabler> ads = std::make_shared<FakeAdsDisabler>();
+    std::shared_ptr<FakeFreeContinueService> continues = std::make_shared<FakeFreeContinueService>();
+    FreeContinue offer{warning.AsObservable(), ads, continues};
+    Recorder<Rx::Unit> free{offer.OnFreeContinue()};
+    Recorder<Rx::Unit> video{offer.OnVideoReward()};
+};
+
 struct OfferCase {
     std::string name;
     bool adsFree;
@@ -80,35 +89,25 @@ TEST(FreeContinueTest, OffersTheFreeContinueOnlyToAnAdsFreePlayerWithSomeLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Rx::Subject<Rx::Unit> warning;
-        auto ads = std::make_shared<FakeAdsDisabler>();
-        auto continues = std::make_shared<FakeFreeContinueService>();
-        FreeContinue offer(warning.AsObservable(), ads, continues);
-        Recorder<Rx::Unit> free(offer.OnFreeContinue());
-        Recorder<Rx::Unit> video(offer.OnVideoReward());
-        ads->adsFree = c.adsFree;
-        continues->amount = c.amount;
-        warning.OnNext(Rx::unit);
-        EXPECT_EQ(free.Values().size(), c.free ? 1u : 0u);
-        EXPECT_EQ(video.Values().size(), c.video ? 1u : 0u);
-        EXPECT_EQ(continues->consumed, 0);
+        Offering o;
+        o.ads->adsFree = c.adsFree;
+        o.continues->amount = c.amount;
+        o.warning.OnNext(Rx::unit);
+        EXPECT_EQ(o.free.Values().size(), c.free ? 1u : 0u);
+        EXPECT_EQ(o.video.Values().size(), c.video ? 1u : 0u);
+        EXPECT_EQ(o.continues->consumed, 0);
     }
 }
 
 TEST(FreeContinueTest, ReadsTheServicesAtTheMomentOfTheWarning) {
-    Rx::Subject<Rx::Unit> warning;
-    auto ads = std::make_shared<FakeAdsDisabler>();
-    auto continues = std::make_shared<FakeFreeContinueService>();
-    FreeContinue offer(warning.AsObservable(), ads, continues);
-    Recorder<Rx::Unit> free(offer.OnFreeContinue());
-    Recorder<Rx::Unit> video(offer.OnVideoReward());
-    warning.OnNext(Rx::unit);
-    ads->adsFree = true;
-    continues->amount = 3;
-    EXPECT_TRUE(offer.HasFreeContinues());
-    warning.OnNext(Rx::unit);
-    EXPECT_EQ(video.Values().size(), 1u);
-    EXPECT_EQ(free.Values().size(), 1u);
+    Offering o;
+    o.warning.OnNext(Rx::unit);
+    o.ads->adsFree = true;
+    o.continues->amount = 3;
+    EXPECT_TRUE(o.offer.HasFreeContinues());
+    o.warning.OnNext(Rx::unit);
+    EXPECT_EQ(o.video.Values().size(), 1u);
+    EXPECT_EQ(o.free.Values().size(), 1u);
 }
 
 struct Finishing {
