@@ -8,6 +8,15 @@ std::shared_ptr<NodeHandle> NodeHandle::Own(Node node) {
     return std::shared_ptr<NodeHandle>(new NodeHandle(std::make_shared<Node>(std::move(node)), Node::json_pointer()));
 }
 
+Node& NodeHandle::Get() const {
+    if (path_.empty()) return *root_;
+    try {
+        return root_->at(path_);
+    } catch (const nlohmann::json::exception&) {
+        throw JsonSerializationException("the node is no longer in its document");
+    }
+}
+
 std::shared_ptr<NodeHandle> NodeHandle::Child(const std::shared_ptr<NodeHandle>& parent, const std::string& key) {
     return std::shared_ptr<NodeHandle>(new NodeHandle(parent->root_, parent->path_ / key));
 }

@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<NodeHandle> Child(const std::shared_ptr<NodeHandle>& parent, const std::string& key);
     static std::shared_ptr<NodeHandle> Child(const std::shared_ptr<NodeHandle>& parent, std::size_t index);
 
-    Node& Get() const { return path_.empty() ? *root_ : root_->at(path_); }
+    // Throws JsonSerializationException when the node was removed from its document meanwhile.
+    Node& Get() const;
 
     // After the node of `child` was copied to `childPath` of this handle's document: a free-standing child
     // moves there; a node that already lives in a document stays where it is and the copy stands apart.

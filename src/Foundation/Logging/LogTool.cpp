@@ -45,6 +45,22 @@ void Append(std::string line) {
 void SetLogger(std::shared_ptr<LogText> text) {
     Current().text = std::move(text);
 }
+
+void SetLogger(const std::shared_ptr<Ui::Text>& text) {
+    // Lines stop reaching a text once it is destroyed.
+    class UiText final : public LogText {
+    public:
+        explicit UiText(const std::shared_ptr<Ui::Text>& text) : text_(text) {}
+        void SetText(const std::string& value) override {
+            auto text = text_.lock();
+            if (text && !text->IsDestroyed()) text->SetText(value);
+        }
+
+    private:
+        std::weak_ptr<Ui::Text> text_;
+    };
+    SetLogger(text ? std::shared_ptr<LogText>(std::make_shared<UiText>(text)) : nullptr);
+}
 bool IsBound() {
     return Current().text != nullptr;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Ui/Graphic.h"
+
 // The in-app log of recent lines, shown on a bound text. While no text is bound every write is dropped; once
 // bound it keeps the last lines it can show and nothing older.
 namespace Korvane::Generic::Logger::LogTool {
@@ -25,6 +27,8 @@ public:
 };
 
 void SetLogger(std::shared_ptr<LogText> text);
+// Binds a UI text component; lines stop reaching it once it is destroyed.
+void SetLogger(const std::shared_ptr<Ui::Text>& text);
 bool IsBound();
 void AddLine(const std::string& line);
 void AddException(const std::string& message, const std::exception_ptr& exception);

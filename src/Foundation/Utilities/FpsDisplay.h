@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Foundation/Utilities/FeatureToggles.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Ui/Graphic.h"
@@ -25,7 +26,7 @@ public:
     // Smoothed frame time in seconds.
     float deltaTime = 0.0f;
     // Whether the build's feature set has staging on; off in the shipped set.
-    std::function<bool()> stagingActive = [] { return false; };
+    std::function<bool()> stagingActive = [] { return FeatureToggles::IsActive(Features::Staging); };
 
     // The label to draw this frame; nothing outside staging builds.
     std::optional<Label> DrawLabel() const;

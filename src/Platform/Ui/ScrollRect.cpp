@@ -30,33 +30,42 @@ Engine::GameObject* ScrollRect::View() const {
     return owner.get();
 }
 
+namespace {
+// How far the content reaches beyond the viewport along one axis, and how far its lower edge lies below the
+// viewport's.
+struct Span {
+    float hidden = 0.0f;
+    float below = 0.0f;
+    float lowestContent = 0.0f;
+    float viewLo = 0.0f;
+};
+
+Span SpanOf(const Engine::GameObject& view, const Engine::GameObject& content, int axis) {
+    float lo = 0;
+    float hi = 0;
+    ContentBounds(view, content, axis, lo, hi);
+    const auto rect = view.Transform().LocalRect();
+    const float viewLo = axis == 0 ? rect.x : rect.y;
+    const float viewSize = axis == 0 ? rect.width : rect.height;
+    return {(hi - lo) - viewSize, viewLo - lo, lo, viewLo};
+}
+}  // namespace
+
 float ScrollRect::Normalized(int axis) const {
     auto content = content_.lock();
     const auto* view = View();
     if (!content || !view) return 0.0f;
-    float lo = 0;
-    float hi = 0;
-    ContentBounds(*view, *content, axis, lo, hi);
-    const auto rect = view->Transform().LocalRect();
-    const float viewLo = axis == 0 ? rect.x : rect.y;
-    const float viewSize = axis == 0 ? rect.width : rect.height;
-    const float hidden = (hi - lo) - viewSize;
-    if (hidden <= 0.0f) return viewLo > lo ? 1.0f : 0.0f;
-    return (viewLo - lo) / hidden;
+    const Span span = SpanOf(*view, *content, axis);
+    if (span.hidden <= 0.0f) return span.viewLo > span.lowestContent ? 1.0f : 0.0f;
+    return span.below / span.hidden;
 }
 
 void ScrollRect::SetNormalized(int axis, float value) {
     auto content = content_.lock();
     const auto* view = View();
     if (!content || !view) return;
-    float lo = 0;
-    float hi = 0;
-    ContentBounds(*view, *content, axis, lo, hi);
-    const auto rect = view->Transform().LocalRect();
-    const float viewLo = axis == 0 ? rect.x : rect.y;
-    const float viewSize = axis == 0 ? rect.width : rect.height;
-    const float hidden = std::max(0.0f, (hi - lo) - viewSize);
-    const float shift = (viewLo - lo) - value * hidden;
+    const Span span = SpanOf(*view, *content, axis);
+    const float shift = span.below - value * std::max(0.0f, span.hidden);
     auto position = content->Transform().AnchoredPosition();
     if (axis == 0) {
         position.x += shift;

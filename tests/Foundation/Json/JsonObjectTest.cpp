@@ -183,6 +183,14 @@ TEST(JsonObjectTest, ChildWrappersSeeOneNode) {
     EXPECT_EQ(object.ToString(), R"({"inner":{"k":1},"child":{"late":true}})");
 }
 
+TEST(JsonObjectTest, AWrapperOfARemovedMemberFailsTyped) {
+    auto object = JsonObject::FromJson(R"({"inner":{"k":1}})");
+    auto inner = object.GetJsonObject("inner");
+    object.Remove("inner");
+    EXPECT_FALSE(object.ContainsKey("inner"));
+    EXPECT_THROW(inner.ToString(), JsonSerializationException);
+}
+
 TEST(JsonObjectTest, EnumerationGivesPlainValuesInDocumentOrder) {
     auto object =
         JsonObject::FromJson(R"({"t":"x","i":3,"d":1.5,"b":false,"n":null,"w":"2020-01-02T00:00:00Z","o":{}})");

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Foundation/Logging/LogTool.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Ui/Graphic.h"
 
 namespace Korvane::Generic::Logger {
 namespace {
@@ -74,6 +77,18 @@ TEST_F(LogToolTest, LinesLongerThanThreeHundredCharactersAreCut) {
     std::string cut;
     for (int i = 0; i < 300; ++i) cut += "ñ";
     EXPECT_EQ(LogTool::Truncate(wide, 300), cut + " ...");
+}
+
+TEST_F(LogToolTest, AUiTextShowsTheLogUntilItIsDestroyed) {
+    Engine::Host host;
+    auto object = host.CreateObject("Log");
+    auto text = object->AddComponent<Ui::Text>();
+    LogTool::SetLogger(text);
+    LogTool::AddLine("one");
+    EXPECT_EQ(text->GetText(), LogTool::Log());
+    text->DestroyImmediate();
+    LogTool::AddLine("two");  // nothing breaks once the text is gone
+    EXPECT_NE(LogTool::Log().find("two"), std::string::npos);
 }
 
 TEST_F(LogToolTest, ExceptionLinesDropAngleBrackets) {

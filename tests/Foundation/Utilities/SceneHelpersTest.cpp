@@ -112,9 +112,10 @@ TEST(FpsDisplayTest, SmoothsTheFrameTimeAndDrawsItsLabelOnlyInStagingBuilds) {
     EXPECT_NEAR(display->deltaTime, 0.01f, 1e-7f);
     EXPECT_FALSE(display->DrawLabel());
 
-    display->stagingActive = [] { return true; };
+    FeatureToggles::TurnOn(Features::Staging);
     display->deltaTime = 0.02f;
     const auto label = display->DrawLabel();
+    FeatureToggles::TurnOff(Features::Staging);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text, "20.0 ms (50 fps)");
     EXPECT_EQ(label->fontSize, 38);

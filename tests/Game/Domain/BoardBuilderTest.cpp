@@ -100,6 +100,11 @@ TEST(BoardBuilderTest, UpperCasesTheWordListAndKeepsDuplicates) {
     EXPECT_EQ(board.WordDictionary(), (std::vector<std::string>{"CASA", "CASA", "\u00D1AND\u00DA", "QU\u00C9"}));
 }
 
+TEST(BoardBuilderTest, EmptyEntriesOfTheWordListAreNoWords) {
+    const Dtos::Board board = MakeBoard(kSixteen, ",casa,,mesa,");
+    EXPECT_EQ(board.WordDictionary(), (std::vector<std::string>{"CASA", "MESA"}));
+}
+
 TEST(BoardBuilderTest, IgnoresCellsBeyondTheBoard) {
     const Dtos::Board board = MakeBoard(kSixteen + ",zz,??");
     EXPECT_EQ(board.BoardLetters().At(3, 3).Character, "P");

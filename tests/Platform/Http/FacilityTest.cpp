@@ -162,3 +162,27 @@ TEST_F(FacilityTest, ReachabilityCanBeReplacedAndRestored) {
 
 }  // namespace
 }  // namespace Korvane::Http
+
+#include "Platform/Engine/Host.h"
+
+namespace Korvane::Http {
+namespace {
+
+// The host pumps the facility once a frame; a result arrives inside a frame.
+TEST_F(FacilityTest, AHostFrameStepDrivesTheTransfers) {
+    backend.Answer("GET", "/frame", Reply{200, "f"});
+    Engine::Host host;
+    auto step = host.AddFrameStep([this] { facility.Pump(); });
+    Recorder<TransferResult> recorder(facility.Send({"GET", backend.BaseUrl() + "/frame"}));
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!recorder.Ended() && std::chrono::steady_clock::now() < until) {
+        host.RunFrame(1.0f / 60);
+        facility.WaitForActivity(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(recorder.Values().size(), 1u);
+    EXPECT_EQ(Text(recorder.Values()[0].Body), "f");
+    step.Dispose();
+}
+
+}  // namespace
+}  // namespace Korvane::Http

@@ -10,7 +10,11 @@ namespace Korvane::Tallorin::Game::Domain::Dtos {
 
 Board::Board(LetterGrid boardLetters, const std::vector<std::string>& words) : boardLetters_(std::move(boardLetters)) {
     wordDictionary_.reserve(words.size());
-    for (const auto& word : words) wordDictionary_.push_back(Text::ToUpper(word));
+    // An empty entry (a trailing or doubled comma in the list) is no word: kept, it would accept an empty
+    // submission as valid.
+    for (const auto& word : words) {
+        if (!word.empty()) wordDictionary_.push_back(Text::ToUpper(word));
+    }
 }
 
 std::vector<Letter> Board::Find(std::string_view character) const {
