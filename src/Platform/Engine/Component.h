@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,7 +67,13 @@ public:
     // Runs the handler registered under `name` (animation events, messages); false when there is none.
     bool ReceiveMessage(std::string_view name);
 
+    // Families of components marked by their base classes, so that hot walks over a scene (hit tests) can find
+    // them without a dynamic_cast per component.
+    bool HasKind(std::uint32_t kind) const { return (kinds_ & kind) != 0; }
+
 protected:
+    void AddKind(std::uint32_t kind) { kinds_ |= kind; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -110,6 +118,7 @@ private:
     }
 
     std::weak_ptr<GameObject> owner_;
+    std::uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

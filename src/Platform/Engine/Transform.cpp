@@ -17,6 +17,24 @@ Vector2 Rotate(Vector2 v, float degrees) {
 }
 }  // namespace
 
+Vector2 Frame::ToLocal(Vector2 world) const {
+    const Vector2 d = Rotate(world - origin, -rotation);
+    return {scale.x != 0.0f ? d.x / scale.x : 0.0f, scale.y != 0.0f ? d.y / scale.y : 0.0f};
+}
+
+Frame Transform::FrameIn(const Frame& parent) const {
+    const Vector2 parentMin{-parent.pivot.x * parent.size.x, -parent.pivot.y * parent.size.y};
+    const Vector2 local =
+        parentMin + Vector2::Scale(parent.size, Vector2::Lerp(anchorMin_, anchorMax_, pivot_)) + anchoredPosition_;
+    Frame frame;
+    frame.origin = parent.origin + Rotate(Vector2{local.x * parent.scale.x, local.y * parent.scale.y}, parent.rotation);
+    frame.rotation = parent.rotation + localEuler_.z;
+    frame.scale = {parent.scale.x * localScale_.x, parent.scale.y * localScale_.y};
+    frame.size = Vector2::Scale(anchorMax_ - anchorMin_, parent.size) + sizeDelta_;
+    frame.pivot = pivot_;
+    return frame;
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = owner_.Parent();
     return parent ? &parent->Transform() : nullptr;

@@ -6,6 +6,22 @@ namespace Korvane::Engine {
 
 class GameObject;
 
+// Where a rectangle sits on the screen: the world position of its pivot, its world rotation and scale, and its
+// size and pivot. A child's frame follows from its parent's in constant time, so a walk down the hierarchy
+// places every rectangle without climbing back up for each one.
+struct Frame {
+    Vector2 origin{};
+    float rotation = 0.0f;
+    Vector2 scale{1.0f, 1.0f};
+    Vector2 size{};
+    Vector2 pivot{};
+
+    // The frame of the whole screen, which root objects lay themselves out in.
+    static Frame Screen(Vector2 screenSize) { return {{}, 0.0f, {1.0f, 1.0f}, screenSize, {}}; }
+    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    Vector2 ToLocal(Vector2 world) const;
+};
+
 // The placement of an object: a layout rectangle inside its parent's rectangle (anchors, pivot, offsets) plus
 // a local rotation and scale, so that the same scene can be hit-tested now and drawn later. World space is the
 // screen in pixels, origin at the lower-left corner; a root object's parent rectangle is the whole screen.
@@ -68,6 +84,8 @@ public:
     Vector2 InverseTransformPoint(Vector2 world) const;
     // The rectangle's four corners in world space, lower-left first, counter-clockwise.
     void WorldCorners(Vector2 (&corners)[4]) const;
+    // This rectangle's frame, given the frame of its parent (or of the screen for a root object).
+    Frame FrameIn(const Frame& parent) const;
 
     // Forced layout passes done on this rectangle (a layout rebuild records itself here).
     int LayoutRebuilds() const { return layoutRebuilds_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Host.h"
 
@@ -9,6 +11,8 @@ namespace Korvane::Ui {
 // its parent's order unless it overrides the sorting.
 class Canvas : public Engine::Component {
 public:
+    static constexpr std::uint32_t Kind = 1u << 1;
+    Canvas() { AddKind(Kind); }
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) { overrideSorting_ = on; }
     int SortingOrder() const { return sortingOrder_; }
@@ -27,6 +31,8 @@ private:
 // Alpha, interactivity and raycast blocking for a subtree.
 class CanvasGroup : public Engine::Component {
 public:
+    static constexpr std::uint32_t Kind = 1u << 2;
+    CanvasGroup() { AddKind(Kind); }
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = Engine::Clamp01(alpha); }
     bool Interactable() const { return interactable_; }

@@ -73,34 +73,36 @@ struct Hit {
     long order = -1;
 };
 
-void RaycastNode(const ObjectPtr& node, Engine::Vector2 point, bool underCanvas, int sorting, bool blocks, long& order,
-                 Hit& best) {
+void RaycastNode(const ObjectPtr& node, const Engine::Frame& parentFrame, Engine::Vector2 point, bool underCanvas,
+                 int sorting, bool blocks, long& order, Hit& best) {
     if (!node->ActiveSelf() || node->IsDestroyed()) return;
     for (const auto& c : node->Components()) {
-        auto* canvas = dynamic_cast<Canvas*>(c.get());
-        if (!canvas) continue;
-        if (!canvas->IsActiveAndEnabled()) return;  // a disabled canvas draws nothing below it
-        if (!underCanvas || canvas->OverrideSorting()) sorting = canvas->SortingOrder();
-        underCanvas = true;
-    }
-    for (const auto& c : node->Components()) {
-        auto* group = dynamic_cast<CanvasGroup*>(c.get());
-        if (group && group->IsActiveAndEnabled()) {
-            blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : (blocks && group->BlocksRaycasts());
+        if (c->HasKind(Canvas::Kind)) {
+            const auto* canvas = static_cast<const Canvas*>(c.get());
+            if (!canvas->IsActiveAndEnabled()) return;  // a disabled canvas draws nothing below it
+            if (!underCanvas || canvas->OverrideSorting()) sorting = canvas->SortingOrder();
+            underCanvas = true;
+        } else if (c->HasKind(CanvasGroup::Kind)) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
+            if (group->IsActiveAndEnabled()) {
+                blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : (blocks && group->BlocksRaycasts());
+            }
         }
     }
+    const Engine::Frame frame = node->Transform().FrameIn(parentFrame);
     for (const auto& c : node->Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic) continue;
+        if (!c->HasKind(Graphic::Kind)) continue;
+        const auto* graphic = static_cast<const Graphic*>(c.get());
         ++order;
         if (!underCanvas || !blocks || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-        const auto& t = node->Transform();
-        if (!t.LocalRect().Contains(t.InverseTransformPoint(point))) continue;
+        if (!frame.LocalRect().Contains(frame.ToLocal(point))) continue;
         if (!best.object || sorting > best.sorting || (sorting == best.sorting && order > best.order)) {
             best = {node, sorting, order};
         }
     }
-    for (const auto& child : node->Children()) RaycastNode(child, point, underCanvas, sorting, blocks, order, best);
+    for (const auto& child : node->Children()) {
+        RaycastNode(child, frame, point, underCanvas, sorting, blocks, order, best);
+    }
 }
 
 }  // namespace
@@ -109,7 +111,11 @@ ObjectPtr EventSystem::Raycast(Vector2 position) const {
     Hit best;
     long order = 0;
     for (auto* scene : host_.LoadedScenes()) {
-        for (const auto& root : scene->RootObjects()) RaycastNode(root, position, false, 0, true, order, best);
+        const auto screen = Engine::Frame::Screen(
+            {static_cast<float>(host_.Screen().Width()), static_cast<float>(host_.Screen().Height())});
+        for (const auto& root : scene->RootObjects()) {
+            RaycastNode(root, screen, position, false, 0, true, order, best);
+        }
     }
     return best.object;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,8 @@ using Engine::Color;
 // active object (IsVisible adds the canvas and the canvas groups' alpha).
 class Graphic : public Engine::Component {
 public:
+    static constexpr std::uint32_t Kind = 1u << 0;
+    Graphic() { AddKind(Kind); }
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool RaycastTarget() const { return raycastTarget_; }

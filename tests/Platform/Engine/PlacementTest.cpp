@@ -48,6 +48,38 @@ TEST(TransformTest, ComposesPositionRotationAndScaleThroughTheParents) {
     ExpectNear(child->Transform().LocalPosition().XY(), {0, 10});
 }
 
+// A walk down the hierarchy places each rectangle from its parent's frame; it must agree with the transform's
+// own world placement, which climbs the parents.
+TEST(TransformTest, AFrameFromTheParentsFrameAgreesWithTheWorldPlacement) {
+    Host host;
+    host.Screen().SetSize(1080, 1920);
+    auto root = host.CreateObject("Root");
+    root->Transform().Stretch();
+    auto panel = root->CreateChild("Panel");
+    panel->Transform().SetAnchors({0.1f, 0.2f}, {0.9f, 0.6f});
+    panel->Transform().SetPivot({0.25f, 0.75f});
+    panel->Transform().SetAnchoredPosition({30, -40});
+    panel->Transform().SetLocalEulerAngles({0, 0, 35});
+    panel->Transform().SetLocalScale({1.5f, 0.5f, 1});
+    auto tile = panel->CreateChild("Tile");
+    tile->Transform().Place({1, 0}, {120, 80}, {-60, 50});
+    tile->Transform().SetLocalEulerAngles({0, 0, -80});
+    tile->Transform().SetLocalScale({0.8f, 1.2f, 1});
+
+    Frame frame = Frame::Screen({1080, 1920});
+    for (const auto& object : {root, panel, tile}) {
+        SCOPED_TRACE(object->Name());
+        frame = object->Transform().FrameIn(frame);
+        const auto& t = object->Transform();
+        ExpectNear(frame.origin, t.Position().XY());
+        ExpectNear(frame.size, t.Size());
+        EXPECT_NEAR(frame.rotation, t.WorldRotationZ(), 1e-4f);
+        for (Vector2 world : {Vector2{0, 0}, Vector2{540, 960}, Vector2{700, 300}}) {
+            ExpectNear(frame.ToLocal(world), t.InverseTransformPoint(world));
+        }
+    }
+}
+
 TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsItsEnds) {
     const AnimationCurve line({{0, 0, 0, 1}, {1, 1, 1, 0}});
     const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
