@@ -381,6 +381,51 @@ std::shared_ptr<Engine::PreGameView> BuildPreGame(GameObject& root, GameScreen& 
     return view;
 }
 
+// The continue popups: a screen-wide popup that catches every touch, with its two buttons.
+template <class View>
+std::shared_ptr<View> BuildContinuePopup(GameObject& root, const char* name, const char* continueSprite) {
+    auto object = Stretched(root, name);
+    auto view = object->AddComponent<View>();
+    view->Popup = Hidden(Stretched(*object, "PopUp"));
+    AddImage(*view->Popup, "continue_background", true);
+    view->Continue = AddButton(*view->Popup, continueSprite, Center, {500.0f, 140.0f}, {0.0f, -100.0f});
+    view->Surrender = AddButton(*view->Popup, "Surrender", Center, {500.0f, 140.0f}, {0.0f, -280.0f});
+    return view;
+}
+
+std::shared_ptr<Match::Delivery::Engine::ContinueView> BuildFreeContinue(GameObject& root,
+                                                                        const GameScreenSettings& settings) {
+    auto view = BuildContinuePopup<Match::Delivery::Engine::ContinueView>(root, "FreeContinue", "UseFreeContinue");
+    view->RemainingContinuesLocalizationKey = settings.RemainingContinuesLocalizationKey;
+    view->RemainingAmountText = AddText(*view->Popup, "Remaining", Center, {800.0f, 100.0f}, {0.0f, 120.0f});
+    return view;
+}
+
+std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(GameObject& root,
+                                                                              const GameScreenSettings& settings) {
+    auto object = Stretched(root, "RoundTutorials");
+    auto view = object->AddComponent<Dashboard::Delivery::Engine::TutorialView>();
+    view->CloseAnimationDuration = settings.TutorialCloseAnimationDuration;
+    view->TutorialPanel = Hidden(Stretched(*object, "TutorialPanel"));
+    const auto panel = [&](const char* name, std::shared_ptr<Ui::Button>& background,
+                           std::shared_ptr<Ui::Button>& close, std::shared_ptr<Ui::Animator>& animator) {
+        auto page = Stretched(*view->TutorialPanel, name);
+        // The whole panel is its background button: a tap anywhere closes it.
+        AddImage(*page, std::string(name) + "_background", true);
+        background = page->AddComponent<Ui::Button>();
+        close = AddButton(*page, std::string("Close") + name, {1.0f, 1.0f}, {120.0f, 120.0f}, {-90.0f, -90.0f});
+        animator = page->AddComponent<Ui::Animator>();
+        return page;
+    };
+    view->GameplayTutorial = panel("GameplayTutorial", view->GameplayTutorialBackgroundInput,
+                                   view->CloseGameplayTutorial, view->GameplayTutorialAnimator);
+    view->DoubleBonusTutorial = panel("DoubleBonusTutorial", view->DoubleBonusTutorialBackgroundInput,
+                                      view->CloseDoubleBonusTutorial, view->DoubleBonusTutorialAnimator);
+    view->TripleBonusTutorial = panel("TripleBonusTutorial", view->TripleBonusTutorialBackgroundInput,
+                                      view->CloseTripleBonusTutorial, view->TripleBonusTutorialAnimator);
+    return view;
+}
+
 }  // namespace
 
 GameScreen BuildGameScreen(Korvane::Engine::Host& host, GameObject* parent, const GameScreenSettings& settings) {
@@ -427,6 +472,11 @@ GameScreen BuildGameScreen(Korvane::Engine::Host& host, GameObject* parent, cons
     screen.EndRoundView = endRound->AddComponent<EndRound>();
     screen.EndRoundView->Duration = settings.EndRoundDuration;
     screen.PowerUpsTutorial = BuildTutorial(root, settings);
+    // Drawn last: the popups cover the whole screen.
+    screen.FreeContinueView = BuildFreeContinue(root, settings);
+    screen.VideoContinueView =
+        BuildContinuePopup<Match::Delivery::Engine::VideoContinueView>(root, "VideoContinue", "WatchVideo");
+    screen.TutorialView = BuildRoundTutorials(root, settings);
     scope.Include(screen.Root);
     return screen;
 }

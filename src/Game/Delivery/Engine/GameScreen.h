@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Dashboard/Delivery/Engine/TutorialView.h"
 #include "Game/Delivery/Engine/Board.h"
 #include "Game/Delivery/Engine/EndRound.h"
 #include "Game/Delivery/Engine/FeedbackScore.h"
@@ -18,6 +19,8 @@
 #include "Game/Delivery/Engine/TileConnectors.h"
 #include "Game/Delivery/Engine/TimerView.h"
 #include "Game/Delivery/Engine/Word.h"
+#include "Match/Delivery/Engine/ContinueView.h"
+#include "Match/Delivery/Engine/VideoContinueView.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Engine/Math.h"
@@ -44,6 +47,8 @@ struct GameScreenSettings {
     float ScoreBarLerpSpeed = 0.25f;
     int TutorialSlides = 6;
     float SwipeThreshold = 100.0f;
+    float TutorialCloseAnimationDuration = 0.4f;
+    std::string RemainingContinuesLocalizationKey = "kv3_free_continues_left";
     Korvane::Engine::Color DoubleScoreActive{1.0f, 0.84f, 0.0f, 1.0f};
     Korvane::Engine::Color DoubleScoreDeactive{1.0f, 1.0f, 1.0f, 1.0f};
 };
@@ -67,6 +72,9 @@ struct GameScreen {
     std::shared_ptr<Engine::PowerUpsView> PowerUpsView;
     std::shared_ptr<PowerUpsTutorialView> PowerUpsTutorial;
     std::shared_ptr<Engine::PreGameView> PreGameView;
+    std::shared_ptr<Match::Delivery::Engine::ContinueView> FreeContinueView;
+    std::shared_ptr<Match::Delivery::Engine::VideoContinueView> VideoContinueView;
+    std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> TutorialView;
 };
 
 // Assembles the game screen under `parent` (a new root with its own canvas when null), stretched over it.

@@ -1,0 +1,169 @@
+#include "Game/Context.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Foundation/Logging/Console.h"
+#include "Game/Domain/Boards.h"
+#include "Game/GameScreenRound.h"
+#include "Support/Recorder.h"
+
+namespace Korvane::Tallorin::Game {
+namespace {
+
+using Delivery::Testing::PowerUp;
+using Delivery::Testing::PowerUpStock;
+using Domain::RoundSummary;
+
+// C A T S
+// O R E D
+// D O G X
+// N E W Z
+// English points: CAT 5, CATS 8, CORE 8, DOG 5, RAT 3, NEW 6, ODE 4.
+Domain::Dtos::Board RoundBoard() {
+    return Domain::Testing::MakeBoard("c,a,t,s,o,r,e,d,d,o,g,x,n,e,w,z", "CAT,CATS,CORE,DOG,RAT,NEW,ODE");
+}
+
+std::string WordsOf(const RoundSummary& summary) {
+    std::string words;
+    for (const auto& guess : summary.Words) words += (words.empty() ? "" : ",") + guess.Word();
+    return words;
+}
+
+// A match round on the game screen, through the game context, with the coordinator's subscription to the
+// finished rounds made before the first round starts.
+class GameContextTest : public ::testing::Test, protected Testing::GameScreenRound {
+protected:
+    GameContextTest() {
+        Initialize();
+        summaries.Attach(context->OnRoundFinished());
+        timesUp.Attach(context->GamePresenter()->OnTimeIsUp());
+        errors.Attach(services.errorBus.AsObservable());
+    }
+
+    // The round tutorial was seen: play starts with the countdown.
+    void StartPlaying(int round = 1) {
+        services.tutorials->gameplaySeen = services.tutorials->doubleBonusSeen = services.tutorials->tripleBonusSeen =
+            true;
+        Begin(RoundBoard(), round);
+        RunCountDown();
+    }
+    // Plays on until the continue offer opens, without passing the limit.
+    void PlayToTheWarning() { Play(context->TimeLimit - 0.1 - Elapsed()); }
+    bool ContinueOffered() const {
+        return screen.VideoContinueView->IsShown() || screen.FreeContinueView->IsShown();
+    }
+    bool EndPanelShown() const { return screen.EndRoundView->Object().ActiveSelf(); }
+
+    Korvane::Testing::Recorder<RoundSummary> summaries;
+    Korvane::Testing::Recorder<Rx::Unit> timesUp;
+    Korvane::Testing::Recorder<std::exception_ptr> errors;
+};
+
+TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAndAVideoContinue) {
+    std::vector<std::string> errorLines;
+    Generic::Logger::Console::SetSink([&](bool isError, const std::string& line) {
+        if (isError) errorLines.push_back(line);
+    });
+    services.account->tutorials[PowerUp::MarkWord] = false;
+    PowerUpStock stock(screen.PowerUpsView, PowerUpStock::Each(2));
+    Begin(RoundBoard());
+
+    // The gameplay tutorial opens and the round waits for it.
+    EXPECT_TRUE(screen.TutorialView->GameplayTutorial->ActiveInHierarchy());
+    EXPECT_EQ(services.metrics->Count("nav_tutorial_classic_gameplay"), 1);
+    EXPECT_EQ(services.tutorials->recorded, std::vector<std::string>{"gameplay"});
+    Play(2.0);
+    EXPECT_EQ(Elapsed(), 0.0f);
+    CloseTutorial();
+    EXPECT_TRUE(screen.PreGameView->Object().ActiveSelf());
+    Play(2.0);
+    EXPECT_EQ(Elapsed(), 0.0f) << "the clock waits for the countdown";
+    Play(1.0);
+    EXPECT_FALSE(screen.PreGameView->Object().ActiveSelf());
+    EXPECT_EQ(screen.SoundEffects->InitialCountdownEnd->Starts(), 1);
+    Play(1.0);
+    EXPECT_NEAR(Elapsed(), 1.0f, 1e-4);
+
+    Trace("cat");
+    EXPECT_EQ(screen.ScoreView->Display->GetText(), "5");
+
+    // Mark word, first used: its tutorial holds the round until it is closed.
+    Tap(screen.PowerUpsView->MarkWord);
+    EXPECT_TRUE(TileView(TilesOf("cats").front()).FirstTileMarker->ActiveSelf());
+    const float markedAt = Elapsed();
+    Play(1.0);
+    EXPECT_EQ(Elapsed(), markedAt) << "the power-up's tutorial holds game time";
+    Tap(screen.PowerUpsTutorial->CloseButton);
+    EXPECT_EQ(services.account->seen, std::vector<PowerUp>{PowerUp::MarkWord});
+    Trace("cats");
+    EXPECT_FALSE(TileView(TilesOf("cats").front()).FirstTileMarker->ActiveSelf()) << "the marked word was found";
+
+    Tap(screen.PowerUpsView->DoubleScore);
+    EXPECT_TRUE(screen.WordView->DoubleScoreFeedback->Object().ActiveSelf());
+    Trace("core");
+    EXPECT_EQ(screen.ScoreView->Display->GetText(), "29");  // 5 + 8 + 2 x 8
+    Play(4.0);
+
+    Tap(screen.PowerUpsView->SuggestWord);
+    EXPECT_TRUE(screen.WordView->SuggestWordFeedback->Object().ActiveSelf());
+    const std::string suggestion = screen.WordView->SuggestedWord->GetText();
+    EXPECT_TRUE(suggestion == "DOG" || suggestion == "RAT" || suggestion == "NEW" || suggestion == "ODE") << suggestion;
+
+    Tap(screen.PowerUpsView->TimeFreeze);
+    const float frozenAt = Elapsed();
+    Play(1.5);
+    EXPECT_EQ(Elapsed(), frozenAt) << "the freeze holds the round clock";
+    Play(1.0);
+    EXPECT_GT(Elapsed(), frozenAt);
+
+    Trace("dog");
+    Trace("rat");
+    Trace("new");
+    // Only ODE is left: it is granted, and reaching its key tile takes it.
+    Tap(screen.PowerUpsView->GrantWords);
+    Trace("ode");
+    EXPECT_EQ(screen.WordView->GrantedWord->GetText(), "ODE");
+    EXPECT_EQ(screen.ScoreView->Display->GetText(), "47");
+    // Suggest words still runs and has nothing left either.
+    EXPECT_EQ(errorLines,
+              (std::vector<std::string>{"PowerUpError: No Words To Suggest", "PowerUpError: No Words To Grant"}));
+    EXPECT_FALSE(screen.PowerUpsView->GrantWords->Interactable());
+    EXPECT_FALSE(screen.PowerUpsView->SuggestWord->Interactable());
+    EXPECT_EQ(stock.Spent().size(), 5u);
+
+    // The continue is offered before the limit and paid by a rewarded video.
+    PlayToTheWarning();
+    ASSERT_TRUE(screen.VideoContinueView->IsShown());
+    const float offeredAt = Elapsed();
+    Play(1.0);
+    EXPECT_EQ(Elapsed(), offeredAt);
+    Tap(screen.VideoContinueView->Continue);
+    EXPECT_EQ(services.adsMetrics->classicVideoRewards, 1);
+    EXPECT_EQ(services.ads->Count("ShowVideoReward rewarded_classic"), 1);
+    services.ads->CompleteVideo("rewarded_classic");
+    EXPECT_EQ(screen.Timer->TimeLimit(), 45.0f);
+    EXPECT_TRUE(summaries.Values().empty());
+
+    Play(16.0);
+    EXPECT_EQ(timesUp.Values().size(), 1u);
+    EXPECT_TRUE(EndPanelShown());
+    ASSERT_EQ(summaries.Values().size(), 1u);
+    EXPECT_EQ(summaries.Values()[0].Score, 47);
+    EXPECT_EQ(WordsOf(summaries.Values()[0]), "CAT,CATS,CORE,DOG,RAT,NEW,ODE");
+
+    // The end animation is over: the interstitial and the visit to the match summary.
+    Play(3.0);
+    EXPECT_EQ(services.ads->Count("ShowInterstitial interstitial_classic"), 1);
+    EXPECT_EQ(services.metrics->Count("nav_match_summary"), 1);
+    EXPECT_EQ(summaries.Values().size(), 1u);
+    ASSERT_EQ(services.missions->updates.size(), 1u);
+    EXPECT_EQ(services.missions->updates[0].EventId, Dashboard::MissionEvents::RoundsPlayed);
+    EXPECT_TRUE(errors.Values().empty());
+    Generic::Logger::Console::SetSink({});
+}
+
+}  // namespace
+}  // namespace Korvane::Tallorin::Game
