@@ -51,7 +51,7 @@ protected:
         RunCountDown();
     }
     // Plays on until the continue offer opens, without passing the limit.
-    void PlayToTheWarning() { Play(context->TimeLimit - 0.1 - Elapsed()); }
+    void PlayToTheWarning(float delta = FrameTime) { Play(context->TimeLimit - 0.1 - Elapsed(), delta); }
     bool ContinueOffered() const {
         return screen.VideoContinueView->IsShown() || screen.FreeContinueView->IsShown();
     }
@@ -163,6 +163,235 @@ TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAn
     EXPECT_EQ(services.missions->updates[0].EventId, Dashboard::MissionEvents::RoundsPlayed);
     EXPECT_TRUE(errors.Values().empty());
     Generic::Logger::Console::SetSink({});
+}
+
+TEST_F(GameContextTest, QuittingFromThePauseMenuHandsOnOneSummaryAndNoTimeUp) {
+    StartPlaying();
+    Trace("cat");
+    Tap(screen.PauseView->PauseButton);
+    ASSERT_TRUE(PausePopupOpen());
+    const float pausedAt = Elapsed();
+    Play(1.0);
+    EXPECT_EQ(Elapsed(), pausedAt);
+
+    // A second tap while the popup fades out finds the round already ending.
+    Tap(screen.PauseView->FinishTurn);
+    Tap(screen.PauseView->FinishTurn);
+    EXPECT_TRUE(summaries.Values().empty()) << "the summary waits for the board's fall-out";
+    Play(4.0);
+    ASSERT_EQ(summaries.Values().size(), 1u);
+    EXPECT_EQ(summaries.Values()[0].Score, 5);
+    EXPECT_EQ(WordsOf(summaries.Values()[0]), "CAT");
+    EXPECT_EQ(services.ads->Count("ShowInterstitial interstitial_classic"), 1);
+    EXPECT_EQ(services.metrics->Count("nav_match_summary"), 1);
+
+    // The clock is stopped for good: pausing and resuming by the back key releases nothing that runs.
+    PressBack();
+    EXPECT_TRUE(PausePopupOpen());
+    PressBack();
+    Play(context->TimeLimit + 5.0);
+    EXPECT_TRUE(timesUp.Values().empty());
+    EXPECT_FALSE(ContinueOffered());
+    EXPECT_FALSE(EndPanelShown());
+    EXPECT_EQ(summaries.Values().size(), 1u);
+}
+
+TEST_F(GameContextTest, ADeclinedContinueThenAPauseAndResumeDuringTheEndAnimationStillGiveOneSummary) {
+    StartPlaying();
+    Trace("cat");
+    // Short frames leave the clock a few frames short of its limit at the offer.
+    PlayToTheWarning(1.0f / 32.0f);
+    ASSERT_TRUE(screen.VideoContinueView->IsShown());
+    Tap(screen.VideoContinueView->Surrender);
+    EXPECT_EQ(timesUp.Values().size(), 1u);
+    EXPECT_TRUE(EndPanelShown());
+    ASSERT_EQ(summaries.Values().size(), 1u);
+
+    Play(0.5);
+    Tap(screen.PauseView->PauseButton);
+    ASSERT_TRUE(PausePopupOpen());
+    Play(0.5);
+    Tap(screen.PauseView->ResumeButton);
+    Play(context->TimeLimit);
+    EXPECT_TRUE(screen.Timer->Display->GetText().empty()) << "the clock stays stopped";
+    EXPECT_EQ(timesUp.Values().size(), 1u);
+    ASSERT_EQ(summaries.Values().size(), 1u);
+    EXPECT_EQ(summaries.Values()[0].Score, 5);
+    EXPECT_EQ(services.ads->Count("ShowInterstitial interstitial_classic"), 1);
+    EXPECT_EQ(services.metrics->Count("nav_match_summary"), 1);
+}
+
+TEST_F(GameContextTest, DecliningEitherContinueEndsTheRoundAsTimeUpDoesWithTheScoreSoFar) {
+    struct Case {
+        const char* name;
+        bool adsFree;
+        int freeContinues;
+    };
+    for (const auto& c : {Case{"video", false, 3}, Case{"free", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        services.adsDisabler->adsFree = c.adsFree;
+        services.freeContinues->amount = c.freeContinues;
+        const auto summariesBefore = summaries.Values().size();
+        const auto timesUpBefore = timesUp.Values().size();
+        StartPlaying();
+        Trace("cat");
+        Trace("dog");
+        PlayToTheWarning();
+        const auto& popup = c.adsFree ? static_cast<Match::Delivery::Engine::ContinuePopupView&>(*screen.FreeContinueView)
+                                      : *screen.VideoContinueView;
+        ASSERT_TRUE(popup.IsShown());
+        Tap(popup.Surrender);
+        EXPECT_FALSE(popup.IsShown());
+        EXPECT_EQ(timesUp.Values().size(), timesUpBefore + 1);
+        ASSERT_EQ(summaries.Values().size(), summariesBefore + 1);
+        EXPECT_EQ(summaries.Values().back().Score, 10);
+        EXPECT_EQ(services.freeContinues->consumed, 0);
+        Play(context->TimeLimit);
+        EXPECT_EQ(summaries.Values().size(), summariesBefore + 1);
+    }
+}
+
+TEST_F(GameContextTest, AFrameThatCrossesBothTheWarningAndTheLimitEndsTheRoundWithoutAnOffer) {
+    StartPlaying();
+    Play(context->TimeLimit - 1.0);
+    Frame(2.0f);
+    EXPECT_FALSE(ContinueOffered());
+    EXPECT_EQ(timesUp.Values().size(), 1u);
+    EXPECT_EQ(summaries.Values().size(), 1u);
+}
+
+TEST_F(GameContextTest, AFreeContinueIsGrantedOnlyOnceTheBackendTookIt) {
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    for (const auto& c : {Case{"taken", false}, Case{"refused", true}}) {
+        SCOPED_TRACE(c.name);
+        services.adsDisabler->adsFree = true;
+        services.freeContinues->amount = 2;
+        services.freeContinues->refuse = c.refused;
+        const auto summariesBefore = summaries.Values().size();
+        const auto errorsBefore = errors.Values().size();
+        StartPlaying();
+        Trace("cat");
+        PlayToTheWarning();
+        ASSERT_TRUE(screen.FreeContinueView->IsShown());
+        EXPECT_EQ(screen.FreeContinueView->RemainingAmountText->GetText(), "Free continues left: 2");
+        const int consumedBefore = services.freeContinues->consumed;
+        const float offeredAt = Elapsed();
+        Tap(screen.FreeContinueView->Continue);
+        EXPECT_EQ(services.freeContinues->consumed, consumedBefore + 1);
+        if (c.refused) {
+            ASSERT_EQ(errors.Values().size(), errorsBefore + 1);
+            EXPECT_EQ(ErrorMessage(errors.Values().back()), "free continue refused");
+            EXPECT_TRUE(EndPanelShown());
+            EXPECT_EQ(screen.Timer->TimeLimit(), context->TimeLimit);
+            ASSERT_EQ(summaries.Values().size(), summariesBefore + 1);
+            EXPECT_EQ(summaries.Values().back().Score, 5);
+        } else {
+            EXPECT_EQ(errors.Values().size(), errorsBefore);
+            EXPECT_EQ(screen.Timer->TimeLimit(), context->TimeLimit + 15.0f);
+            Play(1.0);
+            EXPECT_GT(Elapsed(), offeredAt);
+            EXPECT_EQ(summaries.Values().size(), summariesBefore);
+            Play(15.0);
+            EXPECT_EQ(summaries.Values().size(), summariesBefore + 1);
+        }
+        Play(3.0);  // the end animation
+    }
+}
+
+TEST_F(GameContextTest, TheBackKeyNeverPausesBeforeTheBoardIsInPlayOrOverAContinueOffer) {
+    services.tutorials->gameplaySeen = false;
+    Begin(RoundBoard());
+    PressBack();
+    EXPECT_FALSE(PausePopupOpen()) << "tutorial";
+    CloseTutorial();
+    Play(1.0);
+    PressBack();
+    EXPECT_FALSE(PausePopupOpen()) << "countdown";
+    PressBack();
+    Play(1.5);
+    EXPECT_TRUE(screen.PreGameView->Object().ActiveSelf());
+    EXPECT_EQ(Elapsed(), 0.0f) << "the clock starts with the board, not before";
+    Play(1.0);
+    EXPECT_FALSE(screen.PreGameView->Object().ActiveSelf());
+    EXPECT_GT(Elapsed(), 0.0f);
+
+    PlayToTheWarning();
+    ASSERT_TRUE(screen.VideoContinueView->IsShown());
+    const float offeredAt = Elapsed();
+    PressBack();
+    EXPECT_FALSE(PausePopupOpen()) << "continue offer";
+    PressBack();
+    RegainFocus();
+    EXPECT_FALSE(PausePopupOpen()) << "focus over the continue offer";
+    Play(1.0);
+    EXPECT_EQ(Elapsed(), offeredAt);
+    EXPECT_TRUE(timesUp.Values().empty());
+
+    // Once the player asked for the video, the pause menu is there again while the ad has not answered.
+    Tap(screen.VideoContinueView->Continue);
+    PressBack();
+    EXPECT_TRUE(PausePopupOpen());
+}
+
+TEST_F(GameContextTest, ARegainedFocusPausesOnlyOnceTheBoardIsInPlayAndTheScreenShows) {
+    struct Case {
+        const char* name;
+        double playedAfterCountDownStart;
+        bool screenShown;
+        bool pauses;
+    };
+    for (const auto& c : {Case{"during the countdown", 1.0, true, false},
+                          Case{"at play", 4.0, true, true},
+                          Case{"screen closed", 4.0, false, false}}) {
+        SCOPED_TRACE(c.name);
+        services.tutorials->gameplaySeen = true;
+        Begin(RoundBoard());
+        Play(c.playedAfterCountDownStart);
+        if (!c.screenShown) context->GamePresenter()->Close();
+        RegainFocus();
+        EXPECT_EQ(PausePopupOpen(), c.pauses);
+        const float before = Elapsed();
+        Play(3.0);
+        EXPECT_EQ(Elapsed() == before, c.pauses) << "the clock held";
+        if (c.pauses) Tap(screen.PauseView->ResumeButton);
+        if (!c.screenShown) context->GamePresenter()->Present();
+        Play(1.0);
+    }
+}
+
+TEST_F(GameContextTest, ACanceledVideoAfterTheRoundWasQuitChangesNothing) {
+    StartPlaying();
+    Trace("cat");
+    PlayToTheWarning();
+    Tap(screen.VideoContinueView->Continue);  // the ad never answers
+    PressBack();
+    Tap(screen.PauseView->FinishTurn);
+    Play(4.0);
+    ASSERT_EQ(summaries.Values().size(), 1u);
+
+    services.ads->CancelVideo("rewarded_classic");
+    services.ads->CompleteVideo("rewarded_classic");
+    Play(3.0);
+    EXPECT_TRUE(timesUp.Values().empty());
+    EXPECT_FALSE(EndPanelShown());
+    EXPECT_EQ(summaries.Values().size(), 1u);
+    EXPECT_EQ(screen.Timer->TimeLimit(), context->TimeLimit);
+}
+
+TEST_F(GameContextTest, ANewRoundEndsEveryWiringOfThePreviousOne) {
+    StartPlaying();
+    Trace("cat");
+    StartPlaying(2);
+    Trace("dog");
+    EXPECT_EQ(screen.SoundEffects->SubmitWord->Starts("tier1_word"), 2) << "one cue per accepted word";
+    Tap(screen.PauseView->PauseButton);
+    Tap(screen.PauseView->FinishTurn);
+    Play(4.0);
+    ASSERT_EQ(summaries.Values().size(), 1u);
+    EXPECT_EQ(WordsOf(summaries.Values()[0]), "DOG");
 }
 
 }  // namespace

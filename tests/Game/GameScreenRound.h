@@ -99,9 +99,10 @@ public:
         host.Application().SetFocus(true);
     }
 
-    // The round's elapsed time as the clock shows it.
+    // The round's elapsed time as the clock shows it; none while the clock shows no time.
     float Elapsed() const {
         const auto& clock = *screen.Timer;
+        if (clock.Display->GetText().empty()) return 0.0f;
         return (1.0f - clock.Fill->FillAmount()) * clock.TimeLimit();
     }
     bool PausePopupOpen() const { return screen.PauseView->PopUp->ActiveSelf(); }
