@@ -102,7 +102,7 @@ TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAn
     EXPECT_FALSE(TileView(TilesOf("cats").front()).FirstTileMarker->ActiveSelf()) << "the marked word was found";
 
     Tap(screen.PowerUpsView->DoubleScore);
-    EXPECT_TRUE(screen.WordView->DoubleScoreFeedback->Object().ActiveSelf());
+    EXPECT_TRUE(screen.WordView->DoubleScoreFeedback->DoubleScoreIntro->Enabled());
     Trace("core");
     EXPECT_EQ(screen.ScoreView->Display->GetText(), "29");  // 5 + 8 + 2 x 8
     Play(4.0);
