@@ -1,0 +1,255 @@
+#pragma once
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Ads/AdsMetrics.h"
+#include "Ads/AdsServices.h"
+#include "Analytics/MetricsService.h"
+#include "Game/Domain/Services/AdsDisabler.h"
+#include "Game/Domain/Services/FreeContinueService.h"
+#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Rx/Rx.h"
+#include "Services/AccountService.h"
+#include "Services/TutorialService.h"
+#include "Shell/Registry/ServicesProvider.h"
+
+// Stand-ins for what the screens take from the service registry, each keeping what was asked of it.
+namespace Korvane::Tallorin::Testing {
+
+using PowerUp = Metagame::Domain::Services::Dto::PowerUp;
+
+class RecordingMetricsService final : public Generic::Metrics::MetricsService {
+public:
+    struct Event {
+        std::string name;
+        Analytics::Data::Properties properties;
+    };
+    void PublishMetric(const std::string& name, const Analytics::Data::Properties& properties) override {
+        events.push_back({name, properties});
+    }
+    int Count(const std::string& name) const {
+        int count = 0;
+        for (const auto& event : events) count += event.name == name ? 1 : 0;
+        return count;
+    }
+    std::vector<Event> events;
+};
+
+// Every call by name and ad space; the rewarded video's answers come when a test gives them.
+class FakeAdsServices final : public Tallorin::Services::Infrastructure::AdsServices {
+public:
+    void HideBanner() override { calls.push_back("HideBanner"); }
+    Rx::Observable<bool> ShowBanner(const std::string& space) override {
+        calls.push_back("ShowBanner " + space);
+        return Rx::Observable<bool>::Return(true);
+    }
+    Rx::Observable<bool> ShowInterstitial(const std::string& space) override {
+        calls.push_back("ShowInterstitial " + space);
+        return Rx::Observable<bool>::Return(true);
+    }
+    void LoadVideoReward(const std::string& space) override { calls.push_back("LoadVideoReward " + space); }
+    Rx::Observable<bool> ShowVideoReward(const std::string& space) override {
+        return Rx::Observable<bool>::Defer([this, space] {
+            calls.push_back("ShowVideoReward " + space);
+            return Rx::Observable<bool>::Never();
+        });
+    }
+    Rx::Observable<Rx::Unit> OnVideoRewardGranted(const std::string& space) override {
+        return granted[space].AsObservable();
+    }
+    Rx::Observable<Rx::Unit> OnVideoRewardCanceled(const std::string& space) override {
+        return canceled[space].AsObservable();
+    }
+
+    // What the ad space reports.
+    void CompleteVideo(const std::string& space) { granted[space].OnNext(Rx::unit); }
+    void CancelVideo(const std::string& space) { canceled[space].OnNext(Rx::unit); }
+    int Count(const std::string& call) const {
+        int count = 0;
+        for (const auto& each : calls) count += each == call ? 1 : 0;
+        return count;
+    }
+
+    std::vector<std::string> calls;
+    std::map<std::string, Rx::Subject<Rx::Unit>> granted;
+    std::map<std::string, Rx::Subject<Rx::Unit>> canceled;
+};
+
+class FakeAdsMetrics final : public Tallorin::Services::AdsMetrics {
+public:
+    void ClassicVideoReward() override { ++classicVideoRewards; }
+    int classicVideoRewards = 0;
+};
+
+// The power-up tutorials seen by the account; the fetch answers at once, or fails when told to.
+class FakeAccountService final : public Tallorin::Services::AccountService {
+public:
+    Rx::Observable<std::map<PowerUp, bool>> FetchPowerupsTutorial() override {
+        ++fetches;
+        if (failFetch) return Rx::Observable<std::map<PowerUp, bool>>::Throw(std::runtime_error("500: no settings"));
+        return Rx::Observable<std::map<PowerUp, bool>>::Return(tutorials);
+    }
+    void SeeTutorial(PowerUp powerUp) override { seen.push_back(powerUp); }
+
+    std::map<PowerUp, bool> tutorials{{PowerUp::MarkWord, true},
+                                      {PowerUp::DoubleScore, true},
+                                      {PowerUp::SuggestWords, true},
+                                      {PowerUp::TimeFreeze, true},
+                                      {PowerUp::GrantWords, true}};
+    bool failFetch = false;
+    int fetches = 0;
+    std::vector<PowerUp> seen;
+};
+
+// The round tutorials' flags; recording one sets it, as the backend's answer does.
+class FakeTutorialService final : public Tallorin::Services::TutorialService {
+public:
+    bool IsGameplayTutorialSeen() const override { return gameplaySeen; }
+    bool IsDoubleBonusTutorialSeen() const override { return doubleBonusSeen; }
+    bool IsTripleBonusTutorialSeen() const override { return tripleBonusSeen; }
+    Rx::Observable<Rx::Unit> SetGameplayTutorialSeen() override { return Record("gameplay", gameplaySeen); }
+    Rx::Observable<Rx::Unit> SetDoubleBonusTutorialSeen() override { return Record("double", doubleBonusSeen); }
+    Rx::Observable<Rx::Unit> SetTripleBonusTutorialSeen() override { return Record("triple", tripleBonusSeen); }
+
+    bool gameplaySeen = false;
+    bool doubleBonusSeen = false;
+    bool tripleBonusSeen = false;
+    bool failRecords = false;
+    std::vector<std::string> recorded;
+
+private:
+    Rx::Observable<Rx::Unit> Record(const char* flag, bool& seen) {
+        return Rx::Observable<Rx::Unit>::Defer([this, flag, &seen] {
+            recorded.emplace_back(flag);
+            if (failRecords) return Rx::Observable<Rx::Unit>::Throw(std::runtime_error("500"));
+            seen = true;
+            return Rx::Observable<Rx::Unit>::Return(Rx::unit);
+        });
+    }
+};
+
+class FakeMissionService final : public Stories::Services::MissionService {
+public:
+    Rx::Observable<Rx::Unit> UpdateMission(const Dashboard::Missions::MissionTask& task) override {
+        return Rx::Observable<Rx::Unit>::Defer([this, task] {
+            updates.push_back(task);
+            if (failUpdates) return Rx::Observable<Rx::Unit>::Throw(std::runtime_error("mission update refused"));
+            return Rx::Observable<Rx::Unit>::Return(Rx::unit);
+        });
+    }
+    std::vector<Dashboard::Missions::MissionTask> updates;
+    bool failUpdates = false;
+};
+
+// One popup open at a time, as the shell's popup service keeps it.
+class FakePopupPresenter final : public Shell::Navigation::PopupPresenterService {
+public:
+    void PresentPopup(std::shared_ptr<Shell::Navigation::Popup> popup) override {
+        if (current) current->Hide();
+        current = std::move(popup);
+        current->Show();
+        ++presented;
+    }
+    void HidePopup() override {
+        if (current) current->Hide();
+        current.reset();
+        ++hidden;
+    }
+    std::shared_ptr<Shell::Navigation::Popup> current;
+    int presented = 0;
+    int hidden = 0;
+};
+
+class FakeAdsDisabler final : public Game::Domain::Services::AdsDisabler {
+public:
+    bool UserHasAdsFree() const override { return adsFree; }
+    bool adsFree = false;
+};
+
+// Free continues left, and the spending: taken at once, or refused with the backend's error.
+class FakeFreeContinueService final : public Game::Domain::Services::FreeContinueService {
+public:
+    Rx::Observable<Rx::Unit> Consume() override {
+        return Rx::Observable<Rx::Unit>::Defer([this] {
+            ++consumed;
+            if (refuse) return Rx::Observable<Rx::Unit>::Throw(std::runtime_error("free continue refused"));
+            return Rx::Observable<Rx::Unit>::Return(Rx::unit);
+        });
+    }
+    int Amount() const override { return amount; }
+    int amount = 0;
+    int consumed = 0;
+    bool refuse = false;
+};
+
+class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
+class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
+class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {};
+class NoLocalization final : public Shell::Registry::LocalizationService {};
+
+// The registry over one engine host: its frame timeline, its back key, and the stand-ins above.
+class FakeServicesProvider final : public Shell::Registry::ServicesProvider {
+public:
+    explicit FakeServicesProvider(Korvane::Engine::Host& host)
+        : timeService(std::make_shared<Shell::Registry::TimeService>(host.Timeline())),
+          deviceBackService(std::make_shared<Shell::Registry::RxDeviceBackService>(*timeService, host.Input())) {}
+
+    std::shared_ptr<Tallorin::Services::Infrastructure::AdsServices> AdsServices() const override { return ads; }
+    std::shared_ptr<Shell::Navigation::NavigationMetrics> NavigationMetrics() const override {
+        return navigationMetrics;
+    }
+    std::shared_ptr<Tallorin::Services::AdsMetrics> AdsMetrics() const override { return adsMetrics; }
+    std::shared_ptr<Shell::Registry::TimeService> TimeService() const override { return timeService; }
+    std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> LocalNotificationService() const override {
+        return notifications;
+    }
+    std::shared_ptr<Shell::Registry::LocalizationService> LocalizationService() const override {
+        return localization;
+    }
+    std::shared_ptr<Stories::Services::MissionService> MissionService() const override { return missions; }
+    std::shared_ptr<Dashboard::Missions::MissionsTimeService> MissionsTimeService() const override {
+        return missionsTime;
+    }
+    Rx::Subject<std::exception_ptr> ErrorBus() const override { return errorBus; }
+    std::shared_ptr<Tallorin::Services::AccountService> AccountService() const override { return account; }
+    std::shared_ptr<Shell::Registry::DeviceBackService> DeviceBackService() const override {
+        return deviceBackService;
+    }
+    std::shared_ptr<Shell::Navigation::PopupPresenterService> PopupPresenterService() const override {
+        return popups;
+    }
+    std::shared_ptr<Tallorin::Services::TutorialService> TutorialService() const override { return tutorials; }
+    std::shared_ptr<Dashboard::Missions::MissionMetrics> MissionMetrics() const override { return missionMetrics; }
+    std::shared_ptr<Game::Domain::Services::AdsDisabler> GameAdsDisabler() const override { return adsDisabler; }
+    std::shared_ptr<Game::Domain::Services::FreeContinueService> GameFreeContinueService() const override {
+        return freeContinues;
+    }
+
+    std::shared_ptr<FakeAdsServices> ads = std::make_shared<FakeAdsServices>();
+    std::shared_ptr<RecordingMetricsService> metrics = std::make_shared<RecordingMetricsService>();
+    std::shared_ptr<Shell::Navigation::NavigationMetrics> navigationMetrics =
+        std::make_shared<Shell::Navigation::NavigationMetrics>(metrics);
+    std::shared_ptr<FakeAdsMetrics> adsMetrics = std::make_shared<FakeAdsMetrics>();
+    std::shared_ptr<Shell::Registry::TimeService> timeService;
+    std::shared_ptr<NoNotifications> notifications = std::make_shared<NoNotifications>();
+    std::shared_ptr<NoLocalization> localization = std::make_shared<NoLocalization>();
+    std::shared_ptr<FakeMissionService> missions = std::make_shared<FakeMissionService>();
+    std::shared_ptr<NoMissionsTime> missionsTime = std::make_shared<NoMissionsTime>();
+    Rx::Subject<std::exception_ptr> errorBus;
+    std::shared_ptr<FakeAccountService> account = std::make_shared<FakeAccountService>();
+    std::shared_ptr<Shell::Registry::DeviceBackService> deviceBackService;
+    std::shared_ptr<FakePopupPresenter> popups = std::make_shared<FakePopupPresenter>();
+    std::shared_ptr<FakeTutorialService> tutorials = std::make_shared<FakeTutorialService>();
+    std::shared_ptr<NoMissionMetrics> missionMetrics = std::make_shared<NoMissionMetrics>();
+    std::shared_ptr<FakeAdsDisabler> adsDisabler = std::make_shared<FakeAdsDisabler>();
+    std::shared_ptr<FakeFreeContinueService> freeContinues = std::make_shared<FakeFreeContinueService>();
+};
+
+}  // namespace Korvane::Tallorin::Testing
