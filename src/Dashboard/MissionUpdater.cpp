@@ -14,8 +14,8 @@ MissionUpdater::MissionUpdater(std::shared_ptr<Missions::CoreMission> coreMissio
     own_.Add(missionScoreReached_.AsObservable()
                  .Where([](int score) { return score >= ScoreMission; })
                  .Subscribe([update](int) {
-                     update.OnNext(MissionTask{MissionEvents::MissionScoreReached,
-                                               TaskParameters{std::to_string(ScoreMission)}});
+                     update.OnNext(
+                         MissionTask{MissionEvents::MissionScoreReached, TaskParameters{std::to_string(ScoreMission)}});
                  }));
 }
 

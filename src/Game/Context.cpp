@@ -123,7 +123,7 @@ void Context::Initialize(const Shell::Registry::ServicesProvider& servicesProvid
                                                         [round = round_] { return round->MayPause(); });
 
     gamePresenter_ = std::make_shared<Delivery::Presentation::GamePresenter>(ObjectPtr(), EndRoundView, BoardView,
-                                                                            SoundEffects, ads);
+                                                                             SoundEffects, ads);
     pausePresenter_ = std::make_shared<Delivery::Presentation::PausePresenter>(
         PauseView, BoardView, std::move(audioMixerController), SoundEffects, ads, backKey);
     gameScorePresenter_ = std::make_shared<GameScorePresenter>(ScoreView, ScoreBarView, HeaderView, ScoreHeaderView,
@@ -134,8 +134,8 @@ void Context::Initialize(const Shell::Registry::ServicesProvider& servicesProvid
     doubleScorePresenter_ =
         std::make_shared<DoubleScorePresenter>(PowerUpsView, WordView, SoundEffects, DoubleScoreTimeLimit);
     markWordsPresenter_ = std::make_shared<MarkWordsPresenter>(BoardView, PowerUpsView, SoundEffects);
-    classicVideoContinuePresenter_ = std::make_shared<ClassicVideoContinuePresenter>(videoContinueView, SoundEffects,
-                                                                                     ads, services_->adsMetrics);
+    classicVideoContinuePresenter_ =
+        std::make_shared<ClassicVideoContinuePresenter>(videoContinueView, SoundEffects, ads, services_->adsMetrics);
     freeContinuePresenter_ = std::make_shared<FreeContinuePresenter>(
         freeContinueView, SoundEffects, services_->gameFreeContinueService, services_->errorBus.AsObserver());
     tutorialPresenter_ = std::make_shared<Dashboard::Delivery::Presentation::TutorialPresenter>(
@@ -161,9 +161,9 @@ void Context::StartRound(const Domain::Dtos::Board& board, int currentRound) {
     const auto& timeline = services_->timeService->Timeline();
     auto picker = std::make_shared<Infrastructure::EnginePicker>();
     const Domain::GameConfiguration configuration(
-        0, Domain::GameMode::Time, TimeLimit, DoubleScoreTimeLimit, SuggestWordMinimumLength,
-        SuggestWordMaximumLength, static_cast<float>(SuggestWordTimeLimit), FreezeTimeLimit, GrantWordMinimumLength,
-        GrantWordMaximumLength, GrantedWordTimeLimit, VideoRewardTime);
+        0, Domain::GameMode::Time, TimeLimit, DoubleScoreTimeLimit, SuggestWordMinimumLength, SuggestWordMaximumLength,
+        static_cast<float>(SuggestWordTimeLimit), FreezeTimeLimit, GrantWordMinimumLength, GrantWordMaximumLength,
+        GrantedWordTimeLimit, VideoRewardTime);
     gameScorePresenter_->LoadGameConfiguration(configuration);
 
     // The previous round's objects go only now that nothing of theirs is wired any more.
@@ -180,7 +180,7 @@ void Context::StartRound(const Domain::Dtos::Board& board, int currentRound) {
     preGamePresenter_ = std::make_shared<PreGamePresenter>(timeline, PreGameView, SoundEffects);
     boardPresenter_.reset();
     boardPresenter_ = std::make_shared<Delivery::Presentation::Board>(BoardView, tileConnectors, markedTileConnectors,
-                                                                     board.BoardLetters(), SoundEffects);
+                                                                      board.BoardLetters(), SoundEffects);
     feedbackScore_ = std::make_shared<FeedbackScore>(FeedbackScoreView, SoundEffects);
     grantedWordsPresenter_ =
         std::make_shared<GrantedWordsPresenter>(BoardView, WordView, PowerUpsView, SoundEffects, GrantedWordTimeLimit);
@@ -223,25 +223,23 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
 
     // How the round may end. The first end takes the round; a later one (a second quit, a video canceled after
     // the round was quit, a finish-turn during the end animation) finds it taken and does nothing.
-    const auto timeIsUpOrDeclined =
-        core.OnTimeIsUp()
-            .Merge(videoContinue->OnCancel(), freeContinue->OnCancel())
-            .Where([round](Rx::Unit) { return round->end == RoundState::End::None; })
-            .Do([round](Rx::Unit) {
-                round->end = RoundState::End::TimeUp;
-                round->offerOpen = false;
-            })
-            .Share();
+    const auto timeIsUpOrDeclined = core.OnTimeIsUp()
+                                        .Merge(videoContinue->OnCancel(), freeContinue->OnCancel())
+                                        .Where([round](Rx::Unit) { return round->end == RoundState::End::None; })
+                                        .Do([round](Rx::Unit) {
+                                            round->end = RoundState::End::TimeUp;
+                                            round->offerOpen = false;
+                                        })
+                                        .Share();
     const auto quitting = pause->OnGameQuitting()
                               .Where([round](Rx::Unit) { return round->end == RoundState::End::None; })
                               .Do([round](Rx::Unit) { round->end = RoundState::End::Quit; })
                               .Share();
-    const auto quitFinished = pause->OnGameQuitFinished()
-                                  .Where([round](Rx::Unit) {
-                                      return round->end == RoundState::End::Quit && !round->quitFinished;
-                                  })
-                                  .Do([round](Rx::Unit) { round->quitFinished = true; })
-                                  .Share();
+    const auto quitFinished =
+        pause->OnGameQuitFinished()
+            .Where([round](Rx::Unit) { return round->end == RoundState::End::Quit && !round->quitFinished; })
+            .Do([round](Rx::Unit) { round->quitFinished = true; })
+            .Share();
 
     // 1. A regained focus, once the countdown is over, pauses: never on the countdown's end itself, and never
     // over a continue offer, which holds the game already.
@@ -274,7 +272,8 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                   })
                   .Subscribe([word] { word->Reset(); }));
     // 6, 7.
-    Subscribe(core.OnWordMarked().Subscribe([board](const std::vector<Tile>& tiles) { board->ConnectMarkTiles(tiles); }));
+    Subscribe(
+        core.OnWordMarked().Subscribe([board](const std::vector<Tile>& tiles) { board->ConnectMarkTiles(tiles); }));
     Subscribe(core.OnMarkedWordGuessed().Subscribe([board] { board->ResetMarkedTiles(); }));
     // 8.
     Subscribe(pause->Pauses().Do([time](bool paused) { time->Pause(paused); }).Subscribe(Into(pauses)));
@@ -322,8 +321,8 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
     Subscribe(core.OnGrantWordScoreSubmitted().Subscribe(
         [feedback = feedbackScore_](int points) { feedback->SubmitGrantWordScoreFeedback(points); }));
     // 21.
-    Subscribe(core.OnSubmittedWord().Subscribe(
-        [word](Domain::WordSubmitted verdict) { word->SubmitFeedback(verdict); }));
+    Subscribe(
+        core.OnSubmittedWord().Subscribe([word](Domain::WordSubmitted verdict) { word->SubmitFeedback(verdict); }));
     // 22. The clock stops for good first, so that no later resume can run it on to a second time-up.
     Subscribe(timeIsUpOrDeclined
                   .Do([quit, time, board, word](Rx::Unit) {
@@ -340,9 +339,8 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       showInterstitial();
                       powerUps->ResetButtons();
                   })
-                  .Subscribe([navigation] {
-                      navigation->NavigateToMatchSummary(NavigationMetrics::FromLocation::gameplay);
-                  }));
+                  .Subscribe(
+                      [navigation] { navigation->NavigateToMatchSummary(NavigationMetrics::FromLocation::gameplay); }));
     // 24, 25.
     Subscribe(timeIsUpOrDeclined.Subscribe(Into(collector->Quit())));
     Subscribe(quitFinished.Subscribe(Into(collector->Quit())));
@@ -404,7 +402,8 @@ void Context::SetBoardLanguage(const std::string& language) {
 }
 
 void Context::ShowInterstitial() {
-    services_->adsServices->ShowInterstitial(InterstitialSpace).Subscribe([](bool) {}, [](const std::exception_ptr&) {});
+    services_->adsServices->ShowInterstitial(InterstitialSpace)
+        .Subscribe([](bool) {}, [](const std::exception_ptr&) {});
 }
 
 void Context::ShowCountDown() {

@@ -52,9 +52,7 @@ protected:
     }
     // Plays on until the continue offer opens, without passing the limit.
     void PlayToTheWarning(float delta = FrameTime) { Play(context->TimeLimit - 0.1 - Elapsed(), delta); }
-    bool ContinueOffered() const {
-        return screen.VideoContinueView->IsShown() || screen.FreeContinueView->IsShown();
-    }
+    bool ContinueOffered() const { return screen.VideoContinueView->IsShown() || screen.FreeContinueView->IsShown(); }
     bool EndPanelShown() const { return screen.EndRoundView->Object().ActiveSelf(); }
 
     Korvane::Testing::Recorder<RoundSummary> summaries;
@@ -237,8 +235,9 @@ TEST_F(GameContextTest, DecliningEitherContinueEndsTheRoundAsTimeUpDoesWithTheSc
         Trace("cat");
         Trace("dog");
         PlayToTheWarning();
-        const auto& popup = c.adsFree ? static_cast<Match::Delivery::Engine::ContinuePopupView&>(*screen.FreeContinueView)
-                                      : *screen.VideoContinueView;
+        const auto& popup = c.adsFree
+                                ? static_cast<Match::Delivery::Engine::ContinuePopupView&>(*screen.FreeContinueView)
+                                : *screen.VideoContinueView;
         ASSERT_TRUE(popup.IsShown());
         Tap(popup.Surrender);
         EXPECT_FALSE(popup.IsShown());
@@ -343,8 +342,7 @@ TEST_F(GameContextTest, ARegainedFocusPausesOnlyOnceTheBoardIsInPlayAndTheScreen
         bool screenShown;
         bool pauses;
     };
-    for (const auto& c : {Case{"during the countdown", 1.0, true, false},
-                          Case{"at play", 4.0, true, true},
+    for (const auto& c : {Case{"during the countdown", 1.0, true, false}, Case{"at play", 4.0, true, true},
                           Case{"screen closed", 4.0, false, false}}) {
         SCOPED_TRACE(c.name);
         services.tutorials->gameplaySeen = true;

@@ -210,21 +210,15 @@ public:
     std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> LocalNotificationService() const override {
         return notifications;
     }
-    std::shared_ptr<Shell::Registry::LocalizationService> LocalizationService() const override {
-        return localization;
-    }
+    std::shared_ptr<Shell::Registry::LocalizationService> LocalizationService() const override { return localization; }
     std::shared_ptr<Stories::Services::MissionService> MissionService() const override { return missions; }
     std::shared_ptr<Dashboard::Missions::MissionsTimeService> MissionsTimeService() const override {
         return missionsTime;
     }
     Rx::Subject<std::exception_ptr> ErrorBus() const override { return errorBus; }
     std::shared_ptr<Tallorin::Services::AccountService> AccountService() const override { return account; }
-    std::shared_ptr<Shell::Registry::DeviceBackService> DeviceBackService() const override {
-        return deviceBackService;
-    }
-    std::shared_ptr<Shell::Navigation::PopupPresenterService> PopupPresenterService() const override {
-        return popups;
-    }
+    std::shared_ptr<Shell::Registry::DeviceBackService> DeviceBackService() const override { return deviceBackService; }
+    std::shared_ptr<Shell::Navigation::PopupPresenterService> PopupPresenterService() const override { return popups; }
     std::shared_ptr<Tallorin::Services::TutorialService> TutorialService() const override { return tutorials; }
     std::shared_ptr<Dashboard::Missions::MissionMetrics> MissionMetrics() const override { return missionMetrics; }
     std::shared_ptr<Game::Domain::Services::AdsDisabler> GameAdsDisabler() const override { return adsDisabler; }

@@ -19,10 +19,8 @@ class RxDeviceBackService final : public DeviceBackService {
 public:
     // The input must outlive the service (it belongs to the engine host).
     RxDeviceBackService(const TimeService& timeService, const Korvane::Engine::Input& input)
-        : onBack_(timeService.Timeline()
-                      .Where([keys = &input](float) { return keys->BackKeyDown(); })
-                      .AsUnit()
-                      .Share()) {}
+        : onBack_(
+              timeService.Timeline().Where([keys = &input](float) { return keys->BackKeyDown(); }).AsUnit().Share()) {}
 
     Rx::Observable<Rx::Unit> OnBack() const override { return onBack_; }
 

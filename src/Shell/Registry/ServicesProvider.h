@@ -32,8 +32,7 @@ public:
     virtual std::shared_ptr<Navigation::NavigationMetrics> NavigationMetrics() const = 0;
     virtual std::shared_ptr<Services::AdsMetrics> AdsMetrics() const = 0;
     virtual std::shared_ptr<Registry::TimeService> TimeService() const = 0;
-    virtual std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> LocalNotificationService()
-        const = 0;
+    virtual std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> LocalNotificationService() const = 0;
     virtual std::shared_ptr<Registry::LocalizationService> LocalizationService() const = 0;
     virtual std::shared_ptr<Stories::Services::MissionService> MissionService() const = 0;
     virtual std::shared_ptr<Dashboard::Missions::MissionsTimeService> MissionsTimeService() const = 0;

@@ -16,9 +16,8 @@ TEST(NavigationMetricsTest, TheMatchSummaryVisitNamesWhereItCameFromAsText) {
         NavigationMetrics::FromLocation from;
         const char* sent;
     };
-    for (const auto& c :
-         {Case{NavigationMetrics::FromLocation::gameplay, "gameplay"},
-          Case{NavigationMetrics::FromLocation::matchesList, "matchesList"}}) {
+    for (const auto& c : {Case{NavigationMetrics::FromLocation::gameplay, "gameplay"},
+                          Case{NavigationMetrics::FromLocation::matchesList, "matchesList"}}) {
         SCOPED_TRACE(c.sent);
         auto service = std::make_shared<Tallorin::Testing::RecordingMetricsService>();
         NavigationMetrics(service).NavigateToMatchSummary(c.from);

@@ -13,7 +13,8 @@ Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
     return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
 }
 
-Rx::Observable<Rx::Unit> Closes(const std::shared_ptr<Ui::Button>& close, const std::shared_ptr<Ui::Button>& background) {
+Rx::Observable<Rx::Unit> Closes(const std::shared_ptr<Ui::Button>& close,
+                                const std::shared_ptr<Ui::Button>& background) {
     return Clicks(close).Merge(Clicks(background));
 }
 
@@ -30,7 +31,8 @@ void TutorialView::Show() {
 }
 
 void TutorialView::Hide() {
-    for (const auto* animator : {&GameplayTutorialAnimator, &DoubleBonusTutorialAnimator, &TripleBonusTutorialAnimator}) {
+    for (const auto* animator :
+         {&GameplayTutorialAnimator, &DoubleBonusTutorialAnimator, &TripleBonusTutorialAnimator}) {
         if (*animator) (*animator)->SetTrigger(FadeOut);
     }
     std::weak_ptr<GameObject> panel = TutorialPanel;

@@ -20,8 +20,8 @@ TutorialPresenter::TutorialPresenter(std::shared_ptr<Engine::TutorialView> view,
       popupPresenter_(std::move(popupPresenter)),
       tutorialService_(std::move(tutorialService)),
       navigationMetrics_(std::move(navigationMetrics)) {
-    const auto closes =
-        view_->OnCloseGameplayTutorial().Merge(view_->OnCloseDoubleBonusTutorial(), view_->OnCloseTripleBonusTutorial());
+    const auto closes = view_->OnCloseGameplayTutorial().Merge(view_->OnCloseDoubleBonusTutorial(),
+                                                               view_->OnCloseTripleBonusTutorial());
     own_.Add(closes.Subscribe([popups = popupPresenter_] { popups->HidePopup(); }));
     onCloseGameplayTutorial_ = closes.Merge(cancelGameplay_.AsObservable())
                                    .Do([sounds = std::move(soundEffects)] {

@@ -394,7 +394,7 @@ std::shared_ptr<View> BuildContinuePopup(GameObject& root, const char* name, con
 }
 
 std::shared_ptr<Match::Delivery::Engine::ContinueView> BuildFreeContinue(GameObject& root,
-                                                                        const GameScreenSettings& settings) {
+                                                                         const GameScreenSettings& settings) {
     auto view = BuildContinuePopup<Match::Delivery::Engine::ContinueView>(root, "FreeContinue", "UseFreeContinue");
     view->RemainingContinuesLocalizationKey = settings.RemainingContinuesLocalizationKey;
     view->RemainingAmountText = AddText(*view->Popup, "Remaining", Center, {800.0f, 100.0f}, {0.0f, 120.0f});
@@ -402,7 +402,7 @@ std::shared_ptr<Match::Delivery::Engine::ContinueView> BuildFreeContinue(GameObj
 }
 
 std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(GameObject& root,
-                                                                              const GameScreenSettings& settings) {
+                                                                               const GameScreenSettings& settings) {
     auto object = Stretched(root, "RoundTutorials");
     auto view = object->AddComponent<Dashboard::Delivery::Engine::TutorialView>();
     view->CloseAnimationDuration = settings.TutorialCloseAnimationDuration;

@@ -3,7 +3,8 @@
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
 
 ClassicVideoContinuePresenter::ClassicVideoContinuePresenter(
-    std::shared_ptr<Match::Delivery::Engine::VideoContinueView> view, std::shared_ptr<Engine::SoundEffects> soundEffects,
+    std::shared_ptr<Match::Delivery::Engine::VideoContinueView> view,
+    std::shared_ptr<Engine::SoundEffects> soundEffects,
     std::shared_ptr<Tallorin::Services::Infrastructure::AdsServices> adsServices,
     std::shared_ptr<Tallorin::Services::AdsMetrics> adsMetrics)
     : view_(std::move(view)) {

@@ -10,12 +10,10 @@ FeedbackScore::FeedbackScore(std::shared_ptr<Engine::FeedbackScore> view,
                              std::shared_ptr<Engine::SoundEffects> soundEffects)
     : view_(std::move(view)),
       soundEffects_(std::move(soundEffects)),
-      scoreRangeSfx_{{ScoreRange::None, &SoundEffects::PlayTier1Word},
-                     {ScoreRange::Ok, &SoundEffects::PlayTier1Word},
-                     {ScoreRange::Nice, &SoundEffects::PlayTier2Word},
-                     {ScoreRange::VeryGood, &SoundEffects::PlayTier3Word},
-                     {ScoreRange::Perfect, &SoundEffects::PlayTier4Word},
-                     {ScoreRange::Excellent, &SoundEffects::PlayTier5Word}} {}
+      scoreRangeSfx_{
+          {ScoreRange::None, &SoundEffects::PlayTier1Word},    {ScoreRange::Ok, &SoundEffects::PlayTier1Word},
+          {ScoreRange::Nice, &SoundEffects::PlayTier2Word},    {ScoreRange::VeryGood, &SoundEffects::PlayTier3Word},
+          {ScoreRange::Perfect, &SoundEffects::PlayTier4Word}, {ScoreRange::Excellent, &SoundEffects::PlayTier5Word}} {}
 
 void FeedbackScore::SubmitScoreFeedback(int score) {
     if (score == 0) return;

@@ -52,7 +52,8 @@ std::vector<Rx::Disposable> GrantedWordsPresenter::DoSubscriptions(const Domain:
         core.OnGrantWordsCooldown().Subscribe([powerUps, limit = grantWordsTimeLimit_](float elapsed) {
             powerUps->UpdateGrantWordsCooldown(PowerUpButton::Fill(elapsed, limit));
         }),
-        core.OnGuessSummary().StartWith(Guesses{}).Subscribe([guessed](const Guesses& found) { guessed.OnNext(found); }),
+        core.OnGuessSummary().StartWith(Guesses{}).Subscribe(
+            [guessed](const Guesses& found) { guessed.OnNext(found); }),
         core.OnGrantedWordsFinishes().Subscribe([board, powerUps] {
             board->ResetGrantTiles();
             powerUps->ActivateGrantWordsInput();
@@ -64,10 +65,8 @@ std::vector<Rx::Disposable> GrantedWordsPresenter::DoSubscriptions(const Domain:
                 word->HideGrantedWord();
                 grant.OnNext(guessed.Value());
             }),
-        core.OnWordGranted()
-            .Select(watch)
-            .Switch()
-            .Subscribe([board, word, sounds, guessed, findGrantedWord](const std::pair<Tile, Letters>& granted) {
+        core.OnWordGranted().Select(watch).Switch().Subscribe(
+            [board, word, sounds, guessed, findGrantedWord](const std::pair<Tile, Letters>& granted) {
                 const auto& [key, letters] = granted;
                 const Domain::Word taken(letters);
                 board->ResetGrantTile(key);

@@ -9,7 +9,9 @@ namespace Korvane::Tallorin::Game::Delivery::Presentation {
 MarkWordsPresenter::MarkWordsPresenter(std::shared_ptr<Engine::Board> boardView,
                                        std::shared_ptr<Engine::PowerUpsView> powerUpsView,
                                        std::shared_ptr<Engine::SoundEffects> soundEffects)
-    : boardView_(std::move(boardView)), powerUpsView_(std::move(powerUpsView)), soundEffects_(std::move(soundEffects)) {}
+    : boardView_(std::move(boardView)),
+      powerUpsView_(std::move(powerUpsView)),
+      soundEffects_(std::move(soundEffects)) {}
 
 std::vector<Rx::Disposable> MarkWordsPresenter::DoSubscriptions(const Domain::Core& core) {
     auto state = state_;

@@ -5,8 +5,7 @@ namespace {
 
 void ShowPopup(Engine::PauseView& view, const Generic::AudioMixerController& mixer) {
     view.Show();
-    view.SetSfxButtons(mixer.IsSfxMuted());
-    view.SetMusicButtons(mixer.IsMusicMuted());
+    view.InitializeVolumes(mixer.IsSfxMuted(), mixer.IsMusicMuted());
 }
 
 }  // namespace
@@ -89,22 +88,26 @@ void PausePresenter::HidePause() {
 
 void PausePresenter::MuteSfx() {
     audioMixerController_->MuteSfx();
-    view_->SetSfxButtons(audioMixerController_->IsSfxMuted());
+    ShowSwitches();
 }
 
 void PausePresenter::UnmuteSfx() {
     audioMixerController_->UnmuteSfx();
-    view_->SetSfxButtons(audioMixerController_->IsSfxMuted());
+    ShowSwitches();
 }
 
 void PausePresenter::MuteMusic() {
     audioMixerController_->MuteMusic();
-    view_->SetMusicButtons(audioMixerController_->IsMusicMuted());
+    ShowSwitches();
 }
 
 void PausePresenter::UnmuteMusic() {
     audioMixerController_->UnmuteMusic();
-    view_->SetMusicButtons(audioMixerController_->IsMusicMuted());
+    ShowSwitches();
+}
+
+void PausePresenter::ShowSwitches() {
+    view_->InitializeVolumes(audioMixerController_->IsSfxMuted(), audioMixerController_->IsMusicMuted());
 }
 
 }  // namespace Korvane::Tallorin::Game::Delivery::Presentation

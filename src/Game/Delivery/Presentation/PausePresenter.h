@@ -46,6 +46,9 @@ public:
     void UnmuteMusic();
 
 private:
+    // Both pairs of switches as the mixer stands now.
+    void ShowSwitches();
+
     std::shared_ptr<Engine::PauseView> view_;
     std::shared_ptr<Generic::AudioMixerController> audioMixerController_;
     Rx::Observable<bool> onPause_;

@@ -7,7 +7,9 @@ namespace Korvane::Tallorin::Game::Delivery::Presentation {
 SinglePlayerScorePresenter::SinglePlayerScorePresenter(std::shared_ptr<Engine::ScoreBar> scoreBarView,
                                                        std::shared_ptr<Engine::HeaderView> headerView,
                                                        std::shared_ptr<Shell::Registry::TimeService> timeService)
-    : scoreBarView_(std::move(scoreBarView)), headerView_(std::move(headerView)), timeService_(std::move(timeService)) {}
+    : scoreBarView_(std::move(scoreBarView)),
+      headerView_(std::move(headerView)),
+      timeService_(std::move(timeService)) {}
 
 void SinglePlayerScorePresenter::Show() {
     scoreBarView_->Show();

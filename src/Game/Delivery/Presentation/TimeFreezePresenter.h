@@ -15,7 +15,8 @@ namespace Korvane::Tallorin::Game::Delivery::Presentation {
 // held while the clock is frozen.
 class TimeFreezePresenter {
 public:
-    TimeFreezePresenter(std::shared_ptr<Engine::PowerUpsView> powerUpsView, std::shared_ptr<Engine::TimerView> timerView,
+    TimeFreezePresenter(std::shared_ptr<Engine::PowerUpsView> powerUpsView,
+                        std::shared_ptr<Engine::TimerView> timerView,
                         std::shared_ptr<Engine::SoundEffects> soundEffects, float timeLimit);
 
     // Wires the presenter to one round's core; the caller disposes what it returns.

@@ -53,7 +53,8 @@ protected:
     Korvane::Engine::Host host;
     std::shared_ptr<Engine::TutorialView> view;
     std::shared_ptr<Game::Delivery::Engine::SoundEffects> sounds;
-    std::shared_ptr<Tallorin::Testing::FakePopupPresenter> popups = std::make_shared<Tallorin::Testing::FakePopupPresenter>();
+    std::shared_ptr<Tallorin::Testing::FakePopupPresenter> popups =
+        std::make_shared<Tallorin::Testing::FakePopupPresenter>();
     std::shared_ptr<Tallorin::Testing::FakeTutorialService> tutorials =
         std::make_shared<Tallorin::Testing::FakeTutorialService>();
     std::shared_ptr<Tallorin::Testing::RecordingMetricsService> metrics =
@@ -91,7 +92,9 @@ TEST_F(TutorialPresenterTest, EachRoundShowsItsOwnTutorialOnceAndItsCloseLetsThe
         EXPECT_EQ(popups->current, view);
         EXPECT_TRUE(Shown((*view).*c.panel));
         for (const auto* other : {&view->GameplayTutorial, &view->DoubleBonusTutorial, &view->TripleBonusTutorial}) {
-            if (*other != (*view).*c.panel) EXPECT_FALSE(Shown(*other));
+            if (*other != (*view).*c.panel) {
+                EXPECT_FALSE(Shown(*other));
+            }
         }
         EXPECT_EQ(closes.Values().size(), closed) << "the round waits";
 

@@ -72,8 +72,8 @@ TEST_F(FreeContinuePresenterTest, ARefusedFreeContinueGoesOntoTheErrorBusAndEnds
 }
 
 TEST_F(FreeContinuePresenterTest, ASpendingWithoutAnAnswerEndsTheOfferWithNothingMoreToReport) {
-    FreeContinuePresenter silent(screen.FreeContinueView, screen.SoundEffects,
-                                 std::make_shared<SilentFreeContinues>(), errorBus.AsObserver());
+    FreeContinuePresenter silent(screen.FreeContinueView, screen.SoundEffects, std::make_shared<SilentFreeContinues>(),
+                                 errorBus.AsObserver());
     Attach(silent);
     silent.Present();
     Tap(screen.FreeContinueView->Continue);

@@ -34,11 +34,11 @@ class PowerUpPresentersTest : public Testing::GameScreenFixture {
 protected:
     PowerUpPresentersTest() {
         timer = std::make_shared<Domain::Actions::Timer>(host.Timeline(), roundSettings.timeLimit);
-        core = std::make_unique<Domain::Core>(board, Tiles{}, Domain::Core::Guesses{}, picker, ads, freeContinues, timer,
-                                              roundSettings.Make());
+        core = std::make_unique<Domain::Core>(board, Tiles{}, Domain::Core::Guesses{}, picker, ads, freeContinues,
+                                              timer, roundSettings.Make());
+        subscriptions.Add(core->OnTilesSelected().Subscribe([this](const Tiles& tiles) { selection = tiles; }));
         subscriptions.Add(
-            core->OnTilesSelected().Subscribe([this](const Tiles& tiles) { selection = tiles; }));
-        subscriptions.Add(core->OnGuessSummary().Subscribe([this](const Domain::Core::Guesses& words) { found = words; }));
+            core->OnGuessSummary().Subscribe([this](const Domain::Core::Guesses& words) { found = words; }));
         screen.PowerUpsView->UpdatePowerUps(Testing::PowerUpStock::Each(3));
         screen.PowerUpsView->Initialize();
         Frame();
@@ -239,7 +239,9 @@ TEST_F(GrantedWordsPresenterTest, AGrantedWordIsTakenTheMomentItsKeyTileJoinsThe
             EXPECT_TRUE(beforeKey);
             EXPECT_EQ(verdicts.Values(), std::vector<Domain::WordSubmitted>{Domain::WordSubmitted::Valid});
         }
-        if (verdicts.Values().empty()) EXPECT_EQ(screen.WordView->GrantedWord->GetText(), "");
+        if (verdicts.Values().empty()) {
+            EXPECT_EQ(screen.WordView->GrantedWord->GetText(), "");
+        }
     }
     EXPECT_EQ(screen.WordView->GrantedWord->GetText(), "DOG");
     EXPECT_FALSE(TileView(lit[0]).GrantWordsEffect->ActiveSelf());

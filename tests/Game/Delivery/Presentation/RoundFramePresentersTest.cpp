@@ -109,8 +109,8 @@ protected:
         std::make_shared<Audio::AudioMixer>(
             std::initializer_list<std::pair<std::string, float>>{{"SfxVolume", 0.0f}, {"MusicVolume", 0.0f}}),
         "SfxVolume", "MusicVolume", std::make_shared<Storage::InMemoryPreferences>());
-    PausePresenter presenter{screen.PauseView, screen.BoardView, mixer, screen.SoundEffects, services.ads,
-                             services.deviceBackService};
+    PausePresenter presenter{screen.PauseView,    screen.BoardView, mixer,
+                             screen.SoundEffects, services.ads,     services.deviceBackService};
     Recorder<bool> pauses;
     Recorder<Rx::Unit> quitting;
     Recorder<Rx::Unit> quitFinished;

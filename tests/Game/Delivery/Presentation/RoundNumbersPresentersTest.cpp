@@ -41,7 +41,9 @@ TEST_F(WordPresenterTest, AVerdictTakesItsColourAndOnlyARefusedWordPlaysACue) {
         presenter.SubmitFeedback(c.verdict);
         EXPECT_EQ(word().CurrentWord->GetColor(), word().*c.colour);
         EXPECT_EQ(sounds.Log().empty(), c.cue == nullptr);
-        if (c.cue) EXPECT_EQ(sounds.Log().back().clip, c.cue);
+        if (c.cue) {
+            EXPECT_EQ(sounds.Log().back().clip, c.cue);
+        }
     }
 }
 
@@ -91,11 +93,16 @@ TEST_F(FeedbackScoreTest, TheValueChoosesThePraiseAndTheTieredCue) {
         const char* cue;
     };
     const Case cases[] = {
-        {1, Range::Ok, "OK", "tier1_word"},         {5, Range::Ok, "OK", "tier1_word"},
-        {6, Range::Nice, "Nice!", "tier2_word"},    {13, Range::Nice, "Nice!", "tier2_word"},
-        {14, Range::VeryGood, "Very good!", "tier3_word"}, {21, Range::VeryGood, "Very good!", "tier3_word"},
-        {22, Range::Perfect, "Perfect!", "tier4_word"},    {29, Range::Perfect, "Perfect!", "tier4_word"},
-        {30, Range::Excellent, "Excellent!", "tier5_word"}, {250, Range::Excellent, "Excellent!", "tier5_word"},
+        {1, Range::Ok, "OK", "tier1_word"},
+        {5, Range::Ok, "OK", "tier1_word"},
+        {6, Range::Nice, "Nice!", "tier2_word"},
+        {13, Range::Nice, "Nice!", "tier2_word"},
+        {14, Range::VeryGood, "Very good!", "tier3_word"},
+        {21, Range::VeryGood, "Very good!", "tier3_word"},
+        {22, Range::Perfect, "Perfect!", "tier4_word"},
+        {29, Range::Perfect, "Perfect!", "tier4_word"},
+        {30, Range::Excellent, "Excellent!", "tier5_word"},
+        {250, Range::Excellent, "Excellent!", "tier5_word"},
         {-3, Range::None, nullptr, "tier1_word"},
     };
     auto& sounds = *screen.SoundEffects->SubmitWord;
@@ -138,7 +145,8 @@ class ScorePresentersTest : public Testing::GameScreenFixture {
 protected:
     bool Shown(const Engine::HeaderView& header) const { return header.Object().ActiveSelf(); }
 
-    std::shared_ptr<Shell::Registry::TimeService> time = std::make_shared<Shell::Registry::TimeService>(host.Timeline());
+    std::shared_ptr<Shell::Registry::TimeService> time =
+        std::make_shared<Shell::Registry::TimeService>(host.Timeline());
     GameScorePresenter presenter{screen.ScoreView, screen.ScoreBarView, screen.HeaderView, screen.ScoreHeaderView,
                                  time};
 };

@@ -28,7 +28,8 @@ TEST(ContinueViewsTest, EitherButtonClosesThePopup) {
     Korvane::Engine::Host host;
     const auto free = Build<ContinueView>(host);
     const auto video = Build<VideoContinueView>(host);
-    for (ContinuePopupView* view : {static_cast<ContinuePopupView*>(free.get()), static_cast<ContinuePopupView*>(video.get())}) {
+    for (ContinuePopupView* view :
+         {static_cast<ContinuePopupView*>(free.get()), static_cast<ContinuePopupView*>(video.get())}) {
         for (const auto* button : {&view->Continue, &view->Surrender}) {
             view->Show();
             EXPECT_TRUE(view->IsShown());
