@@ -85,8 +85,11 @@ TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAn
     Play(1.0);
     EXPECT_NEAR(Elapsed(), 1.0f, 1e-4);
 
+    // The praise follows the round's total after each traced word.
+    const auto praise = [this] { return screen.FeedbackScoreView->ScoreFeedbackText->GetText(); };
     Trace("cat");
     EXPECT_EQ(screen.ScoreView->Display->GetText(), "5");
+    EXPECT_EQ(praise(), "OK");
 
     // Mark word, first used: its tutorial holds the round until it is closed.
     Tap(screen.PowerUpsView->MarkWord);
@@ -98,11 +101,13 @@ TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAn
     EXPECT_EQ(services.account->seen, std::vector<PowerUp>{PowerUp::MarkWord});
     Trace("cats");
     EXPECT_FALSE(TileView(TilesOf("cats").front()).FirstTileMarker->ActiveSelf()) << "the marked word was found";
+    EXPECT_EQ(praise(), "Nice!");
 
     Tap(screen.PowerUpsView->DoubleScore);
     EXPECT_TRUE(screen.WordView->DoubleScoreFeedback->DoubleScoreIntro->Enabled());
     Trace("core");
     EXPECT_EQ(screen.ScoreView->Display->GetText(), "29");  // 5 + 8 + 2 x 8
+    EXPECT_EQ(praise(), "Perfect!");
     Play(4.0);
 
     Tap(screen.PowerUpsView->SuggestWord);
@@ -224,8 +229,10 @@ TEST_F(GameContextTest, DecliningEitherContinueEndsTheRoundAsTimeUpDoesWithTheSc
         const char* name;
         bool adsFree;
         int freeContinues;
+        bool freeOffer;
     };
-    for (const auto& c : {Case{"video", false, 3}, Case{"free", true, 2}}) {
+    for (const auto& c : {Case{"video", false, 3, false}, Case{"free", true, 2, true},
+                          Case{"ads-free without free continues", true, 0, false}}) {
         SCOPED_TRACE(c.name);
         services.adsDisabler->adsFree = c.adsFree;
         services.freeContinues->amount = c.freeContinues;
@@ -235,7 +242,7 @@ TEST_F(GameContextTest, DecliningEitherContinueEndsTheRoundAsTimeUpDoesWithTheSc
         Trace("cat");
         Trace("dog");
         PlayToTheWarning();
-        const auto& popup = c.adsFree
+        const auto& popup = c.freeOffer
                                 ? static_cast<Match::Delivery::Engine::ContinuePopupView&>(*screen.FreeContinueView)
                                 : *screen.VideoContinueView;
         ASSERT_TRUE(popup.IsShown());
@@ -348,6 +355,7 @@ TEST_F(GameContextTest, ARegainedFocusPausesOnlyOnceTheBoardIsInPlayAndTheScreen
         services.tutorials->gameplaySeen = true;
         Begin(RoundBoard());
         Play(c.playedAfterCountDownStart);
+        EXPECT_FALSE(PausePopupOpen()) << "the countdown's end pauses nothing";
         if (!c.screenShown) context->GamePresenter()->Close();
         RegainFocus();
         EXPECT_EQ(PausePopupOpen(), c.pauses);
