@@ -287,9 +287,10 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       navigation->NavigateToMatchSummary(NavigationMetrics::FromLocation::gameplay);
                   })
                   .Subscribe(Into(quit)));
-    // 10.
+    // 10. The clock stops at the press, so that nothing run during the quit animation counts.
     Subscribe(quitting
-                  .Do([board, word](Rx::Unit) {
+                  .Do([quit, board, word](Rx::Unit) {
+                      quit.OnNext(Rx::unit);
                       board->ResetTiles();
                       word->HidePowerUpsFeedback();
                   })

@@ -199,6 +199,23 @@ TEST_F(GameContextTest, QuittingFromThePauseMenuHandsOnOneSummaryAndNoTimeUp) {
     EXPECT_EQ(summaries.Values().size(), 1u);
 }
 
+TEST_F(GameContextTest, FinishingTheTurnStopsTheClockAtOnce) {
+    StartPlaying();
+    Trace("cat");
+    Play(context->TimeLimit - 1.0);
+    Tap(screen.PauseView->PauseButton);
+    Tap(screen.PauseView->FinishTurn);
+    const std::string shown = screen.Timer->Display->GetText();
+    // A regained focus during the quit animation opens the menu again; resuming there runs nothing.
+    RegainFocus();
+    ASSERT_TRUE(PausePopupOpen());
+    Tap(screen.PauseView->ResumeButton);
+    Play(4.0);
+    EXPECT_EQ(screen.Timer->Display->GetText(), shown);
+    EXPECT_TRUE(timesUp.Values().empty());
+    ASSERT_EQ(summaries.Values().size(), 1u);
+}
+
 TEST_F(GameContextTest, ADeclinedContinueThenAPauseAndResumeDuringTheEndAnimationStillGiveOneSummary) {
     StartPlaying();
     Trace("cat");
