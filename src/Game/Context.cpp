@@ -241,7 +241,7 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
             .Do([round](Rx::Unit) { round->quitFinished = true; })
             .Share();
 
-    // 1. A regained focus, once the countdown is over, pauses: never on the countdown's end itself, and never
+    // A regained focus, once the countdown is over, pauses: never on the countdown's end itself, and never
     // over a continue offer, which holds the game already.
     Subscribe(preGamePresenter_->OnCountDownFinished()
                   .Take(1)
@@ -251,33 +251,30 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       hold();
                       pause->ShowPause();
                   }));
-    // 2.
+    // The launch's focus comes before the countdown and changes nothing.
     Subscribe(Shell::Registry::ApplicationFocus::OnLaunchAndEveryApplicationFocus()
                   .Where([this](bool focused) { return focused && ShowingGame(); })
                   .Subscribe([focused = applicationFocused_](bool) { focused.OnNext(Rx::unit); }));
-    // 3.
+    // Touches and submits go to the core in the screen's order, and the core's answers come back to the board.
     Subscribe(board->OnTile()
                   .WithLatestFrom(core.OnTilesSelected(), &Domain::Move::Create)
                   .Do([marks = markWordsPresenter_->SelectedTiles()](const Domain::Move& move) { marks.OnNext(move); })
                   .Subscribe(Into(core.SelectTile())));
-    // 4.
     Subscribe(board->OnSubmit()
                   .WithLatestFrom(core.OnGuessSummary(), [](Rx::Unit, const Guesses& found) { return found; })
                   .Do([board](const Guesses&) { board->ResetTiles(); })
                   .Subscribe(Into(core.Submit())));
-    // 5.
     Subscribe(board->OnTileUpWithoutDrag()
                   .Do([sounds](Rx::Unit) {
                       if (sounds) sounds->StopInvalidWord();
                   })
                   .Subscribe([word] { word->Reset(); }));
-    // 6, 7.
     Subscribe(
         core.OnWordMarked().Subscribe([board](const std::vector<Tile>& tiles) { board->ConnectMarkTiles(tiles); }));
     Subscribe(core.OnMarkedWordGuessed().Subscribe([board] { board->ResetMarkedTiles(); }));
-    // 8.
+    // The pause menu holds and releases game time.
     Subscribe(pause->Pauses().Do([time](bool paused) { time->Pause(paused); }).Subscribe(Into(pauses)));
-    // 9.
+    // A quit from the pause menu.
     Subscribe(quitFinished
                   .Do([freeze, showInterstitial, powerUps, sounds, navigation](Rx::Unit) {
                       freeze->Reset();
@@ -287,7 +284,7 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       navigation->NavigateToMatchSummary(NavigationMetrics::FromLocation::gameplay);
                   })
                   .Subscribe(Into(quit)));
-    // 10. The clock stops at the press, so that nothing run during the quit animation counts.
+    // The clock stops at the press, so that nothing run during the quit animation counts.
     Subscribe(quitting
                   .Do([quit, board, word](Rx::Unit) {
                       quit.OnNext(Rx::unit);
@@ -295,36 +292,29 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       word->HidePowerUpsFeedback();
                   })
                   .Subscribe([board] { board->ResetMarkedTiles(); }));
-    // 11.
     Subscribe(core.OnScoreUpdated().Subscribe([score = gameScorePresenter_](int total) { score->UpdateScore(total); }));
-    // 12.
     Subscribe(game->OnReady().Subscribe(hold));
-    // 13.
     Subscribe(tutorialPresenter_->OnCloseGameplayTutorial()
                   .Do([this, release](Rx::Unit) {
                       release();
                       ShowCountDown();
                   })
                   .Subscribe(Into(preGamePresenter_->StartCountDown())));
-    // 14, 15.
     Subscribe(core.OnTilesSelected().Subscribe(Into(board->UpdateSelectedTiles())));
     Subscribe(core.OnTileInvalidated().Subscribe(Into(board->InvalidateTile())));
-    // 16.
     Subscribe(core.OnTimeUpdated().TakeUntil(core.OnTimeIsUp()).Subscribe([time](float elapsed) {
         time->UpdateTimer(elapsed);
     }));
-    // 17, 18.
     Subscribe(core.OnWordUpdated().Subscribe([word](const Domain::WordUpdated& traced) { word->UpdateWord(traced); }));
     Subscribe(core.OnTileValidated().Subscribe([board](const Tile& tile) { board->SelectTile(tile); }));
-    // 19, 20.
     Subscribe(core.OnWordScoreSubmitted().Subscribe(
         [feedback = feedbackScore_](int total) { feedback->SubmitScoreFeedback(total); }));
     Subscribe(core.OnGrantWordScoreSubmitted().Subscribe(
         [feedback = feedbackScore_](int points) { feedback->SubmitGrantWordScoreFeedback(points); }));
-    // 21.
     Subscribe(
         core.OnSubmittedWord().Subscribe([word](Domain::WordSubmitted verdict) { word->SubmitFeedback(verdict); }));
-    // 22. The clock stops for good first, so that no later resume can run it on to a second time-up.
+    // Time-up or a declined continue. The clock stops for good first, so that no later resume can run it on to
+    // a second time-up.
     Subscribe(timeIsUpOrDeclined
                   .Do([quit, time, board, word](Rx::Unit) {
                       quit.OnNext(Rx::unit);
@@ -334,7 +324,6 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       word->HidePowerUpsFeedback();
                   })
                   .Subscribe(Into(game->TimeIsUp())));
-    // 23.
     Subscribe(game->OnReadyToLoad()
                   .Do([showInterstitial, powerUps](Rx::Unit) {
                       showInterstitial();
@@ -342,27 +331,24 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                   })
                   .Subscribe(
                       [navigation] { navigation->NavigateToMatchSummary(NavigationMetrics::FromLocation::gameplay); }));
-    // 24, 25.
+    // The round's summary, handed on once.
     Subscribe(timeIsUpOrDeclined.Subscribe(Into(collector->Quit())));
     Subscribe(quitFinished.Subscribe(Into(collector->Quit())));
-    // 26, 27, 28.
     Subscribe(core.OnScoreUpdated().Subscribe(Into(collector->UpdateScore())));
     Subscribe(core.OnGuessSummary().Subscribe(Into(collector->UpdateGuesses())));
     Subscribe(collector->OnRoundFinished().Subscribe(Into(onRoundFinished_.AsObserver())));
-    // 29.
     Subscribe(core.OnPowerUpsError().Subscribe([this](Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
-    // 30. The countdown is over: the board is in play and the clock starts.
+    // The countdown is over: the board is in play and the clock starts.
     Subscribe(preGamePresenter_->OnCountDownFinished()
                   .Do([round, release](Rx::Unit) {
                       round->countdownOver = true;
                       release();
                   })
                   .Subscribe([game] { game->ShowBoard(); }));
-    // 31, 32, 33.
     Subscribe(powerUpsTutorialPresenter_->OnShowTutorial().Subscribe(hold));
     Subscribe(powerUpsTutorialPresenter_->OnCloseTutorial().Subscribe(release));
     Subscribe(powerUpsTutorialPresenter_->OnHelp().Subscribe(hold));
-    // 34. A continue after the round's end would bring nothing back.
+    // A continue after the round's end would bring nothing back.
     Subscribe(videoContinue->OnContinue()
                   .Merge(freeContinue->OnContinue())
                   .Where([round](Rx::Unit) { return round->end == RoundState::End::None; })
@@ -374,13 +360,11 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       pause->HidePause();
                   })
                   .Subscribe(Into(core.ExtraTime())));
-    // 35.
     Subscribe(onRoundFinished_.AsObservable()
                   .Do([missions](const Domain::RoundSummary&) { missions->RoundsPlayed().OnNext(Rx::unit); })
                   .Subscribe([missions](const Domain::RoundSummary& summary) {
                       missions->MissionScoreReached().OnNext(summary.Score);
                   }));
-    // 36, 37.
     Subscribe(core.OnFreeContinue()
                   .Do([round, hold](Rx::Unit) {
                       round->offerOpen = true;
