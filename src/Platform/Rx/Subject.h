@@ -31,6 +31,9 @@ public:
 
     ~SubjectCore() override { DetachAll(); }
 
+    // How a new observer joins: plainly here; with the latest value or the buffered ones in the kinds below.
+    virtual void Attach(const Observer<T>& observer, const Lifetime& lifetime) { Subscribe(observer, lifetime); }
+
     void Subscribe(const Observer<T>& observer, const Lifetime& lifetime) {
         if (terminated_) {
             if (error_) {
@@ -131,7 +134,7 @@ template <class T>
 class BehaviorCore final : public SubjectCore<T> {
 public:
     explicit BehaviorCore(T value) : value_(std::move(value)) {}
-    void SubscribeWithValue(const Observer<T>& observer, const Lifetime& lifetime) {
+    void Attach(const Observer<T>& observer, const Lifetime& lifetime) override {
         const bool live = !this->IsTerminated();
         this->Subscribe(observer, lifetime);
         if (live && !lifetime->IsDone()) observer.OnNext(value_);
@@ -151,7 +154,7 @@ template <class T>
 class ReplayCore final : public SubjectCore<T> {
 public:
     explicit ReplayCore(std::size_t bufferSize) : bufferSize_(bufferSize) {}
-    void SubscribeWithReplay(const Observer<T>& observer, const Lifetime& lifetime) {
+    void Attach(const Observer<T>& observer, const Lifetime& lifetime) override {
         // Values pushed while the buffer is replayed are appended and replayed too.
         for (std::size_t i = 0; i < buffer_.size(); ++i) {
             if (lifetime->IsDone()) return;
@@ -173,14 +176,11 @@ private:
     std::deque<T> buffer_;
 };
 
-}  // namespace detail
-
-// A stream into which callers push values; also an observer. Handles share one subject.
-template <class T>
-class Subject {
+// What every kind of subject offers: pushing values and the end, and joining as a stream. Handles share one
+// subject.
+template <class T, class Core>
+class SubjectHandle {
 public:
-    Subject() : core_(std::make_shared<detail::SubjectCore<T>>()) {}
-
     void OnNext(const T& value) const { core_->OnNext(value); }
     void OnError(const std::exception_ptr& error) const { core_->OnError(error); }
     void OnCompleted() const { core_->OnCompleted(); }
@@ -188,9 +188,7 @@ public:
     bool IsTerminated() const { return core_->IsTerminated(); }
 
     Observable<T> AsObservable() const {
-        return detail::MakeObservable<T>([core = core_](const Observer<T>& o, const Lifetime& l) {
-            core->Subscribe(o, l);
-        });
+        return MakeObservable<T>([core = core_](const Observer<T>& o, const Lifetime& l) { core->Attach(o, l); });
     }
     Observer<T> AsObserver() const { return Observer<T>(core_); }
     operator Observable<T>() const { return AsObservable(); }
@@ -201,70 +199,38 @@ public:
         return AsObservable().Subscribe(std::forward<A>(a)...);
     }
 
-private:
-    std::shared_ptr<detail::SubjectCore<T>> core_;
+protected:
+    explicit SubjectHandle(std::shared_ptr<Core> core) : core_(std::move(core)) {}
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace detail
+
+// A stream into which callers push values; also an observer.
+template <class T>
+class Subject : public detail::SubjectHandle<T, detail::SubjectCore<T>> {
+public:
+    Subject() : detail::SubjectHandle<T, detail::SubjectCore<T>>(std::make_shared<detail::SubjectCore<T>>()) {}
 };
 
 // A subject that keeps its latest value and gives it to every new observer first.
 template <class T>
-class BehaviorSubject {
+class BehaviorSubject : public detail::SubjectHandle<T, detail::BehaviorCore<T>> {
 public:
-    explicit BehaviorSubject(T initial) : core_(std::make_shared<detail::BehaviorCore<T>>(std::move(initial))) {}
-
-    void OnNext(const T& value) const { core_->OnNext(value); }
-    void OnError(const std::exception_ptr& error) const { core_->OnError(error); }
-    void OnCompleted() const { core_->OnCompleted(); }
-    const T& Value() const { return core_->Value(); }
-    bool HasObservers() const { return core_->HasObservers(); }
-
-    Observable<T> AsObservable() const {
-        return detail::MakeObservable<T>([core = core_](const Observer<T>& o, const Lifetime& l) {
-            core->SubscribeWithValue(o, l);
-        });
-    }
-    Observer<T> AsObserver() const { return Observer<T>(core_); }
-    operator Observable<T>() const { return AsObservable(); }
-    operator Observer<T>() const { return AsObserver(); }
-
-    template <class... A>
-    Disposable Subscribe(A&&... a) const {
-        return AsObservable().Subscribe(std::forward<A>(a)...);
-    }
-
-private:
-    std::shared_ptr<detail::BehaviorCore<T>> core_;
+    explicit BehaviorSubject(T initial)
+        : detail::SubjectHandle<T, detail::BehaviorCore<T>>(
+              std::make_shared<detail::BehaviorCore<T>>(std::move(initial))) {}
+    const T& Value() const { return this->core_->Value(); }
 };
 
 // A subject that gives every new observer the values pushed so far (all of them, or the last
 // `bufferSize`), then the later ones, then the end.
 template <class T>
-class ReplaySubject {
+class ReplaySubject : public detail::SubjectHandle<T, detail::ReplayCore<T>> {
 public:
     ReplaySubject() : ReplaySubject(std::numeric_limits<std::size_t>::max()) {}
-    explicit ReplaySubject(std::size_t bufferSize) : core_(std::make_shared<detail::ReplayCore<T>>(bufferSize)) {}
-
-    void OnNext(const T& value) const { core_->OnNext(value); }
-    void OnError(const std::exception_ptr& error) const { core_->OnError(error); }
-    void OnCompleted() const { core_->OnCompleted(); }
-    bool HasObservers() const { return core_->HasObservers(); }
-    bool IsTerminated() const { return core_->IsTerminated(); }
-
-    Observable<T> AsObservable() const {
-        return detail::MakeObservable<T>([core = core_](const Observer<T>& o, const Lifetime& l) {
-            core->SubscribeWithReplay(o, l);
-        });
-    }
-    Observer<T> AsObserver() const { return Observer<T>(core_); }
-    operator Observable<T>() const { return AsObservable(); }
-    operator Observer<T>() const { return AsObserver(); }
-
-    template <class... A>
-    Disposable Subscribe(A&&... a) const {
-        return AsObservable().Subscribe(std::forward<A>(a)...);
-    }
-
-private:
-    std::shared_ptr<detail::ReplayCore<T>> core_;
+    explicit ReplaySubject(std::size_t bufferSize)
+        : detail::SubjectHandle<T, detail::ReplayCore<T>>(std::make_shared<detail::ReplayCore<T>>(bufferSize)) {}
 };
 
 // A stream whose observers share one subscription to its source, made by Connect().
@@ -319,8 +285,7 @@ private:
             // stops the source at once.
             auto lifetime = std::make_shared<detail::CompositeState>();
             state->connection = Disposable(lifetime);
-            state->source.SubscribeRaw(Observer<T>(std::make_shared<detail::Guard<T>>(state->in, lifetime)),
-                                       lifetime);
+            state->source.SubscribeRaw(Observer<T>(std::make_shared<detail::Guard<T>>(state->in, lifetime)), lifetime);
         }
         std::weak_ptr<State> weak = state;
         return Disposable::Create([weak] {

@@ -18,6 +18,30 @@ inline auto ForwardCompleted(const auto& down) {
     return [down] { down.OnCompleted(); };
 }
 
+// Passes on what a caller's function returns; a throw ends the stream with that error instead.
+template <class R, class F>
+void EmitResult(const Observer<R>& down, F&& call) {
+    std::optional<R> result;
+    try {
+        result.emplace(call());
+    } catch (...) {
+        down.OnError(std::current_exception());
+        return;
+    }
+    down.OnNext(*result);
+}
+
+// A caller's predicate; a throw ends the stream with that error and gives no answer.
+template <class D, class P>
+std::optional<bool> Evaluate(const D& down, P&& predicate) {
+    try {
+        return static_cast<bool>(predicate());
+    } catch (...) {
+        down.OnError(std::current_exception());
+        return std::nullopt;
+    }
+}
+
 template <class T>
 struct ConcatState {
     std::vector<Observable<T>> sources;
@@ -72,20 +96,20 @@ void ConcatNext(const std::shared_ptr<ConcatState<T>>& s) {
 
 template <class T>
 Observable<T> ConcatOrRepeat(std::vector<Observable<T>> sources, bool repeat, std::int64_t count) {
-    return MakeObservable<T>([sources = std::move(sources), repeat, count](const Observer<T>& down,
-                                                                          const Lifetime& life) {
-        auto s = std::make_shared<ConcatState<T>>();
-        s->sources = sources;
-        s->repeat = repeat;
-        s->remaining = count;
-        s->down = down;
-        s->lifetime = life;
-        // The state refers to the lifetime, which may refer back to the state; ending it breaks that.
-        life->Add(std::make_shared<ActionState>([weak = std::weak_ptr<ConcatState<T>>(s)] {
-            if (auto state = weak.lock()) state->down = {};
-        }));
-        ConcatNext(s);
-    });
+    return MakeObservable<T>(
+        [sources = std::move(sources), repeat, count](const Observer<T>& down, const Lifetime& life) {
+            auto s = std::make_shared<ConcatState<T>>();
+            s->sources = sources;
+            s->repeat = repeat;
+            s->remaining = count;
+            s->down = down;
+            s->lifetime = life;
+            // The state refers to the lifetime, which may refer back to the state; ending it breaks that.
+            life->Add(std::make_shared<ActionState>([weak = std::weak_ptr<ConcatState<T>>(s)] {
+                if (auto state = weak.lock()) state->down = {};
+            }));
+            ConcatNext(s);
+        });
 }
 
 }  // namespace detail
@@ -103,13 +127,13 @@ Observable<T> Observable<T>::Merge(std::vector<Observable<T>> sources) {
         for (const auto& source : sources) {
             if (life->IsDone()) return;
             auto child = detail::ChildLifetime(life);
-            source.SubscribeRaw(detail::MakeObserver<T>([down](const T& v) { down.OnNext(v); },
-                                                        detail::ForwardError(down),
-                                                        [down, active, life, child] {
-                                                            detail::EndChild(life, child);
-                                                            if (--*active == 0) down.OnCompleted();
-                                                        }),
-                                child);
+            source.SubscribeRaw(
+                detail::MakeObserver<T>([down](const T& v) { down.OnNext(v); }, detail::ForwardError(down),
+                                        [down, active, life, child] {
+                                            detail::EndChild(life, child);
+                                            if (--*active == 0) down.OnCompleted();
+                                        }),
+                child);
         }
     });
 }
@@ -161,9 +185,7 @@ Observable<T> Observable<T>::Amb(std::vector<Observable<T>> sources) {
 }
 
 template <class T>
-auto Observable<T>::Switch() const
-    requires detail::IsObservable<T>::value
-{
+auto Observable<T>::Switch() const requires detail::IsObservable<T>::value {
     using U = typename T::ValueType;
     return detail::MakeObservable<U>([src = *this](const Observer<U>& down, const Lifetime& life) {
         struct State {
@@ -208,7 +230,7 @@ auto Observable<T>::Zip(const Observable<U>& other, F f) const
     -> Observable<std::decay_t<std::invoke_result_t<F&, const T&, const U&>>> {
     using R = std::decay_t<std::invoke_result_t<F&, const T&, const U&>>;
     return detail::MakeObservable<R>([a = *this, b = other, f = std::move(f)](const Observer<R>& down,
-                                                                               const Lifetime& life) {
+                                                                              const Lifetime& life) {
         struct State {
             std::deque<T> left;
             std::deque<U> right;
@@ -217,26 +239,22 @@ auto Observable<T>::Zip(const Observable<U>& other, F f) const
             F f;
         };
         auto s = std::make_shared<State>(State{{}, {}, false, false, f});
-        auto emit = [down, s](const T& x, const U& y) {
-            std::optional<R> r;
-            try {
-                r.emplace(s->f(x, y));
-            } catch (...) {
-                down.OnError(std::current_exception());
-                return;
+        auto emit = [down, s](const T& x, const U& y) { detail::EmitResult(down, [&] { return s->f(x, y); }); };
+        // A value pairs with the oldest unpaired one of the other side or waits for one; an ended side with
+        // nothing left to pair ends the zip.
+        auto arrive = [down](const auto& value, auto& mine, auto& theirs, bool theirsDone, auto&& pair) {
+            if (!theirs.empty()) {
+                auto other = std::move(theirs.front());
+                theirs.pop_front();
+                pair(value, other);
+                if (theirsDone && theirs.empty()) down.OnCompleted();
+            } else if (!theirsDone) {
+                mine.push_back(value);
             }
-            down.OnNext(*r);
         };
         a.SubscribeRaw(detail::MakeObserver<T>(
-                           [down, s, emit](const T& x) {
-                               if (!s->right.empty()) {
-                                   U y = std::move(s->right.front());
-                                   s->right.pop_front();
-                                   emit(x, y);
-                                   if (s->rightDone && s->right.empty()) down.OnCompleted();
-                               } else if (!s->rightDone) {
-                                   s->left.push_back(x);
-                               }
+                           [s, emit, arrive](const T& x) {
+                               arrive(x, s->left, s->right, s->rightDone, [&](const T& l, const U& r) { emit(l, r); });
                            },
                            detail::ForwardError(down),
                            [down, s] {
@@ -245,15 +263,8 @@ auto Observable<T>::Zip(const Observable<U>& other, F f) const
                            }),
                        life);
         b.SubscribeRaw(detail::MakeObserver<U>(
-                           [down, s, emit](const U& y) {
-                               if (!s->left.empty()) {
-                                   T x = std::move(s->left.front());
-                                   s->left.pop_front();
-                                   emit(x, y);
-                                   if (s->leftDone && s->left.empty()) down.OnCompleted();
-                               } else if (!s->leftDone) {
-                                   s->right.push_back(y);
-                               }
+                           [s, emit, arrive](const U& y) {
+                               arrive(y, s->right, s->left, s->leftDone, [&](const U& r, const T& l) { emit(l, r); });
                            },
                            detail::ForwardError(down),
                            [down, s] {
@@ -269,52 +280,44 @@ template <class U, class F>
 auto Observable<T>::CombineLatest(const Observable<U>& other, F f) const
     -> Observable<std::decay_t<std::invoke_result_t<F&, const T&, const U&>>> {
     using R = std::decay_t<std::invoke_result_t<F&, const T&, const U&>>;
-    return detail::MakeObservable<R>([a = *this, b = other, f = std::move(f)](const Observer<R>& down,
-                                                                               const Lifetime& life) {
-        struct State {
-            std::optional<T> left;
-            std::optional<U> right;
-            bool leftDone = false;
-            bool rightDone = false;
-            F f;
-        };
-        auto s = std::make_shared<State>(State{{}, {}, false, false, f});
-        auto emit = [down, s] {
-            if (!s->left || !s->right) return;
-            std::optional<R> r;
-            try {
-                r.emplace(s->f(*s->left, *s->right));
-            } catch (...) {
-                down.OnError(std::current_exception());
-                return;
-            }
-            down.OnNext(*r);
-        };
-        // Ends when both sides have ended, or when one ends without ever having had a value.
-        auto ended = [down, s](bool leftSide) {
-            if (leftSide) {
-                s->leftDone = true;
-                if (!s->left || s->rightDone) down.OnCompleted();
-            } else {
-                s->rightDone = true;
-                if (!s->right || s->leftDone) down.OnCompleted();
-            }
-        };
-        a.SubscribeRaw(detail::MakeObserver<T>(
-                           [s, emit](const T& x) {
-                               s->left = x;
-                               emit();
-                           },
-                           detail::ForwardError(down), [ended] { ended(true); }),
-                       life);
-        b.SubscribeRaw(detail::MakeObserver<U>(
-                           [s, emit](const U& y) {
-                               s->right = y;
-                               emit();
-                           },
-                           detail::ForwardError(down), [ended] { ended(false); }),
-                       life);
-    });
+    return detail::MakeObservable<R>(
+        [a = *this, b = other, f = std::move(f)](const Observer<R>& down, const Lifetime& life) {
+            struct State {
+                std::optional<T> left;
+                std::optional<U> right;
+                bool leftDone = false;
+                bool rightDone = false;
+                F f;
+            };
+            auto s = std::make_shared<State>(State{{}, {}, false, false, f});
+            auto emit = [down, s] {
+                if (s->left && s->right) detail::EmitResult(down, [&] { return s->f(*s->left, *s->right); });
+            };
+            // Ends when both sides have ended, or when one ends without ever having had a value.
+            auto ended = [down, s](bool leftSide) {
+                if (leftSide) {
+                    s->leftDone = true;
+                    if (!s->left || s->rightDone) down.OnCompleted();
+                } else {
+                    s->rightDone = true;
+                    if (!s->right || s->leftDone) down.OnCompleted();
+                }
+            };
+            a.SubscribeRaw(detail::MakeObserver<T>(
+                               [s, emit](const T& x) {
+                                   s->left = x;
+                                   emit();
+                               },
+                               detail::ForwardError(down), [ended] { ended(true); }),
+                           life);
+            b.SubscribeRaw(detail::MakeObserver<U>(
+                               [s, emit](const U& y) {
+                                   s->right = y;
+                                   emit();
+                               },
+                               detail::ForwardError(down), [ended] { ended(false); }),
+                           life);
+        });
 }
 
 template <class T>
@@ -322,29 +325,21 @@ template <class U, class F>
 auto Observable<T>::WithLatestFrom(const Observable<U>& other, F f) const
     -> Observable<std::decay_t<std::invoke_result_t<F&, const T&, const U&>>> {
     using R = std::decay_t<std::invoke_result_t<F&, const T&, const U&>>;
-    return detail::MakeObservable<R>([a = *this, b = other, f = std::move(f)](const Observer<R>& down,
-                                                                               const Lifetime& life) {
-        auto latest = std::make_shared<std::optional<U>>();
-        // The other side is subscribed first; its end leaves its last value in force.
-        auto otherLife = detail::ChildLifetime(life);
-        b.SubscribeRaw(detail::MakeObserver<U>([latest](const U& y) { *latest = y; }, detail::ForwardError(down),
-                                               [life, otherLife] { detail::EndChild(life, otherLife); }),
-                       otherLife);
-        a.SubscribeRaw(detail::MakeObserver<T>(
-                           [down, latest, f](const T& x) mutable {
-                               if (!*latest) return;
-                               std::optional<R> r;
-                               try {
-                                   r.emplace(f(x, **latest));
-                               } catch (...) {
-                                   down.OnError(std::current_exception());
-                                   return;
-                               }
-                               down.OnNext(*r);
-                           },
-                           detail::ForwardError(down), detail::ForwardCompleted(down)),
-                       life);
-    });
+    return detail::MakeObservable<R>(
+        [a = *this, b = other, f = std::move(f)](const Observer<R>& down, const Lifetime& life) {
+            auto latest = std::make_shared<std::optional<U>>();
+            // The other side is subscribed first; its end leaves its last value in force.
+            auto otherLife = detail::ChildLifetime(life);
+            b.SubscribeRaw(detail::MakeObserver<U>([latest](const U& y) { *latest = y; }, detail::ForwardError(down),
+                                                   [life, otherLife] { detail::EndChild(life, otherLife); }),
+                           otherLife);
+            a.SubscribeRaw(detail::MakeObserver<T>(
+                               [down, latest, f](const T& x) mutable {
+                                   if (*latest) detail::EmitResult(down, [&] { return f(x, **latest); });
+                               },
+                               detail::ForwardError(down), detail::ForwardCompleted(down)),
+                           life);
+        });
 }
 
 // ---- transforming and filtering --------------------------------------------------------------------------
@@ -354,41 +349,26 @@ template <class F>
 auto Observable<T>::Select(F f) const -> Observable<detail::ResultOf<F, T>> {
     using R = detail::ResultOf<F, T>;
     return detail::MakeObservable<R>([src = *this, f = std::move(f)](const Observer<R>& down, const Lifetime& life) {
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, f](const T& v) mutable {
-                                 std::optional<R> r;
-                                 try {
-                                     r.emplace(f(v));
-                                 } catch (...) {
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 down.OnNext(*r);
-                             },
-                             detail::ForwardError(down), detail::ForwardCompleted(down)),
-                         life);
+        src.SubscribeRaw(
+            detail::MakeObserver<T>([down, f](const T& v) mutable { detail::EmitResult(down, [&] { return f(v); }); },
+                                    detail::ForwardError(down), detail::ForwardCompleted(down)),
+            life);
     });
 }
 
 template <class T>
 template <class P>
 Observable<T> Observable<T>::Where(P predicate) const {
-    return detail::MakeObservable<T>([src = *this, predicate = std::move(predicate)](const Observer<T>& down,
-                                                                                    const Lifetime& life) {
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, predicate](const T& v) mutable {
-                                 bool pass;
-                                 try {
-                                     pass = predicate(v);
-                                 } catch (...) {
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 if (pass) down.OnNext(v);
-                             },
-                             detail::ForwardError(down), detail::ForwardCompleted(down)),
-                         life);
-    });
+    return detail::MakeObservable<T>(
+        [src = *this, predicate = std::move(predicate)](const Observer<T>& down, const Lifetime& life) {
+            src.SubscribeRaw(detail::MakeObserver<T>(
+                                 [down, predicate](const T& v) mutable {
+                                     const auto pass = detail::Evaluate(down, [&] { return predicate(v); });
+                                     if (pass && *pass) down.OnNext(v);
+                                 },
+                                 detail::ForwardError(down), detail::ForwardCompleted(down)),
+                             life);
+        });
 }
 
 template <class T>
@@ -414,25 +394,25 @@ Observable<A> Observable<T>::Scan(A seed, F accumulator) const {
 template <class T>
 template <class F>
 Observable<T> Observable<T>::Scan(F accumulator) const {
-    return detail::MakeObservable<T>([src = *this, f = std::move(accumulator)](const Observer<T>& down,
-                                                                               const Lifetime& life) {
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, f, acc = std::optional<T>()](const T& v) mutable {
-                                 try {
-                                     if (acc) {
-                                         acc = f(*acc, v);
-                                     } else {
-                                         acc = v;
+    return detail::MakeObservable<T>(
+        [src = *this, f = std::move(accumulator)](const Observer<T>& down, const Lifetime& life) {
+            src.SubscribeRaw(detail::MakeObserver<T>(
+                                 [down, f, acc = std::optional<T>()](const T& v) mutable {
+                                     try {
+                                         if (acc) {
+                                             acc = f(*acc, v);
+                                         } else {
+                                             acc = v;
+                                         }
+                                     } catch (...) {
+                                         down.OnError(std::current_exception());
+                                         return;
                                      }
-                                 } catch (...) {
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 down.OnNext(*acc);
-                             },
-                             detail::ForwardError(down), detail::ForwardCompleted(down)),
-                         life);
-    });
+                                     down.OnNext(*acc);
+                                 },
+                                 detail::ForwardError(down), detail::ForwardCompleted(down)),
+                             life);
+        });
 }
 
 template <class T>
@@ -458,8 +438,7 @@ auto Observable<T>::SelectMany(F f) const -> Observable<typename detail::ResultO
                                                                              detail::ForwardError(down),
                                                                              [down, life, child, active] {
                                                                                  detail::EndChild(life, child);
-                                                                                 if (--*active == 0)
-                                                                                     down.OnCompleted();
+                                                                                 if (--*active == 0) down.OnCompleted();
                                                                              }),
                                                      child);
                              },
@@ -476,14 +455,14 @@ template <class T>
 template <class... Vs>
 Observable<T> Observable<T>::StartWith(Vs... values) const {
     std::vector<T> first{T(std::move(values))...};
-    return detail::MakeObservable<T>([src = *this, first = std::move(first)](const Observer<T>& down,
-                                                                            const Lifetime& life) {
-        for (const auto& v : first) {
-            if (life->IsDone()) return;
-            down.OnNext(v);
-        }
-        src.SubscribeRaw(down, life);
-    });
+    return detail::MakeObservable<T>(
+        [src = *this, first = std::move(first)](const Observer<T>& down, const Lifetime& life) {
+            for (const auto& v : first) {
+                if (life->IsDone()) return;
+                down.OnNext(v);
+            }
+            src.SubscribeRaw(down, life);
+        });
 }
 
 template <class T>
@@ -508,29 +487,26 @@ Observable<T> Observable<T>::Take(std::int64_t count) const {
 template <class T>
 template <class P>
 Observable<T> Observable<T>::TakeWhile(P predicate) const {
-    return detail::MakeObservable<T>([src = *this, predicate = std::move(predicate)](const Observer<T>& down,
-                                                                                    const Lifetime& life) {
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, predicate, open = true](const T& v) mutable {
-                                 if (!open) return;
-                                 bool pass;
-                                 try {
-                                     pass = predicate(v);
-                                 } catch (...) {
-                                     open = false;
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 if (pass) {
-                                     down.OnNext(v);
-                                 } else {
-                                     open = false;
-                                     down.OnCompleted();
-                                 }
-                             },
-                             detail::ForwardError(down), detail::ForwardCompleted(down)),
-                         life);
-    });
+    return detail::MakeObservable<T>(
+        [src = *this, predicate = std::move(predicate)](const Observer<T>& down, const Lifetime& life) {
+            src.SubscribeRaw(detail::MakeObserver<T>(
+                                 [down, predicate, open = true](const T& v) mutable {
+                                     if (!open) return;
+                                     const auto pass = detail::Evaluate(down, [&] { return predicate(v); });
+                                     if (!pass) {
+                                         open = false;
+                                         return;
+                                     }
+                                     if (*pass) {
+                                         down.OnNext(v);
+                                     } else {
+                                         open = false;
+                                         down.OnCompleted();
+                                     }
+                                 },
+                                 detail::ForwardError(down), detail::ForwardCompleted(down)),
+                             life);
+        });
 }
 
 template <class T>
@@ -539,8 +515,7 @@ Observable<T> Observable<T>::TakeUntil(const Observable<U>& other) const {
     return detail::MakeObservable<T>([src = *this, other](const Observer<T>& down, const Lifetime& life) {
         // A value or the end of the other stream ends this one.
         auto otherLife = detail::ChildLifetime(life);
-        other.SubscribeRaw(detail::MakeObserver<U>([down](const U&) { down.OnCompleted(); },
-                                                   detail::ForwardError(down),
+        other.SubscribeRaw(detail::MakeObserver<U>([down](const U&) { down.OnCompleted(); }, detail::ForwardError(down),
                                                    [down] { down.OnCompleted(); }),
                            otherLife);
         src.SubscribeRaw(down, life);
@@ -566,24 +541,21 @@ Observable<T> Observable<T>::Skip(std::int64_t count) const {
 template <class T>
 template <class P>
 Observable<T> Observable<T>::SkipWhile(P predicate) const {
-    return detail::MakeObservable<T>([src = *this, predicate = std::move(predicate)](const Observer<T>& down,
-                                                                                    const Lifetime& life) {
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, predicate, skipping = true](const T& v) mutable {
-                                 if (skipping) {
-                                     try {
-                                         skipping = predicate(v);
-                                     } catch (...) {
-                                         down.OnError(std::current_exception());
-                                         return;
+    return detail::MakeObservable<T>(
+        [src = *this, predicate = std::move(predicate)](const Observer<T>& down, const Lifetime& life) {
+            src.SubscribeRaw(detail::MakeObserver<T>(
+                                 [down, predicate, skipping = true](const T& v) mutable {
+                                     if (skipping) {
+                                         const auto skip = detail::Evaluate(down, [&] { return predicate(v); });
+                                         if (!skip) return;
+                                         skipping = *skip;
+                                         if (skipping) return;
                                      }
-                                     if (skipping) return;
-                                 }
-                                 down.OnNext(v);
-                             },
-                             detail::ForwardError(down), detail::ForwardCompleted(down)),
-                         life);
-    });
+                                     down.OnNext(v);
+                                 },
+                                 detail::ForwardError(down), detail::ForwardCompleted(down)),
+                             life);
+        });
 }
 
 template <class T>
@@ -629,39 +601,39 @@ template <class T>
 template <class N, class E, class C>
 Observable<T> Observable<T>::Do(N onNext, E onError, C onCompleted) const {
     auto next = detail::AdaptOnNext<T>(std::move(onNext));
-    return detail::MakeObservable<T>([src = *this, next = std::move(next), onError = std::move(onError),
-                                      onCompleted = std::move(onCompleted)](const Observer<T>& down,
-                                                                            const Lifetime& life) {
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, next](const T& v) mutable {
-                                 try {
-                                     next(v);
-                                 } catch (...) {
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 down.OnNext(v);
-                             },
-                             [down, onError](const std::exception_ptr& e) mutable {
-                                 try {
-                                     onError(e);
-                                 } catch (...) {
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 down.OnError(e);
-                             },
-                             [down, onCompleted]() mutable {
-                                 try {
-                                     onCompleted();
-                                 } catch (...) {
-                                     down.OnError(std::current_exception());
-                                     return;
-                                 }
-                                 down.OnCompleted();
-                             }),
-                         life);
-    });
+    return detail::MakeObservable<T>(
+        [src = *this, next = std::move(next), onError = std::move(onError), onCompleted = std::move(onCompleted)](
+            const Observer<T>& down, const Lifetime& life) {
+            src.SubscribeRaw(detail::MakeObserver<T>(
+                                 [down, next](const T& v) mutable {
+                                     try {
+                                         next(v);
+                                     } catch (...) {
+                                         down.OnError(std::current_exception());
+                                         return;
+                                     }
+                                     down.OnNext(v);
+                                 },
+                                 [down, onError](const std::exception_ptr& e) mutable {
+                                     try {
+                                         onError(e);
+                                     } catch (...) {
+                                         down.OnError(std::current_exception());
+                                         return;
+                                     }
+                                     down.OnError(e);
+                                 },
+                                 [down, onCompleted]() mutable {
+                                     try {
+                                         onCompleted();
+                                     } catch (...) {
+                                         down.OnError(std::current_exception());
+                                         return;
+                                     }
+                                     down.OnCompleted();
+                                 }),
+                             life);
+        });
 }
 
 namespace detail {
@@ -697,43 +669,45 @@ Observable<T> CatchWith(const Observable<T>& src, Handler handler) {
 template <class T>
 template <class E, class F>
 Observable<T> Observable<T>::Catch(F handler) const {
-    return detail::CatchWith<T>(*this, [handler = std::move(handler)](const std::exception_ptr& e) mutable
-                                -> std::optional<Observable<T>> {
-        try {
-            std::rethrow_exception(e);
-        } catch (const E& error) {
-            return Observable<T>(handler(error));
-        } catch (...) {
-            return std::nullopt;
-        }
-    });
+    return detail::CatchWith<T>(
+        *this, [handler = std::move(handler)](const std::exception_ptr& e) mutable -> std::optional<Observable<T>> {
+            try {
+                std::rethrow_exception(e);
+            } catch (const E& error) {
+                return Observable<T>(handler(error));
+            } catch (...) {
+                return std::nullopt;
+            }
+        });
 }
 
 template <class T>
 template <class F>
 Observable<T> Observable<T>::CatchAll(F handler) const {
-    return detail::CatchWith<T>(*this, [handler = std::move(handler)](const std::exception_ptr& e) mutable
-                                -> std::optional<Observable<T>> { return Observable<T>(handler(e)); });
+    return detail::CatchWith<T>(
+        *this, [handler = std::move(handler)](const std::exception_ptr& e) mutable -> std::optional<Observable<T>> {
+            return Observable<T>(handler(e));
+        });
 }
 
 template <class T>
 template <class F>
 Observable<T> Observable<T>::Finally(F action) const {
-    return detail::MakeObservable<T>([src = *this, action = std::move(action)](const Observer<T>& down,
-                                                                               const Lifetime& life) {
-        auto upstream = detail::ChildLifetime(life);
-        upstream->Add(std::make_shared<detail::ActionState>(action));
-        src.SubscribeRaw(detail::MakeObserver<T>([down](const T& v) { down.OnNext(v); },
-                                                 [down, life, upstream](const std::exception_ptr& e) {
-                                                     down.OnError(e);
-                                                     detail::EndChild(life, upstream);
-                                                 },
-                                                 [down, life, upstream] {
-                                                     down.OnCompleted();
-                                                     detail::EndChild(life, upstream);
-                                                 }),
-                         upstream);
-    });
+    return detail::MakeObservable<T>(
+        [src = *this, action = std::move(action)](const Observer<T>& down, const Lifetime& life) {
+            auto upstream = detail::ChildLifetime(life);
+            upstream->Add(std::make_shared<detail::ActionState>(action));
+            src.SubscribeRaw(detail::MakeObserver<T>([down](const T& v) { down.OnNext(v); },
+                                                     [down, life, upstream](const std::exception_ptr& e) {
+                                                         down.OnError(e);
+                                                         detail::EndChild(life, upstream);
+                                                     },
+                                                     [down, life, upstream] {
+                                                         down.OnCompleted();
+                                                         detail::EndChild(life, upstream);
+                                                     }),
+                             upstream);
+        });
 }
 
 namespace detail {
@@ -843,13 +817,13 @@ Observable<std::vector<T>> Observable<T>::ToVector() const {
     using V = std::vector<T>;
     return detail::MakeObservable<V>([src = *this](const Observer<V>& down, const Lifetime& life) {
         auto values = std::make_shared<V>();
-        src.SubscribeRaw(detail::MakeObserver<T>([values](const T& v) { values->push_back(v); },
-                                                 detail::ForwardError(down),
-                                                 [down, values] {
-                                                     down.OnNext(*values);
-                                                     down.OnCompleted();
-                                                 }),
-                         life);
+        src.SubscribeRaw(
+            detail::MakeObserver<T>([values](const T& v) { values->push_back(v); }, detail::ForwardError(down),
+                                    [down, values] {
+                                        down.OnNext(*values);
+                                        down.OnCompleted();
+                                    }),
+            life);
     });
 }
 
@@ -885,8 +859,7 @@ Observable<T> Observable<T>::Share() const {
 
 template <class T>
 Observable<T> Observable<T>::ThrottleFirst(double seconds, SchedulerPtr scheduler) const {
-    return detail::MakeObservable<T>([src = *this, seconds, scheduler](const Observer<T>& down,
-                                                                       const Lifetime& life) {
+    return detail::MakeObservable<T>([src = *this, seconds, scheduler](const Observer<T>& down, const Lifetime& life) {
         src.SubscribeRaw(detail::MakeObserver<T>(
                              [down, seconds, scheduler, opensAt = std::optional<double>()](const T& v) mutable {
                                  const double now = scheduler->Now();
@@ -901,8 +874,7 @@ Observable<T> Observable<T>::ThrottleFirst(double seconds, SchedulerPtr schedule
 
 template <class T>
 Observable<T> Observable<T>::Delay(double seconds, SchedulerPtr scheduler) const {
-    return detail::MakeObservable<T>([src = *this, seconds, scheduler](const Observer<T>& down,
-                                                                       const Lifetime& life) {
+    return detail::MakeObservable<T>([src = *this, seconds, scheduler](const Observer<T>& down, const Lifetime& life) {
         struct State {
             std::map<std::uint64_t, Disposable> pending;
             std::uint64_t next = 0;
@@ -942,52 +914,52 @@ Observable<T> Observable<T>::ObserveOn(SchedulerPtr scheduler) const {
                 if (l && !l->IsDone()) deliver();
             });
         };
-        src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, post](const T& v) { post([down, v] { down.OnNext(v); }); },
-                             [down, post](const std::exception_ptr& e) { post([down, e] { down.OnError(e); }); },
-                             [down, post] { post([down] { down.OnCompleted(); }); }),
-                         life);
+        src.SubscribeRaw(
+            detail::MakeObserver<T>([down, post](const T& v) { post([down, v] { down.OnNext(v); }); },
+                                    [down, post](const std::exception_ptr& e) { post([down, e] { down.OnError(e); }); },
+                                    [down, post] { post([down] { down.OnCompleted(); }); }),
+            life);
     });
 }
 
 template <class T>
 Observable<std::int64_t> Observable<T>::Timer(double seconds, SchedulerPtr scheduler) {
-    return detail::MakeObservable<std::int64_t>([seconds, scheduler](const Observer<std::int64_t>& down,
-                                                                     const Lifetime& life) {
-        std::weak_ptr<detail::CompositeState> weak = life;
-        auto handle = scheduler->Schedule(seconds, [down, weak] {
-            auto l = weak.lock();
-            if (!l || l->IsDone()) return;
-            down.OnNext(0);
-            down.OnCompleted();
+    return detail::MakeObservable<std::int64_t>(
+        [seconds, scheduler](const Observer<std::int64_t>& down, const Lifetime& life) {
+            std::weak_ptr<detail::CompositeState> weak = life;
+            auto handle = scheduler->Schedule(seconds, [down, weak] {
+                auto l = weak.lock();
+                if (!l || l->IsDone()) return;
+                down.OnNext(0);
+                down.OnCompleted();
+            });
+            life->Add(handle.State());
         });
-        life->Add(handle.State());
-    });
 }
 
 template <class T>
 Observable<std::int64_t> Observable<T>::Interval(double period, SchedulerPtr scheduler) {
-    return detail::MakeObservable<std::int64_t>([period, scheduler](const Observer<std::int64_t>& down,
-                                                                    const Lifetime& life) {
-        struct State {
-            std::int64_t tick = 0;
-            SerialDisposable current;
-        };
-        auto s = std::make_shared<State>();
-        life->Add(std::make_shared<detail::ActionState>([s] { s->current.Dispose(); }));
-        std::weak_ptr<detail::CompositeState> weak = life;
-        auto tick = std::make_shared<std::function<void()>>();
-        std::weak_ptr<std::function<void()>> weakTick = tick;
-        *tick = [s, down, weak, period, scheduler, weakTick] {
-            auto l = weak.lock();
-            if (!l || l->IsDone()) return;
-            down.OnNext(s->tick++);
-            if (l->IsDone()) return;
-            if (auto next = weakTick.lock()) s->current.Set(scheduler->Schedule(period, [next] { (*next)(); }));
-        };
-        // The pending scheduled action owns the tick function, so it lives as long as a tick is due.
-        s->current.Set(scheduler->Schedule(period, [tick] { (*tick)(); }));
-    });
+    return detail::MakeObservable<std::int64_t>(
+        [period, scheduler](const Observer<std::int64_t>& down, const Lifetime& life) {
+            struct State {
+                std::int64_t tick = 0;
+                SerialDisposable current;
+            };
+            auto s = std::make_shared<State>();
+            life->Add(std::make_shared<detail::ActionState>([s] { s->current.Dispose(); }));
+            std::weak_ptr<detail::CompositeState> weak = life;
+            auto tick = std::make_shared<std::function<void()>>();
+            std::weak_ptr<std::function<void()>> weakTick = tick;
+            *tick = [s, down, weak, period, scheduler, weakTick] {
+                auto l = weak.lock();
+                if (!l || l->IsDone()) return;
+                down.OnNext(s->tick++);
+                if (l->IsDone()) return;
+                if (auto next = weakTick.lock()) s->current.Set(scheduler->Schedule(period, [next] { (*next)(); }));
+            };
+            // The pending scheduled action owns the tick function, so it lives as long as a tick is due.
+            s->current.Set(scheduler->Schedule(period, [tick] { (*tick)(); }));
+        });
 }
 
 // Free forms for streams given as a list.
