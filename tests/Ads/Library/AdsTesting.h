@@ -1,0 +1,132 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Ads/Library/Domain/AdSpace.h"
+#include "Ads/Library/Domain/AdTracker.h"
+#include "Ads/Library/Domain/Suppliers.h"
+#include "Foundation/Logging/Console.h"
+
+namespace Korvane::Zupo::Testing {
+
+using Scripts::Domain::AdProperties;
+
+// Console lines written while it lives.
+class ConsoleCapture {
+public:
+    ConsoleCapture() {
+        Generic::Logger::Console::SetSink([lines = lines_](bool, const std::string& line) {
+            std::lock_guard lock(lines->mutex);
+            lines->all.push_back(line);
+        });
+    }
+    ~ConsoleCapture() { Generic::Logger::Console::SetSink({}); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::vector<std::string> Lines() const {
+        std::lock_guard lock(lines_->mutex);
+        return lines_->all;
+    }
+    bool Contains(const std::string& part) const {
+        for (const auto& line : Lines()) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Store {
+        std::mutex mutex;
+        std::vector<std::string> all;
+    };
+    std::shared_ptr<Store> lines_ = std::make_shared<Store>();
+};
+
+// Records what it is given, from any thread.
+class RecordingTracker final : public Scripts::Domain::ExternalAdTracker {
+public:
+    struct Tracked {
+        std::string name;
+        AdProperties properties;
+        friend bool operator==(const Tracked&, const Tracked&) = default;
+    };
+
+    void Track(const std::string& name, const AdProperties& properties) override {
+        std::lock_guard lock(mutex_);
+        tracked_.push_back({name, properties});
+    }
+    void SetUserProperties(const AdProperties& properties) override {
+        std::lock_guard lock(mutex_);
+        userProperties_.push_back(properties);
+    }
+    std::vector<Tracked> TrackedEvents() const {
+        std::lock_guard lock(mutex_);
+        return tracked_;
+    }
+    std::vector<std::string> TrackedNames() const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> names;
+        for (const auto& t : tracked_) names.push_back(t.name);
+        return names;
+    }
+    std::vector<AdProperties> UserProperties() const {
+        std::lock_guard lock(mutex_);
+        return userProperties_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Tracked> tracked_;
+    std::vector<AdProperties> userProperties_;
+};
+
+// A user id that a test changes on the main thread.
+class SettableUserId final : public Scripts::Domain::AdUserIdSupplier {
+public:
+    explicit SettableUserId(std::string id) : id_(std::move(id)) {}
+    std::string Execute() override {
+        ++calls;
+        return id_;
+    }
+    void Set(std::string id) { id_ = std::move(id); }
+    int calls = 0;
+
+private:
+    std::string id_;
+};
+
+class FixedProperties final : public Scripts::Domain::AdTrackingPropertiesSupplier {
+public:
+    explicit FixedProperties(AdProperties properties) : properties_(std::move(properties)) {}
+    AdProperties Execute() override { return properties_; }
+
+private:
+    AdProperties properties_;
+};
+
+class FixedTags final : public Scripts::Domain::AdTagsSupplier {
+public:
+    explicit FixedTags(std::set<std::string> tags) : tags_(std::move(tags)) {}
+    std::set<std::string> Execute() override { return tags_; }
+
+private:
+    std::set<std::string> tags_;
+};
+
+class FixedHost final : public Scripts::Domain::AdHostSupplier {
+public:
+    explicit FixedHost(std::string host) : host_(std::move(host)) {}
+    std::string Execute() override { return host_; }
+
+private:
+    std::string host_;
+};
+
+}  // namespace Korvane::Zupo::Testing
