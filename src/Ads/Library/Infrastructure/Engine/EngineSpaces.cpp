@@ -26,20 +26,27 @@ EngineSpaceBase::EngineSpaceBase(const Config::AdSpaceConfig& config, std::share
                                  std::shared_ptr<View::AdViewTemplates> templates, Rx::SchedulerPtr clock)
     : type_(config.GetType()), templates_(std::move(templates)), clock_(std::move(clock)) {
     if (!tracker) return;
-    Keep(emitter_.observable().Subscribe([tracker = std::move(tracker)](const Domain::AdSpaceEvent& event) {
+    tracking_ = emitter_.observable().Subscribe([tracker = std::move(tracker)](const Domain::AdSpaceEvent& event) {
         tracker->Track(std::string(Domain::Name(event.GetType())), {});
-    }));
+    });
 }
 
 EngineSpaceBase::~EngineSpaceBase() {
     *alive_ = false;
-    subscriptions_.Dispose();
+    tracking_.Dispose();
 }
 
+// Pending timers are at most a few seconds long; the flag keeps them from a space that is gone.
 void EngineSpaceBase::After(double seconds, std::function<void()> action) {
-    Keep(clock_->Schedule(seconds, [alive = alive_, action = std::move(action)] {
+    clock_->Schedule(seconds, [alive = alive_, action = std::move(action)] {
         if (*alive) action();
-    }));
+    });
+}
+
+std::function<void(const Rx::Unit&)> EngineSpaceBase::WhileAlive(std::function<void()> action) const {
+    return [alive = alive_, action = std::move(action)](const Rx::Unit&) {
+        if (*alive) action();
+    };
 }
 
 // ---- the banner ----------------------------------------------------------------------------------------
@@ -68,7 +75,8 @@ void EngineEmbeddedSpace::Show(const std::shared_ptr<AdTrackingPropertiesSupplie
     auto view = View::EngineEmbeddedScreenView::Instantiate(*templates_, adSpacePosition_);
     if (!view) return;
     view_ = view;
-    Keep(view->OnClick().Subscribe([this](const Rx::Unit&) { Report(AdSpaceEventType::Click); }));
+    // The view's streams end with the view; its subscriptions go with it.
+    Korvane::Engine::AddTo(view->OnClick().Subscribe(WhileAlive([this] { Report(AdSpaceEventType::Click); })), *view);
     view->Show();
     Report(AdSpaceEventType::Show);
     Report(AdSpaceEventType::Impression);
@@ -107,15 +115,18 @@ void EngineFullScreenSpace::Show(const std::shared_ptr<AdTrackingPropertiesSuppl
     view_ = view;
     Report(AdSpaceEventType::Show);
     Report(AdSpaceEventType::Impression);
-    Keep(view->OnClick().Subscribe([this](const Rx::Unit&) { Report(AdSpaceEventType::Click); }));
-    Keep(view->OnClose().Take(1).Subscribe([this](const Rx::Unit&) {
+    using Korvane::Engine::AddTo;
+    AddTo(view->OnClick().Subscribe(WhileAlive([this] { Report(AdSpaceEventType::Click); })), *view);
+    AddTo(view->OnClose().Take(1).Subscribe(WhileAlive([this] {
         Report(AdSpaceEventType::Closed);
         Report(AdSpaceEventType::Completed);
-    }));
-    Keep(view->OnSkip().Take(1).Subscribe([this](const Rx::Unit&) {
+    })),
+          *view);
+    AddTo(view->OnSkip().Take(1).Subscribe(WhileAlive([this] {
         Report(AdSpaceEventType::Closed);
         After(CancelDelay, [this] { Report(AdSpaceEventType::Canceled); });
-    }));
+    })),
+          *view);
     view->Show();
     isAvailable_ = false;
 }

@@ -34,7 +34,8 @@ protected:
     void Report(Domain::AdSpaceEventType type) { emitter_.onEvent(Domain::AdSpaceEvent(type)); }
     // Runs the action after `seconds` on the host's clock, unless the space is gone by then.
     void After(double seconds, std::function<void()> action);
-    void Keep(const Rx::Disposable& subscription) { subscriptions_.Add(subscription); }
+    // The action, to run only while the space lives (for callbacks of views, which may outlive it).
+    std::function<void(const Rx::Unit&)> WhileAlive(std::function<void()> action) const;
 
     Domain::AdSpaceType type_;
     std::shared_ptr<View::AdViewTemplates> templates_;
@@ -43,7 +44,7 @@ protected:
 private:
     Domain::AdSpaceEventEmitter emitter_;
     Rx::SchedulerPtr clock_;
-    Rx::CompositeDisposable subscriptions_;
+    Rx::Disposable tracking_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
