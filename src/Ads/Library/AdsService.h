@@ -19,7 +19,8 @@ class AdsService {
 public:
     virtual ~AdsService() = default;
     // Completes, without a value, once the native library reports that it is initialised.
-    virtual Rx::Observable<Rx::Unit> Initialize(const std::shared_ptr<Infrastructure::Config::AdsConfig>& adsConfig) = 0;
+    virtual Rx::Observable<Rx::Unit> Initialize(
+        const std::shared_ptr<Infrastructure::Config::AdsConfig>& adsConfig) = 0;
     virtual void Load(const std::string& spaceId,
                       const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& propertiesSupplier) = 0;
     // Reaches the space whether it is enabled or not.
@@ -28,8 +29,9 @@ public:
     // A banner: its availability when Show was called, the banner shown at each subscription. A full-screen space:
     // shown at each subscription, true exactly when the first FailedShow, Canceled or Completed after it is
     // Completed.
-    virtual Rx::Observable<bool> Show(const std::string& spaceId,
-                                      const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& propertiesSupplier) = 0;
+    virtual Rx::Observable<bool> Show(
+        const std::string& spaceId,
+        const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& propertiesSupplier) = 0;
     virtual Rx::Observable<Domain::AdSpaceEvent> OnEvent(const std::string& spaceId) = 0;
 };
 

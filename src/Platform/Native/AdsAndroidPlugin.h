@@ -43,9 +43,8 @@ struct JavaBoolean {
 
 // An argument or a result of a Java call: null, a boolean, a boxed boolean, a text, an array of texts, an
 // object, or one of the game's proxies.
-using JavaValue =
-    std::variant<std::nullptr_t, bool, JavaBoolean, std::string, std::vector<std::string>, JavaObject,
-                 std::shared_ptr<JavaProxy>>;
+using JavaValue = std::variant<std::nullptr_t, bool, JavaBoolean, std::string, std::vector<std::string>, JavaObject,
+                               std::shared_ptr<JavaProxy>>;
 
 // The game's object behind a Java interface of the plug-in: the plug-in calls its methods by name.
 class JavaProxy {
@@ -65,7 +64,7 @@ private:
 
 // A call the bridge made into Java, as recorded.
 struct JavaCall {
-    std::string ClassName;  // the class called, or the class of the object called
+    std::string ClassName;    // the class called, or the class of the object called
     std::int64_t Object = 0;  // 0 for a static call
     std::string Method;
     std::vector<JavaValue> Arguments;
@@ -123,11 +122,11 @@ private:
     std::vector<JavaCall> calls_;
     std::map<std::string, bool, std::less<>> available_;
     std::set<std::string, std::less<>> failing_;
-    std::map<std::string, JavaObject, std::less<>> spaces_;       // space name -> its object
-    std::map<std::int64_t, std::string> spaceNames_;              // object -> space name
-    std::map<std::int64_t, std::string> eventNames_;              // event object -> its name
+    std::map<std::string, JavaObject, std::less<>> spaces_;  // space name -> its object
+    std::map<std::int64_t, std::string> spaceNames_;         // object -> space name
+    std::map<std::int64_t, std::string> eventNames_;         // event object -> its name
     std::vector<std::string> callbackFailures_;
-    std::int64_t nextHandle_ = 2;                                 // 1 is the activity
+    std::int64_t nextHandle_ = 2;  // 1 is the activity
     AdsNativeThread thread_;
 };
 

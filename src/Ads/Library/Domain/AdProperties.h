@@ -20,16 +20,17 @@ struct AdPropertyValue {
     using Variant = std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, AdPropertyList, AdProperties>;
     Variant Value;
 
-    AdPropertyValue() : Value(nullptr) {}
-    AdPropertyValue(std::nullptr_t) : Value(nullptr) {}
-    AdPropertyValue(bool value) : Value(value) {}
+    // Defined below, once AdProperty is complete.
+    AdPropertyValue();
+    AdPropertyValue(std::nullptr_t);
+    AdPropertyValue(bool value);
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    AdPropertyValue(I value) : Value(static_cast<std::int64_t>(value)) {}
-    AdPropertyValue(double value) : Value(value) {}
-    AdPropertyValue(const char* value) : Value(std::string(value)) {}
-    AdPropertyValue(std::string value) : Value(std::move(value)) {}
-    AdPropertyValue(AdPropertyList value) : Value(std::move(value)) {}
-    AdPropertyValue(AdProperties value) : Value(std::move(value)) {}
+    AdPropertyValue(I value);
+    AdPropertyValue(double value);
+    AdPropertyValue(const char* value);
+    AdPropertyValue(std::string value);
+    AdPropertyValue(AdPropertyList value);
+    AdPropertyValue(AdProperties value);
 
     friend bool operator==(const AdPropertyValue&, const AdPropertyValue&) = default;
 };
@@ -39,6 +40,17 @@ struct AdProperty {
     AdPropertyValue Value;
     friend bool operator==(const AdProperty&, const AdProperty&) = default;
 };
+
+inline AdPropertyValue::AdPropertyValue() : Value(nullptr) {}
+inline AdPropertyValue::AdPropertyValue(std::nullptr_t) : Value(nullptr) {}
+inline AdPropertyValue::AdPropertyValue(bool value) : Value(value) {}
+template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int>>
+AdPropertyValue::AdPropertyValue(I value) : Value(static_cast<std::int64_t>(value)) {}
+inline AdPropertyValue::AdPropertyValue(double value) : Value(value) {}
+inline AdPropertyValue::AdPropertyValue(const char* value) : Value(std::string(value)) {}
+inline AdPropertyValue::AdPropertyValue(std::string value) : Value(std::move(value)) {}
+inline AdPropertyValue::AdPropertyValue(AdPropertyList value) : Value(std::move(value)) {}
+inline AdPropertyValue::AdPropertyValue(AdProperties value) : Value(std::move(value)) {}
 
 // Compact JSON text of the map, keys in order ("{}" when empty): what the native libraries read.
 std::string ToJson(const AdProperties& properties);

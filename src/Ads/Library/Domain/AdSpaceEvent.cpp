@@ -6,9 +6,9 @@ namespace Korvane::Zupo::Scripts::Domain {
 namespace {
 
 constexpr std::array<std::string_view, 18> kNames = {
-    "Requested", "Prebid", "Loaded",   "FailedLoad", "StatusNotReady", "StatusReady",
-    "Show",      "FailedShow", "Click", "Canceled",  "Closed",         "Completed",
-    "Impression", "IntentionShow", "Relocated", "NotReady", "Hidden", "NetworkImpression",
+    "Requested",  "Prebid",        "Loaded",    "FailedLoad", "StatusNotReady", "StatusReady",
+    "Show",       "FailedShow",    "Click",     "Canceled",   "Closed",         "Completed",
+    "Impression", "IntentionShow", "Relocated", "NotReady",   "Hidden",         "NetworkImpression",
 };
 
 }  // namespace

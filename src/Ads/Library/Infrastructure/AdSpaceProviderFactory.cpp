@@ -16,9 +16,8 @@ std::shared_ptr<Domain::AdSpaceProvider> AdSpaceProviderFactory::Build() {
 }
 
 PlatformType AdSpaceProviderFactory::GetCurrentPlatform() {
-    return Generic::FeatureToggles::ChooseForPlatform([] { return PlatformType::EDITOR; },
-                                                      [] { return PlatformType::IOS; },
-                                                      [] { return PlatformType::ANDROID; });
+    return Generic::FeatureToggles::ChooseForPlatform(
+        [] { return PlatformType::EDITOR; }, [] { return PlatformType::IOS; }, [] { return PlatformType::ANDROID; });
 }
 
 }  // namespace Korvane::Zupo::Scripts::Infrastructure

@@ -47,8 +47,8 @@ int HexValue(char c) {
 // The 32 hex digits of a UUID in textual order: plain, or grouped 8-4-4-4-12 with hyphens and then optionally in
 // braces or parentheses.
 std::optional<std::string_view> UuidDigits(std::string_view text, std::string& digits) {
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') ||
-                              (text.front() == '(' && text.back() == ')'))) {
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
         text = text.substr(1, 36);
     }
     digits.clear();
@@ -83,7 +83,8 @@ std::optional<std::int64_t> UuidNumber(std::string_view text) {
 }  // namespace
 
 std::int32_t IdHash(std::string_view utf8) {
-    const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+    const auto text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
     const char16_t* units = text.getBuffer();
     const std::int32_t length = text.length();
     std::uint32_t h1 = 5381;

@@ -29,11 +29,12 @@ Rx::Observable<Rx::Unit> ZupoService::Initialize(const std::shared_ptr<Config::A
     spaceEnabler_ = adsConfig->GetAdEnabler();
     spaces_.clear();
     provider_ = buildProvider_();
-    provider_->Initialize(
-        adsConfig, std::make_shared<DefaultInitializationCallback>(adsConfig->GetExternalAdTracker(), version, initialized_));
+    provider_->Initialize(adsConfig, std::make_shared<DefaultInitializationCallback>(adsConfig->GetExternalAdTracker(),
+                                                                                     version, initialized_));
     for (const auto& config : adsConfig->GetAdSpaceConfigs()) {
         if (spaces_.count(config.GetName()) != 0) {
-            Generic::Logger::Console::LogError("Ad space " + config.GetName() + " is configured twice; the first is kept");
+            Generic::Logger::Console::LogError("Ad space " + config.GetName() +
+                                               " is configured twice; the first is kept");
             continue;
         }
         spaces_.emplace(config.GetName(), provider_->Provide(config));
@@ -65,8 +66,8 @@ bool ZupoService::IsAvailable(const std::string& spaceId) {
     return space && space->IsAvailable();
 }
 
-Rx::Observable<bool> ZupoService::Show(const std::string& spaceId,
-                                       const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& propertiesSupplier) {
+Rx::Observable<bool> ZupoService::Show(
+    const std::string& spaceId, const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& propertiesSupplier) {
     auto space = FindEnabled(spaceId);
     if (!space) return Rx::Observable<bool>::Return(false);
     if (space->GetType() == Domain::AdSpaceType::BANNER) {
@@ -78,13 +79,14 @@ Rx::Observable<bool> ZupoService::Show(const std::string& spaceId,
             return Rx::Disposable();
         });
     }
-    auto outcome = space->OnEvent()
-                       .Where([](const AdSpaceEvent& event) {
-                           return event.Is({AdSpaceEventType::FailedShow, AdSpaceEventType::Canceled,
-                                            AdSpaceEventType::Completed});
-                       })
-                       .Take(1)
-                       .Select([](const AdSpaceEvent& event) { return event.GetType() == AdSpaceEventType::Completed; });
+    auto outcome =
+        space->OnEvent()
+            .Where([](const AdSpaceEvent& event) {
+                return event.Is(
+                    {AdSpaceEventType::FailedShow, AdSpaceEventType::Canceled, AdSpaceEventType::Completed});
+            })
+            .Take(1)
+            .Select([](const AdSpaceEvent& event) { return event.GetType() == AdSpaceEventType::Completed; });
     // Listening starts before the show, so that what the space reports while it shows counts.
     return Rx::Observable<bool>::Create([outcome, space, propertiesSupplier](const Rx::Observer<bool>& observer) {
         auto listening = outcome.Subscribe(observer);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ads/Library/AdsTesting.h"
+#include "Ads/Library/Bridges/BridgeFixture.h"
 #include "Ads/Library/Domain/Toggles/ZupoToggles.h"
 #include "Ads/Library/Infrastructure/Android/AndroidAdSpaceProvider.h"
 #include "Ads/Library/Infrastructure/Android/AndroidProxies.h"
@@ -34,45 +35,25 @@ std::shared_ptr<JavaProxy> ProxyAt(const JavaCall& call, std::size_t index) {
 }
 
 // The library on Android over the recording plug-in, which answers from a thread of its own.
-class AndroidBridgeTest : public ::testing::Test {
+class AndroidBridgeTest : public Testing::BridgeFixture<AndroidAdSpaceProvider> {
 protected:
-    AndroidBridgeTest() {
+    AndroidBridgeTest() : BridgeFixture("00000000-0000-0001-0000-000000000002") {
         Plugin::Device().Reset();
-        ZupoToggles::Reset();
-        Korvane::Engine::SetDeviceUniqueIdentifier("abc");
-        config->SetIsDebug(true)
-            .SetGameId("KTQ")
-            .SetQuelbrinAppKey("quelbrin")
-            .SetApsKey("aps")
-            .SetCriteoId("criteo")
-            .SetAppMonetId("monet")
-            .SetFacebookAppId("facebook")
-            .SetTracker(tracker)
-            .SetUserIdSupplier(std::make_shared<Testing::SettableUserId>("00000000-0000-0001-0000-000000000002"))
-            .SetHostSupplier(std::make_shared<Testing::FixedHost>("https://platform.test"))
-            .SetTagsSupplier(std::make_shared<Testing::FixedTags>(std::set<std::string>{"b", "a"}))
-            .SetSpaceConfigs({
-                Config::AdSpaceConfig().SetName("banner").SetId("/key/Banner").SetType(AdSpaceType::BANNER),
-                Config::AdSpaceConfig().SetName("interstitial").SetId("/key/Interstitial").SetType(AdSpaceType::INTERSTITIAL),
-                Config::AdSpaceConfig()
-                    .SetName("video")
-                    .SetId("/key/Rewarded")
-                    .SetType(AdSpaceType::REWARDED_VIDEO)
-                    .SetServer(Domain::AdSpaceServer::APS_DFP),
-            });
+        config->SetIsDebug(true).SetSpaceConfigs({
+            Config::AdSpaceConfig().SetName("banner").SetId("/key/Banner").SetType(AdSpaceType::BANNER),
+            Config::AdSpaceConfig()
+                .SetName("interstitial")
+                .SetId("/key/Interstitial")
+                .SetType(AdSpaceType::INTERSTITIAL),
+            Config::AdSpaceConfig()
+                .SetName("video")
+                .SetId("/key/Rewarded")
+                .SetType(AdSpaceType::REWARDED_VIDEO)
+                .SetServer(Domain::AdSpaceServer::APS_DFP),
+        });
     }
-    ~AndroidBridgeTest() override {
-        Plugin::Device().Reset();
-        ZupoToggles::Reset();
-        Korvane::Engine::SetDeviceUniqueIdentifier("");
-    }
+    ~AndroidBridgeTest() override { Plugin::Device().Reset(); }
 
-    void Start() {
-        initialized.Attach(service.Initialize(config));
-        for (const char* name : {"banner", "interstitial", "video"}) {
-            events.emplace(name, std::make_unique<Recorder<AdSpaceEvent>>(service.OnEvent(name)));
-        }
-    }
     JavaCall Initialize() const {
         auto calls = Plugin::Device().CallsOf("initialize");
         EXPECT_EQ(calls.size(), 1u);
@@ -86,13 +67,6 @@ protected:
         }
         return found;
     }
-
-    Korvane::Engine::Host host;
-    std::shared_ptr<Testing::RecordingTracker> tracker = std::make_shared<Testing::RecordingTracker>();
-    std::shared_ptr<Config::AdsConfig> config = std::make_shared<Config::AdsConfig>();
-    ZupoService service{[] { return std::make_shared<AndroidAdSpaceProvider>(); }};
-    Recorder<Rx::Unit> initialized;
-    std::map<std::string, std::unique_ptr<Recorder<AdSpaceEvent>>> events;
 };
 
 TEST_F(AndroidBridgeTest, InitialisesTheAdapterWithItsTwelveArgumentsInOrder) {
@@ -107,8 +81,10 @@ TEST_F(AndroidBridgeTest, InitialisesTheAdapterWithItsTwelveArgumentsInOrder) {
     EXPECT_EQ(call.Arguments[3], JavaValue(JavaBoolean{true}));
     EXPECT_EQ(call.Arguments[4], JavaValue(std::string("aps")));
     EXPECT_EQ(call.Arguments[5], JavaValue(std::string("criteo")));
-    const char* interfaces[] = {"com.korvane.ads.engine.ExternalEngineTrackingService", nullptr,
-                                "com.korvane.ads.engine.EngineUserIdSupplier", "com.korvane.ads.engine.EngineHostSupplier",
+    const char* interfaces[] = {"com.korvane.ads.engine.ExternalEngineTrackingService",
+                                nullptr,
+                                "com.korvane.ads.engine.EngineUserIdSupplier",
+                                "com.korvane.ads.engine.EngineHostSupplier",
                                 "com.korvane.ads.engine.EngineTagsSupplier",
                                 "com.korvane.ads.engine.EngineInitializationCallback"};
     for (std::size_t i = 6; i < 12; ++i) {
@@ -142,8 +118,8 @@ TEST_F(AndroidBridgeTest, ProvidesEachSpaceWithLowerCaseServerAndPosition) {
         if (call.Method.rfind("provide", 0) == 0) provided.emplace_back(call.Method, call.Arguments);
     }
     using V = std::vector<JavaValue>;
-    const std::string s[] = {"banner", "dfp", "/key/Banner", "top", "interstitial", "/key/Interstitial", "video",
-                             "aps_dfp", "/key/Rewarded"};
+    const std::string s[] = {"banner", "dfp",     "/key/Banner",  "top", "interstitial", "/key/Interstitial",
+                             "video",  "aps_dfp", "/key/Rewarded"};
     EXPECT_EQ(provided, (std::vector<std::pair<std::string, V>>{
                             {"provideBanner", V{s[0], s[1], s[2], s[3]}},
                             {"provideInterstitial", V{s[4], s[1], s[5]}},
@@ -202,9 +178,10 @@ TEST_F(AndroidBridgeTest, EventsFromThePluginsThreadArriveInOrderAtTheNextDrainA
     plugin.Flush();
     EXPECT_TRUE(events.at("video")->Values().empty());
     host.RunFrame(0.0f);
-    EXPECT_EQ(events.at("video")->Values(),
-              (std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Loaded), AdSpaceEvent(AdSpaceEventType::Loaded)}));
-    EXPECT_EQ(events.at("interstitial")->Values(), std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Impression)});
+    EXPECT_EQ(events.at("video")->Values(), (std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Loaded),
+                                                                       AdSpaceEvent(AdSpaceEventType::Loaded)}));
+    EXPECT_EQ(events.at("interstitial")->Values(),
+              std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Impression)});
     EXPECT_TRUE(events.at("banner")->Values().empty());
 }
 
@@ -248,9 +225,8 @@ TEST_F(AndroidBridgeTest, TheProxiesAnswerThePluginOnItsThread) {
     plugin.CallBack(ProxyAt(call, 6), "track", {std::string("impression"), std::string(R"({"ids":[1,2]})")});
     plugin.CallBack(ProxyAt(call, 6), "setUserProperties", {std::string(R"({"tier":"gold"})")});
     plugin.CallBack(ProxyAt(call, 6), "track", {std::string("bare"), nullptr});
-    EXPECT_EQ(tracker->TrackedEvents(),
-              (std::vector<Testing::RecordingTracker::Tracked>{{"impression", {{"ids", Domain::AdPropertyList{1, 2}}}},
-                                                              {"bare", {}}}));
+    EXPECT_EQ(tracker->TrackedEvents(), (std::vector<Testing::RecordingTracker::Tracked>{
+                                            {"impression", {{"ids", Domain::AdPropertyList{1, 2}}}}, {"bare", {}}}));
     EXPECT_EQ(tracker->UserProperties().back(), (Domain::AdProperties{{"tier", "gold"}}));
     EXPECT_EQ(plugin.CallBack(ProxyAt(call, 8), "supply", {}),
               JavaValue(std::string("00000000-0000-0001-0000-000000000002")));

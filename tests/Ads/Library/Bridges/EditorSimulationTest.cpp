@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ads/Library/AdsTesting.h"
+#include "Ads/Library/Bridges/BridgeFixture.h"
 #include "Ads/Library/Infrastructure/Config/AdsConfig.h"
 #include "Ads/Library/Infrastructure/Engine/EngineAdSpaceProvider.h"
 #include "Ads/Library/Infrastructure/ZupoService.h"
@@ -26,19 +27,19 @@ using View::EngineFullScreenView;
 
 // The library in the editor over the shipped view templates, on a clock the test moves frame by frame, with the
 // views clicked through the event system as a player would.
-class EditorSimulationTest : public ::testing::Test {
+class EditorSimulationTest : public Testing::BridgeFixture<EngineAdSpaceProvider> {
 protected:
     EditorSimulationTest() {
-        config->SetTracker(tracker).SetSpaceConfigs({
+        config->SetSpaceConfigs({
             Config::AdSpaceConfig().SetName("banner").SetType(AdSpaceType::BANNER),
-            Config::AdSpaceConfig().SetName("bottom").SetType(AdSpaceType::BANNER).SetPosition(Domain::AdSpacePosition::BOTTOM),
+            Config::AdSpaceConfig()
+                .SetName("bottom")
+                .SetType(AdSpaceType::BANNER)
+                .SetPosition(Domain::AdSpacePosition::BOTTOM),
             Config::AdSpaceConfig().SetName("interstitial").SetType(AdSpaceType::INTERSTITIAL),
             Config::AdSpaceConfig().SetName("video").SetType(AdSpaceType::REWARDED_VIDEO),
         });
-        initialized.Attach(service.Initialize(config));
-        for (const char* name : {"banner", "bottom", "interstitial", "video"}) {
-            events.emplace(name, std::make_unique<Recorder<AdSpaceEvent>>(service.OnEvent(name)));
-        }
+        Start();
     }
 
     void Seconds(double seconds) {
@@ -52,17 +53,15 @@ protected:
         }
         return types;
     }
-    std::shared_ptr<EngineEmbeddedScreenView> Banner() const { return host.FindObjectOfType<EngineEmbeddedScreenView>(); }
+    std::shared_ptr<EngineEmbeddedScreenView> Banner() const {
+        return host.FindObjectOfType<EngineEmbeddedScreenView>();
+    }
     std::shared_ptr<EngineFullScreenView> Panel() const { return host.FindObjectOfType<EngineFullScreenView>(); }
-    void Tap(const std::shared_ptr<Ui::Button>& button) { touches.Tap(Ui::EventSystem::ScreenCenter(button->Object())); }
+    void Tap(const std::shared_ptr<Ui::Button>& button) {
+        touches.Tap(Ui::EventSystem::ScreenCenter(button->Object()));
+    }
 
-    Korvane::Engine::Host host;
     Ui::EventSystem touches{host};
-    std::shared_ptr<Testing::RecordingTracker> tracker = std::make_shared<Testing::RecordingTracker>();
-    std::shared_ptr<Config::AdsConfig> config = std::make_shared<Config::AdsConfig>();
-    ZupoService service{[] { return std::make_shared<EngineAdSpaceProvider>(); }};
-    Recorder<Rx::Unit> initialized;
-    std::map<std::string, std::unique_ptr<Recorder<AdSpaceEvent>>> events;
 };
 
 TEST_F(EditorSimulationTest, TheLibraryCountsAsInitialisedTenSecondsAfterStart) {
@@ -131,10 +130,10 @@ TEST_F(EditorSimulationTest, AClosedRewardedVideoIsCompletedAndEachLoadAllowsOne
     Tap(panel->Button);
     Tap(panel->CloseButton);
     EXPECT_EQ(shown.Values(), std::vector<bool>{true});
-    EXPECT_EQ(Events("video"),
-              (std::vector<AdSpaceEventType>{AdSpaceEventType::Requested, AdSpaceEventType::Loaded, AdSpaceEventType::Show,
-                                             AdSpaceEventType::Impression, AdSpaceEventType::Click,
-                                             AdSpaceEventType::Closed, AdSpaceEventType::Completed}));
+    EXPECT_EQ(Events("video"), (std::vector<AdSpaceEventType>{AdSpaceEventType::Requested, AdSpaceEventType::Loaded,
+                                                              AdSpaceEventType::Show, AdSpaceEventType::Impression,
+                                                              AdSpaceEventType::Click, AdSpaceEventType::Closed,
+                                                              AdSpaceEventType::Completed}));
     EXPECT_EQ(panel->Animator->TriggerHistory().back(), "fadeOut");
     Seconds(0.25);
     EXPECT_NE(Panel(), nullptr);  // fading out
@@ -210,9 +209,9 @@ TEST(EditorViewTemplatesTest, AMissingTemplateFailsTheShowWithOneLogLine) {
         Recorder<bool> shown(service.Show(space, nullptr));
         EXPECT_EQ(shown.Values(), std::vector<bool>{false}) << space;
     }
-    EXPECT_EQ(console.Lines(),
-              (std::vector<std::string>{"The ad view template Korvane/Zupo/Views/Interstitial is missing or unreadable",
-                                        "The ad view template Korvane/Zupo/Views/RewardedVideo is missing or unreadable"}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{
+                                   "The ad view template Korvane/Zupo/Views/Interstitial is missing or unreadable",
+                                   "The ad view template Korvane/Zupo/Views/RewardedVideo is missing or unreadable"}));
 }
 
 }  // namespace

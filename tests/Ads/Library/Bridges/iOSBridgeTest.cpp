@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ads/Library/AdsTesting.h"
+#include "Ads/Library/Bridges/BridgeFixture.h"
 #include "Ads/Library/Domain/Toggles/ZupoToggles.h"
 #include "Ads/Library/Infrastructure/Config/AdsConfig.h"
 #include "Ads/Library/Infrastructure/ZupoService.h"
@@ -33,54 +34,27 @@ std::string TextOf(const Argument& argument) {
 }
 
 // The library on iOS over the recording native library, which calls back from a thread of its own.
-class iOSBridgeTest : public ::testing::Test {
+class iOSBridgeTest : public Testing::BridgeFixture<iOSAdSpaceProvider> {
 protected:
-    iOSBridgeTest() {
+    iOSBridgeTest() : BridgeFixture("") {
         Library::Device().Reset();
-        ZupoToggles::Reset();
-        Korvane::Engine::SetDeviceUniqueIdentifier("abc");
-        config->SetIsDebug(false)
-            .SetGameId("KTQ")
-            .SetQuelbrinAppKey("quelbrin")
-            .SetFacebookAppId("facebook")
-            .SetApsKey("aps")
-            .SetCriteoId("criteo")
-            .SetAppMonetId("monet")
-            .SetTracker(tracker)
-            .SetUserIdSupplier(std::make_shared<Testing::SettableUserId>(""))
-            .SetHostSupplier(std::make_shared<Testing::FixedHost>("https://platform.test"))
-            .SetTagsSupplier(std::make_shared<Testing::FixedTags>(std::set<std::string>{"b", "a"}))
-            .SetSpaceConfigs({
-                Config::AdSpaceConfig().SetName("banner").SetId("/key/Banner").SetType(AdSpaceType::BANNER),
-                Config::AdSpaceConfig()
-                    .SetName("bottom")
-                    .SetId("/key/Banner")
-                    .SetType(AdSpaceType::BANNER)
-                    .SetPosition(Domain::AdSpacePosition::BOTTOM),
-                Config::AdSpaceConfig().SetName("interstitial").SetId("/key/Interstitial").SetType(AdSpaceType::INTERSTITIAL),
-                Config::AdSpaceConfig().SetName("video").SetId("/key/Rewarded").SetType(AdSpaceType::REWARDED_VIDEO),
-            });
+        config->SetSpaceConfigs({
+            Config::AdSpaceConfig().SetName("banner").SetId("/key/Banner").SetType(AdSpaceType::BANNER),
+            Config::AdSpaceConfig()
+                .SetName("bottom")
+                .SetId("/key/Banner")
+                .SetType(AdSpaceType::BANNER)
+                .SetPosition(Domain::AdSpacePosition::BOTTOM),
+            Config::AdSpaceConfig()
+                .SetName("interstitial")
+                .SetId("/key/Interstitial")
+                .SetType(AdSpaceType::INTERSTITIAL),
+            Config::AdSpaceConfig().SetName("video").SetId("/key/Rewarded").SetType(AdSpaceType::REWARDED_VIDEO),
+        });
     }
-    ~iOSBridgeTest() override {
-        Library::Device().Reset();
-        ZupoToggles::Reset();
-        Korvane::Engine::SetDeviceUniqueIdentifier("");
-    }
+    ~iOSBridgeTest() override { Library::Device().Reset(); }
 
-    void Start() {
-        initialized.Attach(service.Initialize(config));
-        for (const char* name : {"banner", "bottom", "interstitial", "video"}) {
-            events.emplace(name, std::make_unique<Recorder<AdSpaceEvent>>(service.OnEvent(name)));
-        }
-    }
     std::vector<NativeCall> Calls(const char* function) const { return Library::Device().CallsOf(function); }
-
-    Korvane::Engine::Host host;
-    std::shared_ptr<Testing::RecordingTracker> tracker = std::make_shared<Testing::RecordingTracker>();
-    std::shared_ptr<Config::AdsConfig> config = std::make_shared<Config::AdsConfig>();
-    ZupoService service{[] { return std::make_shared<iOSAdSpaceProvider>(); }};
-    Recorder<Rx::Unit> initialized;
-    std::map<std::string, std::unique_ptr<Recorder<AdSpaceEvent>>> events;
 };
 
 TEST_F(iOSBridgeTest, InitialisesTheLibraryWithItsKeysAndCallbacksInOrder) {
@@ -171,17 +145,19 @@ TEST_F(iOSBridgeTest, MessagesReachOnlyTheSpaceTheyNameInOrderAtTheNextDrain) {
     auto& library = Library::Device();
     library.SendEvent("banner", "Loaded|banner");
     library.SendEvent("banner", "Impression|banner");
-    library.SendEvent("banner", "Loaded|video");      // names another space
-    library.SendEvent("banner", "Loaded");            // no separator
-    library.SendEvent("banner", "loaded|banner");     // wrong case
+    library.SendEvent("banner", "Loaded|video");   // names another space
+    library.SendEvent("banner", "Loaded");         // no separator
+    library.SendEvent("banner", "loaded|banner");  // wrong case
     library.SendEvent("banner", "Click|bottom|more");
     library.Flush();
     EXPECT_TRUE(events.at("banner")->Values().empty());
     host.RunFrame(0.0f);
-    EXPECT_EQ(events.at("banner")->Values(), (std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Loaded, "banner"),
-                                                                        AdSpaceEvent(AdSpaceEventType::Impression, "banner")}));
+    EXPECT_EQ(events.at("banner")->Values(),
+              (std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Loaded, "banner"),
+                                         AdSpaceEvent(AdSpaceEventType::Impression, "banner")}));
     EXPECT_EQ(events.at("video")->Values(), std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Loaded, "video")});
-    EXPECT_EQ(events.at("bottom")->Values(), std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Click, "bottom")});
+    EXPECT_EQ(events.at("bottom")->Values(),
+              std::vector<AdSpaceEvent>{AdSpaceEvent(AdSpaceEventType::Click, "bottom")});
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Ad space event message Loaded has no space name; dropped",
                                                          "Event loaded not added on AdSpaceEventType"}));
 }

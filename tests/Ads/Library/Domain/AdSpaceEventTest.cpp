@@ -13,9 +13,10 @@ namespace {
 using Korvane::Testing::Recorder;
 
 TEST(AdSpaceEventTest, EveryEventTypeHasItsExactName) {
-    const char* names[] = {"Requested",  "Prebid",    "Loaded",     "FailedLoad",    "StatusNotReady", "StatusReady",
-                           "Show",       "FailedShow", "Click",     "Canceled",      "Closed",         "Completed",
-                           "Impression", "IntentionShow", "Relocated", "NotReady",   "Hidden",         "NetworkImpression"};
+    const char* names[] = {"Requested",   "Prebid",    "Loaded",           "FailedLoad",    "StatusNotReady",
+                           "StatusReady", "Show",      "FailedShow",       "Click",         "Canceled",
+                           "Closed",      "Completed", "Impression",       "IntentionShow", "Relocated",
+                           "NotReady",    "Hidden",    "NetworkImpression"};
     for (int value = 0; value < 18; ++value) {
         SCOPED_TRACE(names[value]);
         const auto type = static_cast<AdSpaceEventType>(value);

@@ -43,7 +43,8 @@ TEST(AdsSettingsTest, ReadsTheRecordAndLetsTheEnvironmentWin) {
     EXPECT_EQ(fromRecord.ProxyHost, "https://proxy.test");
 
     auto fromEnvironment = AdsSettings::Read(
-        resources, EnvironmentOf({{"TALLORIN_ADS_UNIT_KEY", "999"}, {"TALLORIN_ADS_PRODUCTION_HOST", "https://other.test"}}));
+        resources,
+        EnvironmentOf({{"TALLORIN_ADS_UNIT_KEY", "999"}, {"TALLORIN_ADS_PRODUCTION_HOST", "https://other.test"}}));
     EXPECT_EQ(fromEnvironment.AdUnitKey, Maybe<std::string>("999"));
     EXPECT_EQ(fromEnvironment.ProductionHost, "https://other.test");
     EXPECT_EQ(fromEnvironment.StagingHost, "https://staging.test:8443");
@@ -99,7 +100,12 @@ TEST(ZupoSettingsTest, TurnsEachSettingIntoAnAdMobSpaceWithThePlaceholderId) {
     EXPECT_EQ(settings->GetAdmobIosAppId(), "ios");
     EXPECT_EQ(settings->GetAdmobAndroidAppId(), "android");
     auto space = [](const char* name, AdSpacePosition position, AdSpaceType type) {
-        return AdSpaceConfig().SetName(name).SetId("FailedToInit_NoAdUnit").SetServer(AdSpaceServer::ADMOB).SetPosition(position).SetType(type);
+        return AdSpaceConfig()
+            .SetName(name)
+            .SetId("FailedToInit_NoAdUnit")
+            .SetServer(AdSpaceServer::ADMOB)
+            .SetPosition(position)
+            .SetType(type);
     };
     EXPECT_EQ(settings->GetSpaces(), (std::vector<AdSpaceConfig>{
                                          space("top", AdSpacePosition::TOP, AdSpaceType::BANNER),

@@ -25,8 +25,8 @@ TEST(IdHashTest, HashesTheUtf16UnitsInTwoAccumulators) {
         {"", 371857150},
         {"abcd", -1664220650},
         {"j8dBmm", -2147483648},
-        {"\xC3\xA9", 372029253},          // one unit
-        {"\xF0\x9F\x98\x80", 1126268081},  // a surrogate pair: two units
+        {"\xC3\xA9", 372029253},              // one unit
+        {"\xF0\x9F\x98\x80", 1126268081},     // a surrogate pair: two units
         {std::string("a\0b", 3), 372029373},  // the walk stops at the first zero unit
     };
     for (const auto& c : cases) {

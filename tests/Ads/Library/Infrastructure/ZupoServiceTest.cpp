@@ -29,7 +29,9 @@ public:
     explicit ScriptedSpace(AdSpaceType type) : type_(type) {}
     Rx::Observable<AdSpaceEvent> OnEvent() override { return subject.AsObservable(); }
     AdSpaceType GetType() const override { return type_; }
-    void Load(const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier) override { calls.push_back(Named("Load", supplier)); }
+    void Load(const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier) override {
+        calls.push_back(Named("Load", supplier));
+    }
     void Show(const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier) override {
         calls.push_back(Named("Show", supplier));
         for (auto type : reportOnShow) subject.OnNext(AdSpaceEvent(type));
@@ -183,8 +185,12 @@ TEST_F(ZupoServiceTest, AFullScreenShowAnswersItsFirstEndingEvent) {
         std::vector<AdSpaceEventType> events;
         std::vector<bool> expected;
     } cases[] = {
-        {"closed then completed", {AdSpaceEventType::Show, AdSpaceEventType::Closed, AdSpaceEventType::Completed}, {true}},
-        {"canceled first", {AdSpaceEventType::Closed, AdSpaceEventType::Canceled, AdSpaceEventType::Completed}, {false}},
+        {"closed then completed",
+         {AdSpaceEventType::Show, AdSpaceEventType::Closed, AdSpaceEventType::Completed},
+         {true}},
+        {"canceled first",
+         {AdSpaceEventType::Closed, AdSpaceEventType::Canceled, AdSpaceEventType::Completed},
+         {false}},
         {"failed show", {AdSpaceEventType::FailedShow, AdSpaceEventType::Completed}, {false}},
         {"nothing ending yet", {AdSpaceEventType::Impression, AdSpaceEventType::Click}, {}},
     };

@@ -156,7 +156,8 @@ std::string AndroidTrackingPropertiesSupplier::supply() {
     return Domain::ToJson(supplier_ ? supplier_->Execute() : Domain::AdProperties());
 }
 
-JavaValue AndroidTrackingPropertiesSupplier::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
+JavaValue AndroidTrackingPropertiesSupplier::Invoke(const std::string& method,
+                                                    const std::vector<JavaValue>& arguments) {
     if (method != "supply") NoSuchMethod(*this, method);
     ExpectCount(*this, method, arguments, 0);
     return supply();

@@ -93,7 +93,8 @@ private:
 // initialisation runs on the plug-in's thread.
 class AndroidInitializationCallback final : public JavaProxy {
 public:
-    AndroidInitializationCallback(std::shared_ptr<Domain::InitializationCallback> callback, MainThreadQueuePtr mainThread);
+    AndroidInitializationCallback(std::shared_ptr<Domain::InitializationCallback> callback,
+                                  MainThreadQueuePtr mainThread);
     void initialized(const std::string& toggles);
     JavaValue Invoke(const std::string& method, const std::vector<JavaValue>& arguments) override;
 

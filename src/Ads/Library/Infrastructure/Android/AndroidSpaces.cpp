@@ -68,9 +68,8 @@ AndroidSpaceBase::AndroidSpaceBase(Domain::AdSpaceType type, JavaObject spaceObj
       spaceObject_(std::move(spaceObject)),
       callback_(std::make_shared<AndroidAdSpaceEventCallback>(CurrentMainThread())) {
     detail::CallJava(spaceObject_, "onEvent", {std::static_pointer_cast<JavaProxy>(callback_)});
-    listening_ = callback_->OnEvent().Subscribe([subject = subject_](const Domain::AdSpaceEvent& event) {
-        subject.OnNext(event);
-    });
+    listening_ = callback_->OnEvent().Subscribe(
+        [subject = subject_](const Domain::AdSpaceEvent& event) { subject.OnNext(event); });
 }
 
 void AndroidSpaceBase::Load(const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& propertiesSupplier) {

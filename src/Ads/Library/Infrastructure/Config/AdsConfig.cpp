@@ -1,9 +1,9 @@
 #include "Ads/Library/Infrastructure/Config/AdsConfig.h"
 
+#include "Ads/Library/Infrastructure/Config/ZupoSettings.h"
 #include "Ads/Library/Infrastructure/Defaults.h"
 #include "Ads/Library/Infrastructure/HostSuppliers.h"
 #include "Ads/Library/Infrastructure/UserIdSuppliers.h"
-#include "Ads/Library/Infrastructure/Config/ZupoSettings.h"
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Config {
 

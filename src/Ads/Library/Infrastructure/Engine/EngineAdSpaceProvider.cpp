@@ -16,9 +16,8 @@ void EngineAdSpaceProvider::Initialize(const std::shared_ptr<Config::AdsConfig>&
                                        std::shared_ptr<Domain::InitializationCallback> initializationCallback) {
     adTracker_ = adsConfig->GetExternalAdTracker();
     clock_ = Korvane::Engine::Host::Current().Scheduler();
-    initialization_.Set(clock_->Schedule(InitializationDelay, [callback = std::move(initializationCallback)] {
-        callback->complete();
-    }));
+    initialization_.Set(clock_->Schedule(InitializationDelay,
+                                         [callback = std::move(initializationCallback)] { callback->complete(); }));
 }
 
 std::shared_ptr<Domain::AdSpace> EngineAdSpaceProvider::Provide(const Config::AdSpaceConfig& adSpaceConfig) {

@@ -15,14 +15,16 @@ namespace {
 void LogProperties(const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier, bool asJson) {
     if (!supplier) return;
     const auto properties = supplier->Execute();
-    Generic::Logger::Console::Log("Extra properties: " + (asJson ? Domain::ToJson(properties) : Domain::ToText(properties)));
+    Generic::Logger::Console::Log("Extra properties: " +
+                                  (asJson ? Domain::ToJson(properties) : Domain::ToText(properties)));
 }
 
 }  // namespace
 
 // ---- both ----------------------------------------------------------------------------------------------
 
-EngineSpaceBase::EngineSpaceBase(const Config::AdSpaceConfig& config, std::shared_ptr<Domain::ExternalAdTracker> tracker,
+EngineSpaceBase::EngineSpaceBase(const Config::AdSpaceConfig& config,
+                                 std::shared_ptr<Domain::ExternalAdTracker> tracker,
                                  std::shared_ptr<View::AdViewTemplates> templates, Rx::SchedulerPtr clock)
     : type_(config.GetType()), templates_(std::move(templates)), clock_(std::move(clock)) {
     if (!tracker) return;

@@ -74,7 +74,8 @@ void iOSAdSpaceProvider::Initialize(const std::shared_ptr<Config::AdsConfig>& ad
 }
 
 std::shared_ptr<Domain::AdSpace> iOSAdSpaceProvider::Provide(const Config::AdSpaceConfig& adSpaceConfig) {
-    if (adSpaceConfig.GetType() == Domain::AdSpaceType::BANNER) return std::make_shared<iOSEmbeddedSpace>(adSpaceConfig);
+    if (adSpaceConfig.GetType() == Domain::AdSpaceType::BANNER)
+        return std::make_shared<iOSEmbeddedSpace>(adSpaceConfig);
     return std::make_shared<iOSFullScreenSpace>(adSpaceConfig);
 }
 
