@@ -6,11 +6,13 @@
 
 namespace Korvane::Generic::Metrics {
 
-// Publishes named analytics events with their properties.
+// Publishes named analytics events with their properties; every feature's metrics class calls it.
 class MetricsService {
 public:
     virtual ~MetricsService() = default;
-    virtual void PublishMetric(const std::string& name, const Analytics::Data::Properties& properties) = 0;
+    // The event with no properties.
+    virtual void PublishMetric(const std::string& key) { PublishMetric(key, Analytics::Data::Properties::Empty()); }
+    virtual void PublishMetric(const std::string& key, const Analytics::Data::Properties& properties) = 0;
 };
 
 }  // namespace Korvane::Generic::Metrics

@@ -31,7 +31,7 @@ TEST(GameplayMetricsTest, APowerUpUseCarriesItsId) {
         GameplayMetrics(metrics).PowerUpConsumed(type);
         ASSERT_EQ(metrics->events.size(), 1u);
         EXPECT_EQ(metrics->events[0].first, "gmp_powerup_use");
-        EXPECT_EQ(metrics->events[0].second, Properties({{"pu_type", id}}));
+        EXPECT_EQ(metrics->events[0].second.Data(), (Properties::Map{{"pu_type", id}}));
     }
 }
 
@@ -51,7 +51,7 @@ TEST(GameplayMetricsTest, PlayingAGameSendsTheTurnAsText) {
     GameplayMetrics(metrics).PlayGame(3);
     ASSERT_EQ(metrics->events.size(), 1u);
     EXPECT_EQ(metrics->events[0].first, "gmp_play_game");
-    EXPECT_EQ(metrics->events[0].second, Properties({{"turn_number", std::string("3")}}));
+    EXPECT_EQ(metrics->events[0].second.Data(), (Properties::Map{{"turn_number", std::string("3")}}));
 }
 
 }  // namespace

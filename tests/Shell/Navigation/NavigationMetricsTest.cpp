@@ -23,7 +23,7 @@ TEST(NavigationMetricsTest, TheMatchSummaryVisitNamesWhereItCameFromAsText) {
         NavigationMetrics(service).NavigateToMatchSummary(c.from);
         ASSERT_EQ(service->events.size(), 1u);
         EXPECT_EQ(service->events[0].name, "nav_match_summary");
-        EXPECT_EQ(service->events[0].properties, Properties({{"from_location", std::string(c.sent)}}));
+        EXPECT_EQ(service->events[0].properties.Data(), (Properties::Map{{"from_location", std::string(c.sent)}}));
     }
 }
 
