@@ -8,6 +8,7 @@ namespace {
 // "src/Services/Http.cpp" of "/home/x/tallorin/src/Services/Http.cpp"; the bare name of a file elsewhere.
 std::string BelowSources(std::string_view path) {
     if (const auto at = path.rfind("/src/"); at != std::string_view::npos) return std::string(path.substr(at + 5));
+    if (path.substr(0, 4) == "src/") return std::string(path.substr(4));
     if (const auto at = path.rfind('/'); at != std::string_view::npos) return std::string(path.substr(at + 1));
     return std::string(path);
 }
@@ -30,7 +31,11 @@ std::string MemberName(std::string_view signature) {
 }  // namespace
 
 CallSite CallSite::From(const std::source_location& where) {
-    return {BelowSources(where.file_name()), MemberName(where.function_name()), where.line()};
+    return From(where.file_name(), where.function_name(), where.line());
+}
+
+CallSite CallSite::From(std::string_view file, std::string_view function, std::uint32_t line) {
+    return {BelowSources(file), MemberName(function), line};
 }
 
 LocatedError::LocatedError(std::string_view pattern, CallSite site, std::exception_ptr cause, std::string_view message)

@@ -17,6 +17,8 @@ struct CallSite {
     std::uint32_t Line = 0;
 
     static CallSite From(const std::source_location& where);
+    // From a file path and a function's signature as the compiler spells them.
+    static CallSite From(std::string_view file, std::string_view function, std::uint32_t line);
     friend bool operator==(const CallSite&, const CallSite&) = default;
 };
 
