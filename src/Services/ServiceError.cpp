@@ -30,7 +30,7 @@ std::string MemberName(std::string_view signature) {
 
 }  // namespace
 
-CallSite CallSite::From(const std::source_location& where) {
+CallSite CallSite::From(const SourceLocation& where) {
     return From(where.file_name(), where.function_name(), where.line());
 }
 

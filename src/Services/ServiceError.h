@@ -2,11 +2,42 @@
 
 #include <cstdint>
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
+#include <version>
 
 #include "Platform/Error.h"
+
+#if defined(__cpp_lib_source_location)
+#include <source_location>
+namespace Korvane::Tallorin::Services {
+using SourceLocation = std::source_location;
+}
+#else
+namespace Korvane::Tallorin::Services {
+// clang 14 over libstdc++ 12 (the fuzzing build) has no std::source_location; the builtins it is made of stand in.
+class SourceLocation {
+public:
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            const char* function = __builtin_FUNCTION(),
+                                            std::uint32_t line = __builtin_LINE()) {
+        SourceLocation where;
+        where.file_ = file;
+        where.function_ = function;
+        where.line_ = line;
+        return where;
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr const char* function_name() const { return function_; }
+    constexpr std::uint32_t line() const { return line_; }
+
+private:
+    const char* file_ = "";
+    const char* function_ = "";
+    std::uint32_t line_ = 0;
+};
+}  // namespace Korvane::Tallorin::Services
+#endif
 
 namespace Korvane::Tallorin::Services {
 
@@ -16,7 +47,7 @@ struct CallSite {
     std::string Member;
     std::uint32_t Line = 0;
 
-    static CallSite From(const std::source_location& where);
+    static CallSite From(const SourceLocation& where);
     // From a file path and a function's signature as the compiler spells them.
     static CallSite From(std::string_view file, std::string_view function, std::uint32_t line);
     friend bool operator==(const CallSite&, const CallSite&) = default;

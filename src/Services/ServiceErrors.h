@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 #include <string>
 
 #include "Services/ServiceError.h"
@@ -32,73 +31,69 @@ public:
     std::string_view TypeName() const override { return "AppleLoginError"; }
 };
 
-class CouldNotFetchTutorialData final : public LocatedError {
+// The three forms of the located errors, each a class of its own per pattern and name: of the place alone, of
+// an inner error (or of nothing at all: the plain form), and of a message of the raiser. The place is the
+// caller's source location unless given.
+template <const std::string_view& Pattern, const std::string_view& Name>
+class PlaceError final : public LocatedError {
 public:
-    explicit CouldNotFetchTutorialData(std::string_view message,
-                                       std::source_location where = std::source_location::current())
-        : CouldNotFetchTutorialData(message, CallSite::From(where)) {}
-    CouldNotFetchTutorialData(std::string_view message, CallSite site)
-        : LocatedError(ErrorPatterns::TutorialData, std::move(site), nullptr, message) {}
-    std::string_view TypeName() const override { return "CouldNotFetchTutorialData"; }
+    explicit PlaceError(SourceLocation where = SourceLocation::current()) : PlaceError(CallSite::From(where)) {}
+    explicit PlaceError(CallSite site) : LocatedError(Pattern, std::move(site)) {}
+    std::string_view TypeName() const override { return Name; }
 };
+
+template <const std::string_view& Pattern, const std::string_view& Name>
+class InnerError final : public LocatedError {
+public:
+    InnerError() : LocatedError({}, {}) {}
+    explicit InnerError(std::exception_ptr inner, SourceLocation where = SourceLocation::current())
+        : InnerError(std::move(inner), CallSite::From(where)) {}
+    InnerError(std::exception_ptr inner, CallSite site) : LocatedError(Pattern, std::move(site), std::move(inner)) {}
+    std::string_view TypeName() const override { return Name; }
+};
+
+template <const std::string_view& Pattern, const std::string_view& Name>
+class MessageError final : public LocatedError {
+public:
+    explicit MessageError(std::string_view message, SourceLocation where = SourceLocation::current())
+        : MessageError(message, CallSite::From(where)) {}
+    MessageError(std::string_view message, CallSite site) : LocatedError(Pattern, std::move(site), nullptr, message) {}
+    std::string_view TypeName() const override { return Name; }
+};
+
+namespace ErrorNames {
+inline constexpr std::string_view CouldNotFetchTutorialData = "CouldNotFetchTutorialData";
+inline constexpr std::string_view FetchMatchesError = "FetchMatchesError";
+inline constexpr std::string_view FetchProfileError = "FetchProfileError";
+inline constexpr std::string_view MatchNotFoundError = "MatchNotFoundError";
+inline constexpr std::string_view MultipleRandomMatches = "MultipleRandomMatches";
+inline constexpr std::string_view RandomGamesDoNotExists = "RandomGamesDoNotExists";
+inline constexpr std::string_view LanguageMatchError = "LanguageMatchError";
+inline constexpr std::string_view ToggleFacebookAvatarError = "ToggleFacebookAvatarError";
+inline constexpr std::string_view ToggleFacebookNameError = "ToggleFacebookNameError";
+inline constexpr std::string_view UserHasPassword = "UserHasPassword";
+}  // namespace ErrorNames
+
+using CouldNotFetchTutorialData = MessageError<ErrorPatterns::TutorialData, ErrorNames::CouldNotFetchTutorialData>;
+// The match list could not be fetched.
+using FetchMatchesError = InnerError<ErrorPatterns::Matches, ErrorNames::FetchMatchesError>;
+// A profile could not be fetched: located (the own profile) or plain (another player's).
+using FetchProfileError = InnerError<ErrorPatterns::Profile, ErrorNames::FetchProfileError>;
+using MatchNotFoundError = PlaceError<ErrorPatterns::Matches, ErrorNames::MatchNotFoundError>;
+using MultipleRandomMatches = PlaceError<ErrorPatterns::Matches, ErrorNames::MultipleRandomMatches>;
+using RandomGamesDoNotExists = PlaceError<ErrorPatterns::Matches, ErrorNames::RandomGamesDoNotExists>;
+// Defined beside the match errors; nothing raises it.
+using LanguageMatchError = PlaceError<ErrorPatterns::Matches, ErrorNames::LanguageMatchError>;
+// The Facebook picture or name display setting could not be changed.
+using ToggleFacebookAvatarError = InnerError<ErrorPatterns::Profile, ErrorNames::ToggleFacebookAvatarError>;
+using ToggleFacebookNameError = InnerError<ErrorPatterns::Profile, ErrorNames::ToggleFacebookNameError>;
+// A log-in by installation id answered 401: the account has a password and must log in with it. Not a log-in
+// error: it goes to the error popup.
+using UserHasPassword = MessageError<ErrorPatterns::HasPassword, ErrorNames::UserHasPassword>;
 
 class FetchAvatarError final : public ServiceError {
 public:
     std::string_view TypeName() const override { return "FetchAvatarError"; }
-};
-
-// The match list could not be fetched.
-class FetchMatchesError final : public LocatedError {
-public:
-    explicit FetchMatchesError(std::exception_ptr inner, std::source_location where = std::source_location::current())
-        : FetchMatchesError(std::move(inner), CallSite::From(where)) {}
-    FetchMatchesError(std::exception_ptr inner, CallSite site)
-        : LocatedError(ErrorPatterns::Matches, std::move(site), std::move(inner)) {}
-    std::string_view TypeName() const override { return "FetchMatchesError"; }
-};
-
-// A profile could not be fetched: located (the own profile) or plain (another player's).
-class FetchProfileError final : public LocatedError {
-public:
-    FetchProfileError() : LocatedError({}, {}) {}
-    explicit FetchProfileError(std::exception_ptr inner, std::source_location where = std::source_location::current())
-        : FetchProfileError(std::move(inner), CallSite::From(where)) {}
-    FetchProfileError(std::exception_ptr inner, CallSite site)
-        : LocatedError(ErrorPatterns::Profile, std::move(site), std::move(inner)) {}
-    std::string_view TypeName() const override { return "FetchProfileError"; }
-};
-
-class MatchNotFoundError final : public LocatedError {
-public:
-    explicit MatchNotFoundError(std::source_location where = std::source_location::current())
-        : MatchNotFoundError(CallSite::From(where)) {}
-    explicit MatchNotFoundError(CallSite site) : LocatedError(ErrorPatterns::Matches, std::move(site)) {}
-    std::string_view TypeName() const override { return "MatchNotFoundError"; }
-};
-
-class MultipleRandomMatches final : public LocatedError {
-public:
-    explicit MultipleRandomMatches(std::source_location where = std::source_location::current())
-        : MultipleRandomMatches(CallSite::From(where)) {}
-    explicit MultipleRandomMatches(CallSite site) : LocatedError(ErrorPatterns::Matches, std::move(site)) {}
-    std::string_view TypeName() const override { return "MultipleRandomMatches"; }
-};
-
-class RandomGamesDoNotExists final : public LocatedError {
-public:
-    explicit RandomGamesDoNotExists(std::source_location where = std::source_location::current())
-        : RandomGamesDoNotExists(CallSite::From(where)) {}
-    explicit RandomGamesDoNotExists(CallSite site) : LocatedError(ErrorPatterns::Matches, std::move(site)) {}
-    std::string_view TypeName() const override { return "RandomGamesDoNotExists"; }
-};
-
-// Defined beside the match errors; nothing raises it.
-class LanguageMatchError final : public LocatedError {
-public:
-    explicit LanguageMatchError(std::source_location where = std::source_location::current())
-        : LanguageMatchError(CallSite::From(where)) {}
-    explicit LanguageMatchError(CallSite site) : LocatedError(ErrorPatterns::Matches, std::move(site)) {}
-    std::string_view TypeName() const override { return "LanguageMatchError"; }
 };
 
 class RegisterDeviceError final : public ServiceError {
@@ -106,44 +101,9 @@ public:
     std::string_view TypeName() const override { return "RegisterDeviceError"; }
 };
 
-// The Facebook picture display setting could not be changed.
-class ToggleFacebookAvatarError final : public LocatedError {
-public:
-    ToggleFacebookAvatarError() : LocatedError({}, {}) {}
-    explicit ToggleFacebookAvatarError(std::exception_ptr inner,
-                                       std::source_location where = std::source_location::current())
-        : ToggleFacebookAvatarError(std::move(inner), CallSite::From(where)) {}
-    ToggleFacebookAvatarError(std::exception_ptr inner, CallSite site)
-        : LocatedError(ErrorPatterns::Profile, std::move(site), std::move(inner)) {}
-    std::string_view TypeName() const override { return "ToggleFacebookAvatarError"; }
-};
-
-// The Facebook name display setting could not be changed.
-class ToggleFacebookNameError final : public LocatedError {
-public:
-    ToggleFacebookNameError() : LocatedError({}, {}) {}
-    explicit ToggleFacebookNameError(std::exception_ptr inner,
-                                     std::source_location where = std::source_location::current())
-        : ToggleFacebookNameError(std::move(inner), CallSite::From(where)) {}
-    ToggleFacebookNameError(std::exception_ptr inner, CallSite site)
-        : LocatedError(ErrorPatterns::Profile, std::move(site), std::move(inner)) {}
-    std::string_view TypeName() const override { return "ToggleFacebookNameError"; }
-};
-
 class UnlinkWithFacebookError final : public ServiceError {
 public:
     std::string_view TypeName() const override { return "UnlinkWithFacebookError"; }
-};
-
-// A log-in by installation id answered 401: the account has a password and must log in with it. Not a log-in
-// error: it goes to the error popup.
-class UserHasPassword final : public LocatedError {
-public:
-    explicit UserHasPassword(std::string_view message, std::source_location where = std::source_location::current())
-        : UserHasPassword(message, CallSite::From(where)) {}
-    UserHasPassword(std::string_view message, CallSite site)
-        : LocatedError(ErrorPatterns::HasPassword, std::move(site), nullptr, message) {}
-    std::string_view TypeName() const override { return "UserHasPassword"; }
 };
 
 }  // namespace Korvane::Tallorin::Services
