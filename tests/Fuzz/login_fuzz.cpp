@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     auto headers = std::make_shared<OrderedMap>();
     if (data[0] & 1) headers->Set("Set-Cookie", "qz_session=fuzz; Path=/");
-    const HttpWebResponse response(200, std::string(reinterpret_cast<const char*>(data + 1), size - 1), nullptr, headers);
+    const HttpWebResponse response(200, std::string(reinterpret_cast<const char*>(data + 1), size - 1), nullptr,
+                                   headers);
     using Kind = UserBuilder::LoginKind;
     for (Kind kind : {Kind::EmailAndPassword, Kind::Installation, Kind::AccountCreation, Kind::Facebook, Kind::Apple}) {
         try {

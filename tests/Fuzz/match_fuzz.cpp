@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MatchInspection.h"
 #include "Match/Domain/Services/MatchBuilder.h"
+#include "MatchInspection.h"
 #include "Platform/Error.h"
 
 using namespace Korvane::Tallorin::Match::Domain::Services;

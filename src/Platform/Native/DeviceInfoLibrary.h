@@ -23,9 +23,8 @@ class DeviceInfoLibrary {
 public:
     static constexpr std::string_view ClassName = "com.korvane.platform.deviceinfo.DeviceInfo";
     // The getters' Java names.
-    static constexpr std::string_view Getters[] = {"getLocale",   "getLanguage",       "getRegionModifier",
-                                                   "getPlatform", "getOSVersion",      "getDeviceModel",
-                                                   "getConnectionType", "getCarrier"};
+    static constexpr std::string_view Getters[] = {"getLocale",    "getLanguage",    "getRegionModifier", "getPlatform",
+                                                   "getOSVersion", "getDeviceModel", "getConnectionType", "getCarrier"};
 
     // One object of the library's class.
     class Object {

@@ -8,15 +8,14 @@ using Infrastructure::AnswerReading::ReadRecord;
 using Json::Field;
 
 Stats Stats::FromJson(const Json::Node& node) {
-    return ReadRecord<Stats>(node, "stats", Field("best_game_points", &Stats::best_game_points),
-                             Field("best_game_language", &Stats::best_game_language),
-                             Field("top_play", &Stats::top_play), Field("top_play_language", &Stats::top_play_language),
-                             Field("top_words_count", &Stats::top_words_count),
-                             Field("top_words_count_language", &Stats::top_words_count_language),
-                             Field("longest_word", &Stats::longest_word),
-                             Field("longest_word_language", &Stats::longest_word_language),
-                             Field("games_won", &Stats::games_won), Field("games_lost", &Stats::games_lost),
-                             Field("games_resign", &Stats::games_resign), Field("games_played", &Stats::games_played));
+    return ReadRecord<Stats>(
+        node, "stats", Field("best_game_points", &Stats::best_game_points),
+        Field("best_game_language", &Stats::best_game_language), Field("top_play", &Stats::top_play),
+        Field("top_play_language", &Stats::top_play_language), Field("top_words_count", &Stats::top_words_count),
+        Field("top_words_count_language", &Stats::top_words_count_language),
+        Field("longest_word", &Stats::longest_word), Field("longest_word_language", &Stats::longest_word_language),
+        Field("games_won", &Stats::games_won), Field("games_lost", &Stats::games_lost),
+        Field("games_resign", &Stats::games_resign), Field("games_played", &Stats::games_played));
 }
 
 LegacyProfile LegacyProfile::FromJson(const Json::Node& node) {

@@ -8,7 +8,9 @@ namespace Korvane::Tallorin::Services::Dtos {
 // What the e-mail log-in screen produces.
 class Login {
 public:
-    static Login Create(std::string email, std::string password) { return Login(std::move(email), std::move(password)); }
+    static Login Create(std::string email, std::string password) {
+        return Login(std::move(email), std::move(password));
+    }
     const std::string& Email() const { return email_; }
     const std::string& Password() const { return password_; }
 

@@ -17,8 +17,8 @@ void Replace(T& field, const Maybe<T>& change) {
 }
 
 std::int32_t Played(const std::vector<std::string>& scores) {
-    return static_cast<std::int32_t>(std::count_if(scores.begin(), scores.end(),
-                                                   [](const std::string& score) { return score != kNotPlayed; }));
+    return static_cast<std::int32_t>(
+        std::count_if(scores.begin(), scores.end(), [](const std::string& score) { return score != kNotPlayed; }));
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ struct MatchInfo {
     std::string Language;
     Dtos::Opponent Opponent;
 
-    static MatchInfo Create(std::string language, Dtos::Opponent opponent) {
-        return {std::move(language), opponent};
-    }
+    static MatchInfo Create(std::string language, Dtos::Opponent opponent) { return {std::move(language), opponent}; }
     friend bool operator==(const MatchInfo&, const MatchInfo&) = default;
 };
 

@@ -69,7 +69,8 @@ template <class T, class ReadOne>
 std::vector<T> ReadArray(const Json::Node& value, std::string_view name, ReadOne readOne) {
     std::vector<T> result;
     if (value.is_null()) return result;
-    if (!value.is_array()) throw Json::JsonSerializationException("The member '" + std::string(name) + "' is not an array");
+    if (!value.is_array())
+        throw Json::JsonSerializationException("The member '" + std::string(name) + "' is not an array");
     result.reserve(value.size());
     for (const auto& element : value) result.push_back(readOne(element));
     return result;
@@ -77,7 +78,9 @@ std::vector<T> ReadArray(const Json::Node& value, std::string_view name, ReadOne
 
 // A nested record reads itself with its own FromJson.
 template <class T>
-    requires requires(const Json::Node& node) { T::FromJson(node); }
+requires requires(const Json::Node& node) {
+    T::FromJson(node);
+}
 void Read(const Json::Node& value, std::string_view /*name*/, T& field) {
     field = T::FromJson(value);
 }

@@ -18,10 +18,12 @@ public:
     // A created or fetched match.
     virtual Services::Dtos::MatchFetched Match(const Web::Client::HttpWebResponse& response) const = 0;
     // A match just created against a random opponent.
-    virtual Services::Dtos::MatchFetched MatchWithRandomOpponent(const Web::Client::HttpWebResponse& response) const = 0;
+    virtual Services::Dtos::MatchFetched MatchWithRandomOpponent(
+        const Web::Client::HttpWebResponse& response) const = 0;
     // One match of the match list.
     virtual Services::Dtos::MatchFetched Match(const Infrastructure::Dtos::MatchData& data) const = 0;
-    virtual Services::Dtos::RoundFetched Round(const Web::Client::HttpWebResponse& response, std::int32_t round) const = 0;
+    virtual Services::Dtos::RoundFetched Round(const Web::Client::HttpWebResponse& response,
+                                               std::int32_t round) const = 0;
 };
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

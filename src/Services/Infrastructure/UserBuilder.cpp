@@ -56,15 +56,15 @@ UserBuilder UserBuilder::WithBasicData(UserBuilder builder) {
     auto email = RequiredText(body, "email");
     auto facebook = ReadFacebook(body);
     builder.user_ = Services::Dtos::User{.Id = id,
-                               .Username = std::move(username),
-                               .Email = std::move(email),
-                               .Session = std::move(session),
-                               .FacebookName = std::move(facebook.Name),
-                               .FacebookId = std::move(facebook.Id),
-                               .IsShowingFacebookName = facebook.ShowsName,
-                               .IsShowingFacebookAvatar = facebook.ShowsPicture,
-                               .jwt_token = MemberText(body, "jwt_token").Or(std::string()),
-                               .refresh_token = MemberText(body, "refresh_token").Or(std::string())};
+                                         .Username = std::move(username),
+                                         .Email = std::move(email),
+                                         .Session = std::move(session),
+                                         .FacebookName = std::move(facebook.Name),
+                                         .FacebookId = std::move(facebook.Id),
+                                         .IsShowingFacebookName = facebook.ShowsName,
+                                         .IsShowingFacebookAvatar = facebook.ShowsPicture,
+                                         .jwt_token = MemberText(body, "jwt_token").Or(std::string()),
+                                         .refresh_token = MemberText(body, "refresh_token").Or(std::string())};
     return builder;
 }
 
@@ -83,7 +83,8 @@ UserBuilder UserBuilder::WithExtendedData(UserBuilder builder) {
 
 UserBuilder UserBuilder::WithExpirationTime(UserBuilder builder) {
     const auto& session = RequiredObject(builder.Body(), "session");
-    builder.user_.ExpirationTime = Generic::StringExtensions::ParseExpirationDate(RequiredText(session, "expirationTime"));
+    builder.user_.ExpirationTime =
+        Generic::StringExtensions::ParseExpirationDate(RequiredText(session, "expirationTime"));
     return builder;
 }
 

@@ -37,8 +37,8 @@ ServiceEndpoints ConfigurationLoader::ChooseEnvironment() const {
 }
 
 void ConfigurationLoader::StartTranslator(const std::string& language) {
-    const auto resources = resources_ ? resources_
-                                      : std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
+    const auto resources =
+        resources_ ? resources_ : std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
     try {
         EngineTranslationClient::TranslatorProvider::InitTranslator(language, resources);
     } catch (const ::LanguageNotFoundException&) {

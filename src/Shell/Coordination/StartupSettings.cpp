@@ -56,7 +56,8 @@ StartupSettings StartupSettings::Load(const Storage::Resources& resources, const
     settings.production = Endpoints(record, "production");
     settings.ForceEnvironmentInEditor = Member(record, "ForceEnvironmentInEditor", false);
     settings.ClearPreferencesOnQuit = Member(record, "ClearPreferencesOnQuit", false);
-    settings.TargetEnvironmentInEditor = static_cast<Generic::Environment>(Member(record, "TargetEnvironmentInEditor", 0));
+    settings.TargetEnvironmentInEditor =
+        static_cast<Generic::Environment>(Member(record, "TargetEnvironmentInEditor", 0));
 
     const auto secretsMember = record.find("Secrets");
     const Json secrets = secretsMember == record.end() ? Json::object() : *secretsMember;

@@ -14,8 +14,8 @@ TEST(SupportUtilsTest, TheSupportBoardAndTheContactFormCarryTheSameQuery) {
     const std::string query =
         "?application=Lumbriquette&game_version=1.4.0&user_id=31&username=ann&email=ann%40x.test&language=es"
         "&platform=Android&device=Pixel%207&os_version=Android%2014&connection_type=WiFi&carrier=Movistar&b_id=0";
-    EXPECT_EQ(SupportUtils::BuildSupportUrl(kBoard, "Lumbriquette", "1.4.0", "31", "ann", "ann@x.test", "es",
-                                            "Android", "Pixel 7", "Android 14", "WiFi", "Movistar"),
+    EXPECT_EQ(SupportUtils::BuildSupportUrl(kBoard, "Lumbriquette", "1.4.0", "31", "ann", "ann@x.test", "es", "Android",
+                                            "Pixel 7", "Android 14", "WiFi", "Movistar"),
               kBoard + query);
     EXPECT_EQ(SupportUtils::BuildContactFormUrl(kBoard, "Lumbriquette", "1.4.0", "31", "ann", "ann@x.test", "es",
                                                 "Android", "Pixel 7", "Android 14", "WiFi", "Movistar"),
@@ -23,8 +23,8 @@ TEST(SupportUtilsTest, TheSupportBoardAndTheContactFormCarryTheSameQuery) {
 }
 
 TEST(SupportUtilsTest, HostileValuesAreEscapedOnceAndAddNoParameter) {
-    const auto url = SupportUtils::BuildSupportUrl(kBoard, "A&b_id=1", "1.0", "31", "ann&email=evil@x", "a b@x",
-                                                   "%41", "Android", "x?y#z", "14", "None", "\xC3\x91");
+    const auto url = SupportUtils::BuildSupportUrl(kBoard, "A&b_id=1", "1.0", "31", "ann&email=evil@x", "a b@x", "%41",
+                                                   "Android", "x?y#z", "14", "None", "\xC3\x91");
     EXPECT_NE(url.find("application=A%26b_id%3D1&"), std::string::npos) << url;
     EXPECT_NE(url.find("username=ann%26email%3Devil%40x&"), std::string::npos) << url;
     EXPECT_NE(url.find("email=a%20b%40x&"), std::string::npos) << url;
@@ -37,9 +37,9 @@ TEST(SupportUtilsTest, HostileValuesAreEscapedOnceAndAddNoParameter) {
 }
 
 TEST(SupportUtilsTest, TheHelpCentreFormNamesNoUserName) {
-    const auto url = SupportUtils::BuildZendeskSupportUrl(kBoard, "Lumbriquette", "1.4.0", "31", "ann the user",
-                                                          "ann smith@x.test", "es", "Android", "Pixel 7 Pro",
-                                                          "Android 14");
+    const auto url =
+        SupportUtils::BuildZendeskSupportUrl(kBoard, "Lumbriquette", "1.4.0", "31", "ann the user", "ann smith@x.test",
+                                             "es", "Android", "Pixel 7 Pro", "Android 14");
     EXPECT_EQ(url, kBoard +
                        "/hc/es/requests/new/?application=Lumbriquette&version=1.4.0&userid=31"
                        "&email=ann%20smith%40x.test&os=Android&device=Pixel%207%20Pro&osversion=Android%2014"

@@ -90,8 +90,9 @@ TEST_F(WebModalTest, TheSupportViewOpensTheHelpCentreWithTheDeviceOfTheMoment) {
     Support::View::SupportView::OpenContactForm("https://board.test", "L", "1", "31", "ann", "a@x");
     ASSERT_EQ(host.Application().OpenedUrls().size(), 3u);
     EXPECT_EQ(host.Application().OpenedUrls()[1].rfind("https://board.test?application=L&", 0), 0u);
-    EXPECT_EQ(host.Application().OpenedUrls()[2].rfind("https://board.test/customer/portal/emails/new?application=L&", 0),
-              0u);
+    EXPECT_EQ(
+        host.Application().OpenedUrls()[2].rfind("https://board.test/customer/portal/emails/new?application=L&", 0),
+        0u);
 }
 
 TEST(PlatformServicesTest, OnlyCompleteValuesInstallTheInstance) {

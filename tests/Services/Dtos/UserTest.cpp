@@ -26,9 +26,9 @@ protected:
 TEST_F(UserTest, AUserOfAnIdAloneHasEverythingElseAtItsDefault) {
     const User user{.Id = 5};
     EXPECT_EQ(user.Id, 5);
-    for (const auto* text : {&user.Username, &user.Email, &user.Country, &user.DeviceLanguage, &user.Session,
-                             &user.FacebookName, &user.FacebookId, &user.AppleName, &user.AppleId, &user.jwt_token,
-                             &user.refresh_token}) {
+    for (const auto* text :
+         {&user.Username, &user.Email, &user.Country, &user.DeviceLanguage, &user.Session, &user.FacebookName,
+          &user.FacebookId, &user.AppleName, &user.AppleId, &user.jwt_token, &user.refresh_token}) {
         EXPECT_TRUE(text->empty());
     }
     EXPECT_TRUE(user.FacebookAvatar.empty());

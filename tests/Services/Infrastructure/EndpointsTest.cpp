@@ -163,7 +163,8 @@ TEST(EndpointsTest, HostileTextArgumentsStayInsideTheirSegment) {
         {platform.ClaimMission(3, "\xC3\xB1"), P + "/games/KTQ/users/3/missions/%C3%B1/claim"},
         {platform.FetchMissions(3, "A&status=B"), P + "/games/KTQ/users/3/missions?status=A%26status%3DB"},
         {platform.FetchMissions(3, "\xE2\x82\xAC"), P + "/games/KTQ/users/3/missions?status=%E2%82%AC"},
-        {settings.FetchFacebookAvatar("1?width=9"), B + "/account-settings/fetch-avatar/1%3Fwidth%3D9?width=250&height=250"},
+        {settings.FetchFacebookAvatar("1?width=9"),
+         B + "/account-settings/fetch-avatar/1%3Fwidth%3D9?width=250&height=250"},
         {settings.FetchFacebookAvatarLandscape("a/b"), B + "/account-settings/fetch-avatar/a%2Fb?width=500&height=500"},
         {ixtal.FetchBoard(""), B + "/api/board/"},
     });

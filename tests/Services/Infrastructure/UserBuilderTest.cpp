@@ -106,7 +106,8 @@ TEST_F(UserBuilderTest, TheStepsComposeAsStreamSteps) {
 }
 
 TEST_F(UserBuilderTest, TheSessionIsTheCookieOfTheHeaderWithoutItsAttributes) {
-    const std::string body = R"({"id": 1, "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})";
+    const std::string body =
+        R"({"id": 1, "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})";
     const std::pair<std::string, std::string> cases[] = {
         {"qz_session=abc; Path=/; HttpOnly", "qz_session=abc"},
         {"qz_session=abc", "qz_session=abc"},
@@ -137,8 +138,8 @@ TEST_F(UserBuilderTest, BooleansAreTheWordsTrueAndFalseInAnyCase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        const std::string body = R"({"id": 1, "username": "a", "email": "e", "fb_show_picture": false, "fb_show_name": )" +
-                                 c.value + "}";
+        const std::string body =
+            R"({"id": 1, "username": "a", "email": "e", "fb_show_picture": false, "fb_show_name": )" + c.value + "}";
         if (c.reads) {
             EXPECT_EQ(UserBuilder::Read(Kind::AccountCreation, Answer(body)).IsShowingFacebookName, c.expected);
         } else {
@@ -148,7 +149,8 @@ TEST_F(UserBuilderTest, BooleansAreTheWordsTrueAndFalseInAnyCase) {
 }
 
 TEST_F(UserBuilderTest, RequiredMembersFailTheStepOptionalOnesStayEmpty) {
-    const std::string basic = R"("id": "31", "username": "ann", "email": "e", "fb_show_name": false, "fb_show_picture": false)";
+    const std::string basic =
+        R"("id": "31", "username": "ann", "email": "e", "fb_show_name": false, "fb_show_picture": false)";
     const User user = UserBuilder::Read(Kind::AccountCreation, Answer("{" + basic + "}"));
     EXPECT_EQ(user.Id, 31) << "a number may come as a text";
     EXPECT_EQ(user.jwt_token, "");
@@ -169,13 +171,13 @@ TEST_F(UserBuilderTest, RequiredMembersFailTheStepOptionalOnesStayEmpty) {
         {"no username", R"({"id": 1, "email": "e", "fb_show_name": false, "fb_show_picture": false})", missing},
         {"no email", R"({"id": 1, "username": "a", "fb_show_name": false, "fb_show_picture": false})", missing},
         {"no picture flag", R"({"id": 1, "username": "a", "email": "e", "fb_show_name": false})", missing},
-        {"an id of words", R"({"id": "one", "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})",
-         malformed},
+        {"an id of words",
+         R"({"id": "one", "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})", malformed},
         {"an id beyond 64 bits",
          R"({"id": 92233720368547758070, "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})",
          malformed},
-        {"a fractional id", R"({"id": 1.5, "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})",
-         malformed},
+        {"a fractional id",
+         R"({"id": 1.5, "username": "a", "email": "e", "fb_show_name": false, "fb_show_picture": false})", malformed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,8 +214,8 @@ TEST_F(UserBuilderTest, TheExpiryIsReadInTheStoredDateFormWhateverFollowsIt) {
         SCOPED_TRACE(text);
         EXPECT_EQ(UserBuilder::Read(Kind::EmailAndPassword, Answer(start + text + R"("}})")).ExpirationTime, expected);
     }
-    for (const char* refused : {"5/21/2024 1:45:10 PM", "05/21/2024", "2024-05-21T13:45:10Z", "", "05/21/2024  13:45:10",
-                                "02/30/2024 10:00:00", "05/21/2024 24:00:00"}) {
+    for (const char* refused : {"5/21/2024 1:45:10 PM", "05/21/2024", "2024-05-21T13:45:10Z", "",
+                                "05/21/2024  13:45:10", "02/30/2024 10:00:00", "05/21/2024 24:00:00"}) {
         SCOPED_TRACE(refused);
         EXPECT_THROW(UserBuilder::Read(Kind::EmailAndPassword, Answer(start + refused + R"("}})")),
                      Generic::DateFormatError);

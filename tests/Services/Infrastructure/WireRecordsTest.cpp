@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Foundation/Json/Errors.h"
+#include "Foundation/Web/HttpErrorMapping.h"
 #include "Services/Dtos/LegacyProfile.h"
 #include "Services/Dtos/Profile.h"
 #include "Services/Infrastructure/Dtos/MatchesData.h"
 #include "Services/Infrastructure/Dtos/RegisterDeviceRequest.h"
-#include "Foundation/Web/HttpErrorMapping.h"
 
 namespace Korvane::Tallorin::Services {
 namespace {
@@ -77,9 +77,9 @@ TEST(WireRecordsTest, AnswersOfAnotherShapeFailWithTheReadersError) {
     EXPECT_THROW(ProfileOf("<html>"), Json::JsonReaderException);
     EXPECT_THROW(ProfileOf("[]"), Json::JsonReaderException);
     EXPECT_THROW(ProfileOf(""), Json::JsonReaderException);
-    for (const char* body : {R"({"id": "seven"})", R"({"id": 1.5})", R"({"id": null})", R"({"my_wins": 4294967296})",
-                             R"({"stats": []})", R"({"stats": {"games_won": true}})", R"({"username": {}})",
-                             R"({"fb_show_name": "maybe"})"}) {
+    for (const char* body :
+         {R"({"id": "seven"})", R"({"id": 1.5})", R"({"id": null})", R"({"my_wins": 4294967296})", R"({"stats": []})",
+          R"({"stats": {"games_won": true}})", R"({"username": {}})", R"({"fb_show_name": "maybe"})"}) {
         SCOPED_TRACE(body);
         EXPECT_THROW(ProfileOf(body), Json::JsonSerializationException);
     }
@@ -137,8 +137,8 @@ TEST(WireRecordsTest, DeviceRegistrationBodiesKeepTheirNamesAndOrder) {
     namespace Http = Generic::Http::ReactiveHttpExtensions;
     EXPECT_EQ(Http::ToJson(RegisterDeviceRequest{.email = std::string("a@x"), .installationId = std::string("i-1")}),
               R"({"email":"a@x","device":"ANDROID","installationId":"i-1","notificationId":null})");
-    EXPECT_EQ(Http::ToJson(RegisterDeviceRequestLegacy{.InstallationId = std::string("i-1"),
-                                                       .NotificationId = std::string("")}),
+    EXPECT_EQ(Http::ToJson(
+                  RegisterDeviceRequestLegacy{.InstallationId = std::string("i-1"), .NotificationId = std::string("")}),
               R"({"CourierServiceType":"GCM","Device":"ANDROID","InstallationId":"i-1","NotificationId":"",)"
               R"("AccountType":null})");
 }

@@ -234,10 +234,10 @@ TEST(StartupSettingsTest, ALocalBackendFromTheOptionOrTheEnvironment) {
     resources.AddRecord("Settings/Startup", "{}");
     {
         Testing::ScopedEnv backend(StartupSettings::BackendVariable, "http://127.0.0.1:7000/");
-        EXPECT_EQ(StartupSettings::Load(resources).local,
-                  Maybe<ServiceEndpoints>(ServiceEndpoints{"http://127.0.0.1:7000/monolith",
-                                                           "http://127.0.0.1:7000/platform",
-                                                           "http://127.0.0.1:7000/ixtal"}));
+        EXPECT_EQ(
+            StartupSettings::Load(resources).local,
+            Maybe<ServiceEndpoints>(ServiceEndpoints{"http://127.0.0.1:7000/monolith", "http://127.0.0.1:7000/platform",
+                                                     "http://127.0.0.1:7000/ixtal"}));
         EXPECT_EQ(StartupSettings::Load(resources, std::string("https://dev.test/base")).local->Ixtal,
                   "https://dev.test/base/ixtal")
             << "the option comes before the environment";
@@ -261,8 +261,7 @@ TEST(StartupSettingsTest, UnreadableSettingsAreTypedErrors) {
 
 TEST(StartupSettingsTest, TheShippedSettingsGiveEveryEnvironmentItsBases) {
     Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
-    const auto settings =
-        StartupSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
+    const auto settings = StartupSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
     for (const auto* set : {&settings.staging, &settings.legacy, &settings.production}) {
         EXPECT_EQ(set->Monolith.rfind("https://", 0), 0u);
         EXPECT_EQ(set->Platform.rfind("https://", 0), 0u);

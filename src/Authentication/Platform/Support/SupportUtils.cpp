@@ -67,8 +67,7 @@ std::string BuildZendeskSupportUrl(std::string_view boardBaseURL, std::string_vi
                                    std::string_view userEmail, std::string_view userLanguage,
                                    std::string_view userPlatform, std::string_view userDevice,
                                    std::string_view userOsVersion) {
-    return std::string(boardBaseURL) + "/hc/" + Web::Utilities::EncodePathSegment(userLanguage) +
-           "/requests/new/?" +
+    return std::string(boardBaseURL) + "/hc/" + Web::Utilities::EncodePathSegment(userLanguage) + "/requests/new/?" +
            Query({{"application", application},
                   {"version", gameVersion},
                   {"userid", userId},

@@ -45,8 +45,8 @@ void OpenContactForm(std::string_view boardBaseURL, std::string_view application
 void OpenZendeskSupport(std::string_view boardBaseURL, std::string_view application, std::string_view appVersion,
                         std::string_view userId, std::string_view username, std::string_view email) {
     const DeviceArguments d;
-    OpenInModal(Urls::BuildZendeskSupportUrl(boardBaseURL, application, appVersion, userId, username, email,
-                                             d.Language, d.Platform, d.DeviceModel, d.OsVersion));
+    OpenInModal(Urls::BuildZendeskSupportUrl(boardBaseURL, application, appVersion, userId, username, email, d.Language,
+                                             d.Platform, d.DeviceModel, d.OsVersion));
 }
 
 }  // namespace Korvane::Platform::Support::View::SupportView

@@ -32,7 +32,8 @@ Turn ReadTurn(const Json::Node& round, std::string_view side) {
 
 std::vector<std::string> Parts(std::string_view item) {
     auto parts = Split(item, ':');
-    if (parts.size() < 3) throw AnswerFormatError("The word item '" + std::string(item) + "' has fewer than three parts");
+    if (parts.size() < 3)
+        throw AnswerFormatError("The word item '" + std::string(item) + "' has fewer than three parts");
     return parts;
 }
 
@@ -43,7 +44,7 @@ Tallorin::Services::Dtos::RoundFetched Build(const Web::Client::HttpWebResponse&
     auto boardWords = Split(RequiredText(body, "board_words"), ',');
     auto player = ReadTurn(body, "my_turn");
     auto opponent = ReadTurn(body, "opponent_turn");
-    return {round,          std::move(boardWords), std::move(player.Words), std::move(opponent.Words),
+    return {round,         std::move(boardWords), std::move(player.Words), std::move(opponent.Words),
             player.Points, opponent.Points};
 }
 

@@ -31,17 +31,16 @@ struct RegisterDeviceRequestLegacy {
 template <>
 struct Korvane::Json::Describe<Korvane::Tallorin::Services::Infrastructure::Dtos::RegisterDeviceRequest> {
     using R = Korvane::Tallorin::Services::Infrastructure::Dtos::RegisterDeviceRequest;
-    static constexpr auto Members =
-        std::make_tuple(Json::Field("email", &R::email), Json::Field("device", &R::device),
-                        Json::Field("installationId", &R::installationId),
-                        Json::Field("notificationId", &R::notificationId));
+    static constexpr auto Members = std::make_tuple(Json::Field("email", &R::email), Json::Field("device", &R::device),
+                                                    Json::Field("installationId", &R::installationId),
+                                                    Json::Field("notificationId", &R::notificationId));
 };
 
 template <>
 struct Korvane::Json::Describe<Korvane::Tallorin::Services::Infrastructure::Dtos::RegisterDeviceRequestLegacy> {
     using R = Korvane::Tallorin::Services::Infrastructure::Dtos::RegisterDeviceRequestLegacy;
-    static constexpr auto Members = std::make_tuple(
-        Json::Field("CourierServiceType", &R::CourierServiceType), Json::Field("Device", &R::Device),
-        Json::Field("InstallationId", &R::InstallationId), Json::Field("NotificationId", &R::NotificationId),
-        Json::Field("AccountType", &R::AccountType));
+    static constexpr auto Members =
+        std::make_tuple(Json::Field("CourierServiceType", &R::CourierServiceType), Json::Field("Device", &R::Device),
+                        Json::Field("InstallationId", &R::InstallationId),
+                        Json::Field("NotificationId", &R::NotificationId), Json::Field("AccountType", &R::AccountType));
 };

@@ -186,8 +186,8 @@ TEST_F(MatchBuilderTest, TheListRecordReadsLikeTheJson) {
     EXPECT_EQ(match.CreateDate(), LocalTime(2020, 1, 30, 10, 0, 0));
     EXPECT_EQ(match.LastPlayedDate(), SmallestDate) << "an empty last play date is not the creation";
 
-    const MatchesData absent = MatchesData::FromJson(
-        R"({"list": [{"id": 1, "turns_overview": "1;*", "created": "01/30/2020 10:00:00"}]})");
+    const MatchesData absent =
+        MatchesData::FromJson(R"({"list": [{"id": 1, "turns_overview": "1;*", "created": "01/30/2020 10:00:00"}]})");
     EXPECT_EQ(MatchBuilder::Build(absent.list[0]).LastPlayedDate(), LocalTime(2020, 1, 30, 10, 0, 0));
 }
 
@@ -247,7 +247,8 @@ TEST_F(MatchBuilderTest, TheServicesReadThroughTheReader) {
     const Tallorin::Services::Infrastructure::MatchReader& services = reader;
     EXPECT_EQ(services.Match(HttpWebResponse(200, MatchJson())).Id(), 42);
     EXPECT_EQ(services.MatchWithRandomOpponent(HttpWebResponse(200, MatchJson())).Opponent().Id, 0);
-    EXPECT_EQ(services.Match(MatchesData::FromJson(R"({"list": [{"id": 9, "turns_overview": "1;*"}]})").list[0]).Id(), 9);
+    EXPECT_EQ(services.Match(MatchesData::FromJson(R"({"list": [{"id": 9, "turns_overview": "1;*"}]})").list[0]).Id(),
+              9);
     EXPECT_EQ(services.Round(HttpWebResponse(200, R"({"board_words": "A"})"), 2).RoundNumber, 2);
 }
 

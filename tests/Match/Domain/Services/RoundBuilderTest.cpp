@@ -48,8 +48,12 @@ TEST(RoundBuilderTest, WordItems) {
         int score;
     };
     const Case cases[] = {
-        {"CASA:0-1-2-3:12", "CASA", 12}, {"CASA::12", "CASA", 12}, {"CASA:x:12:extra", "CASA", 12},
-        {"", "", 0},                      {":x:0", "", 0},          {"\xC3\x91U:1:-3", "\xC3\x91U", -3},
+        {"CASA:0-1-2-3:12", "CASA", 12},
+        {"CASA::12", "CASA", 12},
+        {"CASA:x:12:extra", "CASA", 12},
+        {"", "", 0},
+        {":x:0", "", 0},
+        {"\xC3\x91U:1:-3", "\xC3\x91U", -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
