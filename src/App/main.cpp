@@ -11,13 +11,17 @@
 
 #include "Platform/Engine/Host.h"
 #include "Platform/Error.h"
+#include "Platform/Maybe.h"
 #include "Platform/Rx/Observer.h"
+#include "Platform/Storage/Resources.h"
+#include "Shell/Coordination/ConfigurationLoader.h"
 
 namespace {
 
 constexpr const char* usage =
-    "Usage: tallorin [--frames N] [--help]\n"
+    "Usage: tallorin [--frames N] [--backend URL] [--help]\n"
     "  --frames N  run N frames headless (1/60 s each, no waiting) and exit\n"
+    "  --backend URL  use the backend at URL (also TALLORIN_BACKEND) instead of the build's environment\n"
     "  --help      show this text and exit\n"
     "Without options the game runs at about 60 frames a second until it is interrupted (SIGINT or SIGTERM).\n";
 
@@ -76,6 +80,7 @@ int RunInteractive(Korvane::Engine::Host& host) {
 
 int main(int argc, char** argv) {
     long long frames = -1;
+    Korvane::Maybe<std::string> backend;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -84,6 +89,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--frames" && i + 1 < argc && ParseCount(argv[i + 1], frames)) {
             ++i;
+            continue;
+        }
+        if (arg == "--backend" && i + 1 < argc) {
+            backend = std::string(argv[++i]);
             continue;
         }
         std::fprintf(stderr, "tallorin: unknown or incomplete option '%s'\n%s", argv[i], usage);
@@ -97,6 +106,19 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
+    namespace Coordination = Korvane::Tallorin::Shell::Coordination;
+    Coordination::StartupSettings settings;
+    try {
+        settings = Coordination::StartupSettings::Load(
+            Korvane::Storage::FileResources(Korvane::Storage::FileResources::DefaultRoot()), backend);
+    } catch (const Korvane::Error& e) {
+        std::fprintf(stderr, "tallorin: %s\n", e.what());
+        return 2;
+    }
+
     Korvane::Engine::Host host;
+    // The start-up scene. The coordinator and the preference store come with the service registry.
+    host.CreateObject("ConfigurationLoader")
+        ->AddComponent<Coordination::ConfigurationLoader>(std::move(settings), nullptr, nullptr);
     return frames >= 0 ? RunHeadless(host, frames) : RunInteractive(host);
 }

@@ -1,5 +1,6 @@
 #include "Foundation/Utilities/StringExtensions.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace Korvane::Generic {
@@ -97,7 +98,27 @@ std::chrono::system_clock::time_point StringExtensions::ParseExpirationDate(std:
     const year_month_day calendarDate{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                       std::chrono::day(static_cast<unsigned>(day))};
     if (year < 1 || !calendarDate.ok() || hour > 23 || minute > 59 || second > 59) throw invalid();
-    return sys_days(calendarDate) + hours(hour) + minutes(minute) + seconds(second);
+    const sys_seconds read = sys_days(calendarDate) + hours(hour) + minutes(minute) + seconds(second);
+    // A well-formed date beyond what a time point holds (such as 01/01/0001, a common "no date") is its bound.
+    using TimePoint = system_clock::time_point;
+    if (read < ceil<seconds>(TimePoint::min())) return TimePoint::min();
+    if (read > floor<seconds>(TimePoint::max())) return TimePoint::max();
+    return read;
+}
+
+std::string StringExtensions::FormatExpirationDate(std::chrono::system_clock::time_point date) {
+    using namespace std::chrono;
+    // The first day of the range would step below it when floored.
+    if (date < ceil<days>(system_clock::time_point::min())) return "01/01/0001 00:00:00";
+    const auto day = floor<days>(date);
+    const year_month_day calendarDate(day);
+    const hh_mm_ss time(floor<seconds>(date - day));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(calendarDate.month()),
+                  static_cast<unsigned>(calendarDate.day()), static_cast<int>(calendarDate.year()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
 }
 
 }  // namespace Korvane::Generic

@@ -98,6 +98,33 @@ TEST(StringExtensionsTest, ParsesExpirationDatesInTheStoredForm) {
     }
 }
 
+// A well-formed date outside what a time point holds (01/01/0001 is a common "no date") reads as the bound
+// it passed, never as an overflowed value.
+TEST(StringExtensionsTest, ExpirationDatesBeyondTheTimePointsRangeReadAsItsBounds) {
+    using namespace std::chrono;
+    using TimePoint = system_clock::time_point;
+    EXPECT_EQ(ParseExpirationDate("01/01/0001 00:00:00"), TimePoint::min());
+    EXPECT_EQ(ParseExpirationDate("06/15/1500 12:00:00"), TimePoint::min());
+    EXPECT_EQ(ParseExpirationDate("12/31/9999 23:59:59"), TimePoint::max());
+    EXPECT_EQ(ParseExpirationDate("01/01/1970 00:00:00"), TimePoint{});
+}
+
+TEST(StringExtensionsTest, FormatsDatesInTheStoredForm) {
+    using namespace std::chrono;
+    const std::pair<system_clock::time_point, std::string> cases[] = {
+        {sys_days(2024y / 3 / 7) + 18h + 5min + 9s + 999ms, "03/07/2024 18:05:09"},
+        {sys_days(1999y / 12 / 31) + 23h + 59min + 59s, "12/31/1999 23:59:59"},
+        {system_clock::time_point::min(), "01/01/0001 00:00:00"},
+        {system_clock::time_point::min() + 1ns, "01/01/0001 00:00:00"},
+    };
+    for (const auto& [date, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FormatExpirationDate(date), text);
+    }
+    const auto date = sys_days(2030y / 1 / 2) + 3h + 4min + 5s;
+    EXPECT_EQ(ParseExpirationDate(FormatExpirationDate(date)), date);
+}
+
 TEST(FacebookValidatorTest, ShowsNameAndAvatarOnlyWhenSetAndChosen) {
     using namespace FacebookValidator;
     EXPECT_TRUE(HasFacebookNameAndShowing(std::string("Ann"), true));
