@@ -6,6 +6,7 @@
 
 #include "Foundation/Web/IHttpWebRequest.h"
 #include "Foundation/Web/UrlEncoding.h"
+#include "Platform/Text/Case.h"
 
 namespace Korvane::Web::Client::Masking {
 
@@ -56,12 +57,6 @@ std::string MaskText(std::string_view value, Level level, Escapes escapes) {
             break;
     }
     return std::string(kMark);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-           });
 }
 
 int HexValue(char c) {
@@ -272,12 +267,8 @@ std::string ReplaceWithin(const std::string& text, std::size_t from, std::size_t
 }  // namespace
 
 Level LevelOf(std::string_view name) {
-    std::string folded;
-    folded.reserve(name.size());
-    for (char c : name) {
-        if (c == '-' || c == '_' || c == '.' || IsBlank(c)) continue;
-        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    std::string folded = Text::ToLowerAscii(name);
+    std::erase_if(folded, [](char c) { return c == '-' || c == '_' || c == '.' || IsBlank(c); });
     if (folded.find("password") != std::string::npos) return Level::Hide;
     for (std::string_view word : kCutWords) {
         if (folded.find(word) != std::string::npos) return Level::Cut;
@@ -294,8 +285,9 @@ std::string Cut(std::string_view secret) {
 }
 
 std::string Header(std::string_view name, std::string_view value) {
-    for (std::string_view credential : {"Authorization", "Proxy-Authorization", "Cookie", "Set-Cookie"}) {
-        if (EqualsIgnoringCase(name, credential)) return Cut(value);
+    const std::string lower = Text::ToLowerAscii(name);
+    for (std::string_view credential : {"authorization", "proxy-authorization", "cookie", "set-cookie"}) {
+        if (lower == credential) return Cut(value);
     }
     return Mask(value, LevelOf(name));
 }

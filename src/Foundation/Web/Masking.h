@@ -36,7 +36,8 @@ std::string Url(std::string_view url);
 std::string Url(const IHttpWebRequest& request);
 
 // A body. JSON keeps every byte but the values of its secret members, at any depth; under a secret member that
-// holds an object or an array, every text and number inside is masked (true, false and null are kept). Text
+// holds an object or an array, every text and number inside is masked (true, false and null are kept; a
+// masked number is written as a masked text). Text
 // that is not JSON (a truncated document, plain text) has its "name": value forms masked the same way, and
 // name=value forms are masked wherever they stand: a form body, plain text, a signed URL inside a JSON text.
 std::string Body(std::string_view text);
