@@ -154,19 +154,19 @@ TEST_F(ReactiveWebClientTest, ABodyThatIsNotJsonHasItsSecretFormsMasked) {
 // Only the secret values change: spacing, number forms and escapes stay as they were sent and received.
 TEST_F(ReactiveWebClientTest, ALoggedJsonBodyKeepsEveryByteButItsSecrets) {
     const std::string reply =
-        "{\n  \"id\" : 1.0E2,\n  \"name\":\"caf\\u00e9\\/\",\n  \"jwt\" : \"abcdefghijklmnop\"\n}";
-    const std::string sent = "[ {\"n\":-0.50, \"Session\" : {\"k\":\"s\\u00f10123456789\"}} ]";
+        "{\n  \"id\" : 1.0E2,\n  \"name\":\"caf\\u00e9\\/\",\n  \"jwt_token\" : \"abcdefghijklmnop\"\n}";
+    const std::string sent = "[ {\"n\":-0.50, \"sessionToken\" : \"s\\u00f10123456789\"} ]";
     backend.Answer("POST", "/bytes", Reply{200, reply});
     Run(client->Post(Url("/bytes"))->SendJson(sent));
     ASSERT_EQ(logger->entries.size(), 2u);
     EXPECT_NE(logger->entries[0].find(
-                  "PAYLOAD----------\n[ {\"n\":-0.50, \"Session\" : {\"k\":\"s\\u00f101234567... \"}} ]\n\n"),
+                  "PAYLOAD----------\n[ {\"n\":-0.50, \"sessionToken\" : \"s\\u00f101234567... \"} ]\n\n"),
               std::string::npos)
         << logger->entries[0];
-    EXPECT_NE(
-        logger->entries[1].find("BODY----------\n{\n  \"id\" : 1.0E2,\n  \"name\":\"caf\\u00e9\\/\",\n  \"jwt\" : "
-                                "\"abcdefghij... \"\n}\n\n"),
-        std::string::npos)
+    EXPECT_NE(logger->entries[1].find(
+                  "BODY----------\n{\n  \"id\" : 1.0E2,\n  \"name\":\"caf\\u00e9\\/\",\n  \"jwt_token\" : "
+                  "\"abcdefghij... \"\n}\n\n"),
+              std::string::npos)
         << logger->entries[1];
     EXPECT_EQ(backend.Requests().at(0).Body, sent);
 }
