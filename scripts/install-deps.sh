@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libicu-dev libfmt-dev
-    libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libbenchmark-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* usage =
     "Usage: tallorin [--frames N] [--backend URL] [--help]\n"
-    "  --frames N  run N frames headless (1/60 s each, no waiting) and exit\n"
+    "  --frames N  run N frames headless (1/60 s each, no waiting) and exit, sooner at SIGINT or SIGTERM\n"
     "  --backend URL  use the backend at URL (also TALLORIN_BACKEND) instead of the build's environment\n"
     "  --help      show this text and exit\n"
     "Without options the game runs at about 60 frames a second until it is interrupted (SIGINT or SIGTERM).\n";
@@ -35,6 +35,18 @@ extern "C" void RequestQuit(int) {
     quitRequested = true;
 }
 
+// An argument as the refusal shows it: at most 200 characters, cut between two UTF-8 characters. (A small
+// walker of its own: the argument may be any bytes.)
+std::string Shown(std::string_view arg) {
+    constexpr std::size_t limit = 200;
+    std::size_t end = 0;
+    for (std::size_t shown = 0; shown < limit && end < arg.size(); ++shown) {
+        ++end;
+        while (end < arg.size() && (static_cast<unsigned char>(arg[end]) & 0xC0) == 0x80) ++end;
+    }
+    return end < arg.size() ? std::string(arg.substr(0, end)) + "..." : std::string(arg);
+}
+
 bool ParseCount(std::string_view text, long long& count) {
     if (text.empty() || text.size() > 12) return false;
     long long value = 0;
@@ -46,8 +58,14 @@ bool ParseCount(std::string_view text, long long& count) {
     return true;
 }
 
+// Quits the host when a signal asked for it; false once it is quitting.
+bool KeepRunning(Korvane::Engine::Host& host) {
+    if (quitRequested && !host.IsQuitting()) host.Quit();
+    return !host.IsQuitting();
+}
+
 int RunHeadless(Korvane::Engine::Host& host, long long frames) {
-    for (long long i = 0; i < frames && !host.IsQuitting(); ++i) host.RunFrame(fixedDelta);
+    for (long long i = 0; i < frames && KeepRunning(host); ++i) host.RunFrame(fixedDelta);
     return 0;
 }
 
@@ -59,11 +77,7 @@ int RunInteractive(Korvane::Engine::Host& host) {
         }
     });
     auto last = Clock::now();
-    while (!host.IsQuitting()) {
-        if (quitRequested) {
-            host.Quit();
-            break;
-        }
+    while (KeepRunning(host)) {
         const int fps = host.Application().TargetFrameRate() > 0 ? host.Application().TargetFrameRate() : 60;
         const auto frameLength = std::chrono::duration<double>(1.0 / fps);
         const auto now = Clock::now();
@@ -95,7 +109,7 @@ int main(int argc, char** argv) {
             backend = std::string(argv[++i]);
             continue;
         }
-        std::fprintf(stderr, "tallorin: unknown or incomplete option '%s'\n%s", argv[i], usage);
+        std::fprintf(stderr, "tallorin: unknown or incomplete option '%s'\n%s", Shown(arg).c_str(), usage);
         return 2;
     }
 

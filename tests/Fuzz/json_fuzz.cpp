@@ -6,7 +6,7 @@
 
 #include "Foundation/Json/Extensions.h"
 #include "Foundation/Json/JsonObject.h"
-#include "Foundation/Web/LogEntries.h"
+#include "Foundation/Web/Masking.h"
 
 using namespace Korvane::Json;
 
@@ -65,7 +65,8 @@ void ReadEveryMember(const JsonObject& object) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    Korvane::Web::Client::LogEntries::MaskJson(text);
+    Korvane::Web::Client::Masking::Body(text);
+    Korvane::Web::Client::Masking::Url(text);
     try {
         auto object = JsonObject::FromJson(text);
         ReadEveryMember(object);

@@ -1,7 +1,10 @@
 #include "Support/TestBackend.h"
 
+#include "Support/TestCertificate.h"
+
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -40,7 +43,13 @@ Maybe<std::string> RecordedRequest::Header(const std::string& name) const {
     return {};
 }
 
-TestBackend::TestBackend() : server_(std::make_unique<httplib::Server>()) {
+TestBackend::TestBackend() : TestBackend(std::make_unique<httplib::Server>(), false) {}
+
+TestBackend::TestBackend(const TestCertificate& certificate)
+    : TestBackend(std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key()), true) {}
+
+TestBackend::TestBackend(std::unique_ptr<httplib::Server> server, bool secure)
+    : server_(std::move(server)), secure_(secure) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         RecordedRequest recorded = Record(request);
         {
@@ -51,7 +60,18 @@ TestBackend::TestBackend() : server_(std::make_unique<httplib::Server>()) {
         if (reply.DelaySeconds > 0) Wait(reply.DelaySeconds);
         response.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
-        if (reply.DropConnection) {
+        if (reply.Chunked) {
+            auto body = std::make_shared<std::string>(std::move(reply.Body));
+            response.set_chunked_content_provider(
+                reply.ContentType, [body](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= body->size()) {
+                        sink.done();
+                        return true;
+                    }
+                    std::size_t size = std::min<std::size_t>(std::size_t{64} * 1024, body->size() - offset);
+                    return sink.write(body->data() + offset, size);
+                });
+        } else if (reply.DropConnection) {
             // Promise a body and close before it comes.
             response.set_content_provider(1024, reply.ContentType,
                                           [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
@@ -106,7 +126,7 @@ void TestBackend::Stop() {
 }
 
 std::string TestBackend::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_);
+    return (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_);
 }
 
 void TestBackend::Handle(const std::string& method, const std::string& path, Handler handler) {

@@ -51,7 +51,10 @@ struct Reply {
     std::string ContentType = "application/json";
     double DelaySeconds = 0;      // wait before answering (the server thread's real time)
     bool DropConnection = false;  // send the status line and headers, then close mid-body
+    bool Chunked = false;         // send the body in chunks, announcing no length
 };
+
+class TestCertificate;
 
 using Handler = std::function<Reply(const RecordedRequest&)>;
 
@@ -61,6 +64,8 @@ using Handler = std::function<Reply(const RecordedRequest&)>;
 class TestBackend {
 public:
     TestBackend();
+    // Serves HTTPS with the certificate, which must outlive the backend.
+    explicit TestBackend(const TestCertificate& certificate);
     ~TestBackend();
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
@@ -68,7 +73,7 @@ public:
     void Start();
     void Stop();
     int Port() const { return port_; }
-    std::string BaseUrl() const;  // "http://127.0.0.1:PORT"
+    std::string BaseUrl() const;  // "http://127.0.0.1:PORT", or "https://..." when serving HTTPS
 
     void Handle(const std::string& method, const std::string& path, Handler handler);
     void Answer(const std::string& method, const std::string& path, Reply reply);
@@ -80,12 +85,14 @@ public:
     void ClearLog();
 
 private:
+    explicit TestBackend(std::unique_ptr<httplib::Server> server, bool secure);
     Reply Dispatch(const RecordedRequest& request);
     // Waits out a delay, cut short when the server stops.
     void Wait(double seconds);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    bool secure_ = false;
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;

@@ -248,6 +248,9 @@ Maybe<std::u32string> DecodeUtf8(std::string_view text) {
 }
 
 Node ParseNode(std::string_view text) {
+    // The reader would take a NUL byte for the end of the text and accept whatever follows it; JSON text never
+    // holds one.
+    if (text.find('\0') != std::string_view::npos) throw JsonReaderException("JSON text holds a NUL byte");
     try {
         return Node::parse(text, [](int depth, Node::parse_event_t, Node&) {
             if (depth > kMaxDepth) throw JsonReaderException("JSON nested deeper than " + std::to_string(kMaxDepth));

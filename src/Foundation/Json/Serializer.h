@@ -80,7 +80,8 @@ std::string EncodeUtf8(char32_t codePoint);
 // The code points of valid UTF-8 text; absent for anything else.
 Maybe<std::u32string> DecodeUtf8(std::string_view text);
 
-// Parses JSON text; any malformed text or a document nested too deeply is a JsonReaderException.
+// Parses JSON text; any malformed text (a NUL byte anywhere included) or a document nested too deeply is a
+// JsonReaderException.
 Node ParseNode(std::string_view text);
 // Compact JSON text; invalid UTF-8 in a text value is replaced rather than thrown on.
 std::string WriteNode(const Node& node);

@@ -20,16 +20,20 @@ HttpWebResponse ToResponse(const Http::TransferResult& result) {
 }  // namespace
 
 EngineWebRequestService::EngineWebRequestService(Rx::SchedulerPtr mainThread, Rx::SchedulerPtr background,
-                                                 Http::Facility& facility)
-    : mainThread_(std::move(mainThread)), background_(std::move(background)), facility_(facility) {}
+                                                 Http::Facility& facility, std::size_t maxResponseBytes)
+    : mainThread_(std::move(mainThread)),
+      background_(std::move(background)),
+      facility_(facility),
+      maxResponseBytes_(maxResponseBytes) {}
 
 Rx::Observable<HttpWebResponse> EngineWebRequestService::Execute(const RequestPtr& request) {
     Http::Facility* facility = &facility_;
     auto mainThread = mainThread_;
+    const std::size_t maxBody = maxResponseBytes_;
     // The facility runs the transfer across frames itself; its result comes back on the main thread.
     return Rx::Observable<Rx::Unit>::Return(Rx::Unit{})
         .ObserveOn(mainThread)
-        .SelectMany([request, facility, mainThread](Rx::Unit) {
+        .SelectMany([request, facility, mainThread, maxBody](Rx::Unit) {
             if (!facility->IsInternetReachable()) return Rx::Observable<HttpWebResponse>::Throw(NetworkNotReachable());
             Http::TransferRequest transfer;
             transfer.Url = request->GetAbsUrl();
@@ -54,9 +58,11 @@ Rx::Observable<HttpWebResponse> EngineWebRequestService::Execute(const RequestPt
                         Error::HttpMethodNotSupportedException(request->GetMethod()));
             }
             transfer.TimeoutSeconds = request->GetTimeout();
+            transfer.MaxBodyBytes = maxBody;
             for (const auto& header : *request->GetHeaders()) transfer.Headers.push_back(header);
             return facility->Send(std::move(transfer))
-                .Select([](const Http::TransferResult& result) {
+                .Select([maxBody](const Http::TransferResult& result) {
+                    if (result.BodyTooLarge) throw Error::ResponseBodyTooLargeException(maxBody);
                     if (result.NetworkError) throw Error::NetworkException(result.ErrorText);
                     return ToResponse(result);
                 })

@@ -7,17 +7,20 @@
 namespace Korvane::Web::Client {
 
 // Performs exchanges with the engine's HTTP facility. Every status is a response; only transport failures
-// (NetworkException), a device without reachability (NetworkNotReachable) and PATCH fail the stream.
+// (NetworkException), a reply body longer than the limit (ResponseBodyTooLargeException), a device without
+// reachability (NetworkNotReachable) and PATCH fail the stream.
 class EngineWebRequestService final : public IRequestService {
 public:
     EngineWebRequestService(Rx::SchedulerPtr mainThread, Rx::SchedulerPtr background,
-                            Http::Facility& facility = Http::Facility::Default());
+                            Http::Facility& facility = Http::Facility::Default(),
+                            std::size_t maxResponseBytes = Http::DefaultMaxBodyBytes);
     Rx::Observable<HttpWebResponse> Execute(const RequestPtr& request) override;
 
 private:
     Rx::SchedulerPtr mainThread_;
     Rx::SchedulerPtr background_;
     Http::Facility& facility_;
+    std::size_t maxResponseBytes_;
 };
 
 }  // namespace Korvane::Web::Client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,15 +34,30 @@ private:
     std::shared_ptr<const OrderedMap> headers_;
 };
 
-// The transfer failed at network level (no connection, time limit, dropped connection).
+// The transfer failed at network level (no connection, time limit, dropped connection, a refused redirect).
+// Its message is the description, so that a line that prints what() says what went wrong.
 class NetworkException final : public Korvane::Error {
 public:
-    explicit NetworkException(std::string description) : description_(std::move(description)) {}
+    explicit NetworkException(std::string description)
+        : Korvane::Error(description), description_(std::move(description)) {}
     std::string_view TypeName() const override { return "NetworkException"; }
     const std::string& Description() const { return description_; }
 
 private:
     std::string description_;
+};
+
+// The reply body was longer than the client takes; the transfer was aborted there.
+class ResponseBodyTooLargeException final : public Korvane::Error {
+public:
+    explicit ResponseBodyTooLargeException(std::size_t limit)
+        : Korvane::Error("The response body is longer than the limit of " + std::to_string(limit) + " bytes."),
+          limit_(limit) {}
+    std::string_view TypeName() const override { return "ResponseBodyTooLargeException"; }
+    std::size_t Limit() const { return limit_; }
+
+private:
+    std::size_t limit_;
 };
 
 class HttpMethodNotSupportedException final : public Korvane::Error {

@@ -3,6 +3,7 @@
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Logging/LogTool.h"
 #include "Foundation/Utilities/FeatureToggles.h"
+#include "Foundation/Web/Masking.h"
 #include "Platform/Http/Facility.h"
 
 namespace Korvane::Generic::Http {
@@ -29,7 +30,8 @@ RequestPtr WithClearedHeaders(const RequestPtr& request) {
 namespace HttpExtension {
 
 void WriteHttpError(const HttpWebResponseError& error) {
-    std::string line = "Code: " + std::to_string(error.StatusCode()) + " Body: " + error.Body();
+    std::string line =
+        "Code: " + std::to_string(error.StatusCode()) + " Body: " + Web::Client::Masking::Body(error.Body());
     Logger::Console::Log(line);
     Logger::LogTool::AddLine(line);
 }

@@ -114,7 +114,8 @@ Rx::Observable<T> HandleNonAuthorizedHttpErrors(const Rx::Observable<T>& stream,
     });
 }
 
-// Writes "Code: " status " Body: " body to the console and the in-app log; the error passes unchanged.
+// Writes "Code: " status " Body: " body, its secrets masked, to the console and the in-app log; the error
+// passes unchanged.
 void WriteHttpError(const HttpWebResponseError& error);
 template <class T>
 Rx::Observable<T> LogHttpError(const Rx::Observable<T>& stream) {

@@ -21,7 +21,8 @@ std::shared_ptr<ReactiveWebClient> ReactiveWebClient::Create() {
 
 template <class Factory>
 RequestPtr ReactiveWebClient::Make(Factory factory, const std::string& uri) {
-    auto service = std::make_shared<EngineWebRequestService>(mainThread_, background_);
+    auto service = std::make_shared<EngineWebRequestService>(mainThread_, background_, Http::Facility::Default(),
+                                                             maxResponseBytes_);
     return factory(uri, service, logger_)->SetRequestProxy(requestProxy_)->SetResponseProxy(responseProxy_);
 }
 
@@ -66,6 +67,11 @@ ReactiveWebClientBuilder& ReactiveWebClientBuilder::WithAsyncThreadScheduler(Rx:
     return *this;
 }
 
+ReactiveWebClientBuilder& ReactiveWebClientBuilder::WithMaxResponseBytes(std::size_t bytes) {
+    maxResponseBytes_ = bytes;
+    return *this;
+}
+
 std::shared_ptr<ReactiveWebClient> ReactiveWebClientBuilder::Build() const {
     auto client = ReactiveWebClient::Create();
     if (logger_) client->SetLogger(logger_);
@@ -73,6 +79,7 @@ std::shared_ptr<ReactiveWebClient> ReactiveWebClientBuilder::Build() const {
     if (responseProxy_) client->SetResponseProxy(responseProxy_);
     if (mainThread_) client->SetMainThreadScheduler(mainThread_);
     if (background_) client->SetAsyncThreadScheduler(background_);
+    if (maxResponseBytes_) client->SetMaxResponseBytes(*maxResponseBytes_);
     return client;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "Foundation/Web/HttpWebRequest.h"
 #include "Foundation/Web/Interfaces.h"
+#include "Platform/Http/Facility.h"
+#include "Platform/Maybe.h"
 #include "Platform/Rx/Rx.h"
 
 namespace Korvane::Web::Client {
@@ -32,6 +35,9 @@ public:
     void SetLogger(std::shared_ptr<Loggers::ILogger> logger) { logger_ = std::move(logger); }
     void SetMainThreadScheduler(Rx::SchedulerPtr scheduler) { mainThread_ = std::move(scheduler); }
     void SetAsyncThreadScheduler(Rx::SchedulerPtr scheduler) { background_ = std::move(scheduler); }
+    // The longest reply body its requests take (8 MiB unless set); a longer one fails the send with
+    // ResponseBodyTooLargeException.
+    void SetMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = bytes; }
 
     RequestPtr Get(const std::string& uri) override;
     RequestPtr Post(const std::string& uri) override;
@@ -49,6 +55,7 @@ private:
     std::shared_ptr<IResponseProxy> responseProxy_;
     Rx::SchedulerPtr mainThread_;
     Rx::SchedulerPtr background_;
+    std::size_t maxResponseBytes_ = Http::DefaultMaxBodyBytes;
 };
 
 class ReactiveWebClientBuilder {
@@ -59,6 +66,7 @@ public:
     ReactiveWebClientBuilder& WithLogger(std::shared_ptr<Loggers::ILogger> logger);
     ReactiveWebClientBuilder& WithMainThreadScheduler(Rx::SchedulerPtr scheduler);
     ReactiveWebClientBuilder& WithAsyncThreadScheduler(Rx::SchedulerPtr scheduler);
+    ReactiveWebClientBuilder& WithMaxResponseBytes(std::size_t bytes);
     std::shared_ptr<ReactiveWebClient> Build() const;
 
 private:
@@ -67,6 +75,7 @@ private:
     std::shared_ptr<IResponseProxy> responseProxy_;
     Rx::SchedulerPtr mainThread_;
     Rx::SchedulerPtr background_;
+    Maybe<std::size_t> maxResponseBytes_;
 };
 
 }  // namespace Korvane::Web::Client

@@ -1,14 +1,14 @@
 #include "Game/Domain/BoardData.h"
 
-#include <nlohmann/json.hpp>
-
+#include "Foundation/Json/Errors.h"
+#include "Foundation/Json/Serializer.h"
 #include "Game/Domain/BoardFormatError.h"
 
 namespace Korvane::Tallorin::Game::Domain {
 
 namespace {
 
-std::string RequiredText(const nlohmann::json& record, const char* member) {
+std::string RequiredText(const Json::Node& record, const char* member) {
     auto found = record.find(member);
     if (found == record.end() || !found->is_string()) {
         throw BoardFormatError(std::string("The board record has no text \"") + member + "\"");
@@ -19,8 +19,13 @@ std::string RequiredText(const nlohmann::json& record, const char* member) {
 }  // namespace
 
 BoardData BoardData::FromJson(std::string_view body) {
-    nlohmann::json record = nlohmann::json::parse(body, nullptr, false);
-    if (record.is_discarded()) throw BoardFormatError("The board body is not JSON");
+    // The JSON model's reader: the same depth limit and the same refusal of anything after the value.
+    Json::Node record;
+    try {
+        record = Json::ParseNode(body);
+    } catch (const Json::JsonReaderException&) {
+        throw BoardFormatError("The board body is not JSON");
+    }
     if (!record.is_object()) throw BoardFormatError("The board body is not a JSON object");
     BoardData data;
     data.board = RequiredText(record, "board");

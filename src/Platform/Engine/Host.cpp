@@ -83,11 +83,7 @@ void Host::RunFrame(float delta) {
     RunFrameSteps();
 
     mainThread_->SetNow(time_.TimeAsDouble());
-    try {
-        mainThread_->Drain();
-    } catch (...) {
-        Report();
-    }
+    mainThread_->Drain();  // reports a failing action itself and runs the rest
 
     const double target = scheduler_->Now() + time_.DeltaTime();
     for (;;) {

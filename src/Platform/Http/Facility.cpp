@@ -39,6 +39,9 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool secure = false;  // sent over HTTPS
+    std::size_t maxBody = DefaultMaxBodyBytes;
+    bool bodyTooLarge = false;
     TransferResult result;
     Rx::Observer<TransferResult> observer;
 
@@ -50,8 +53,32 @@ struct Transfer {
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
-    transfer->result.Body.insert(transfer->result.Body.end(), data, data + size * count);
+    auto& body = transfer->result.Body;
+    if (size * count > transfer->maxBody - body.size()) {
+        transfer->bodyTooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    body.insert(body.end(), data, data + size * count);
     return size * count;
+}
+
+bool IsHttps(const std::string& url) {
+    return Lower(url.substr(0, 8)) == "https://";
+}
+
+// What a failed transfer reports, in words that say what happened.
+void DescribeFailure(const Transfer& transfer, CURLcode code, TransferResult& result) {
+    result.NetworkError = true;
+    if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.BodyTooLarge = true;
+        result.Body.clear();
+        result.Body.shrink_to_fit();
+        result.ErrorText = "The reply body is longer than the limit of " + std::to_string(transfer.maxBody) + " bytes";
+    } else if (transfer.secure && code == CURLE_UNSUPPORTED_PROTOCOL) {
+        result.ErrorText = "A redirect from HTTPS to another scheme was refused";
+    } else {
+        result.ErrorText = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+    }
 }
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -90,6 +117,7 @@ struct Facility::State {
     CURL* cookieKeeper = nullptr;  // an idle handle on the shared cookie store, to clear it
     std::map<CURL*, std::shared_ptr<Transfer>> transfers;
     std::function<bool()> reachability;
+    std::string certificateAuthorities;
 
     ~State() {
         for (auto& [easy, transfer] : transfers) curl_multi_remove_handle(multi, easy);
@@ -142,16 +170,24 @@ Rx::Observable<TransferResult> Facility::Send(TransferRequest request) {
                 return Rx::Disposable::Empty();
             }
             transfer->easy = easy;
+            transfer->secure = IsHttps(request.Url);
+            transfer->maxBody = request.MaxBodyBytes;
             curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            if (!state->certificateAuthorities.empty()) {
+                curl_easy_setopt(easy, CURLOPT_CAINFO, state->certificateAuthorities.c_str());
+            }
+            // A body meant for HTTPS never goes out in clear after a redirect.
+            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, transfer->secure ? "https" : "http,https");
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
             curl_easy_setopt(easy, CURLOPT_TIMEOUT, request.TimeoutSeconds);
+            // A body announced longer than the limit is refused before it comes.
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
             curl_easy_setopt(easy, CURLOPT_SHARE, state->share);
             curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -206,10 +242,7 @@ void Facility::Pump() {
     for (auto& [transfer, code] : finished) {
         state->Abort(transfer->easy);
         auto& result = transfer->result;
-        if (code != CURLE_OK) {
-            result.NetworkError = true;
-            result.ErrorText = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
-        }
+        if (code != CURLE_OK) DescribeFailure(*transfer, code, result);
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &result.StatusCode);
     }
     // Delivered after the bookkeeping, so that a subscriber may start or abort transfers at once.
@@ -237,6 +270,10 @@ void Facility::CloseIdleConnections() {
 
 void Facility::ClearCookies() {
     curl_easy_setopt(state_->cookieKeeper, CURLOPT_COOKIELIST, "ALL");
+}
+
+void Facility::SetCertificateAuthorities(std::string bundlePath) {
+    state_->certificateAuthorities = std::move(bundlePath);
 }
 
 bool Facility::IsInternetReachable() const {

@@ -15,6 +15,9 @@ namespace Korvane::Http {
 
 using Header = std::pair<std::string, std::string>;
 
+// The longest reply body a transfer takes unless its request asks for more.
+inline constexpr std::size_t DefaultMaxBodyBytes = std::size_t{8} * 1024 * 1024;
+
 struct TransferRequest {
     TransferRequest(std::string method = "GET", std::string url = {}, std::vector<Header> headers = {})
         : Method(std::move(method)), Url(std::move(url)), Headers(std::move(headers)) {}
@@ -25,10 +28,12 @@ struct TransferRequest {
     Maybe<std::vector<std::uint8_t>> Body;  // upload data; none sends no body
     long TimeoutSeconds = 0;                // 0: no limit
     bool UseHttpContinue = false;           // ask for a 100 (Continue) answer before sending the body
+    std::size_t MaxBodyBytes = DefaultMaxBodyBytes;  // a longer reply body aborts the transfer
 };
 
 struct TransferResult {
     bool NetworkError = false;  // the transfer failed below HTTP: ErrorText says why
+    bool BodyTooLarge = false;  // the failure was a reply body longer than MaxBodyBytes (NetworkError is set too)
     std::string ErrorText;
     long StatusCode = 0;
     std::vector<std::uint8_t> Body;
@@ -37,7 +42,9 @@ struct TransferResult {
 
 // The engine's HTTP facility: one curl multi handle, driven from the main thread. A transfer starts when its
 // stream is subscribed, moves on only inside Pump(), and delivers its one result there; disposing the
-// subscription aborts it. TLS peers and host names are always verified. Main thread only.
+// subscription aborts it. TLS peers and host names are always verified, and redirects keep the level of the
+// scheme: a request sent over HTTPS follows HTTPS only, one sent over HTTP follows HTTP or HTTPS. Main thread
+// only.
 class Facility {
 public:
     Facility();
@@ -61,6 +68,10 @@ public:
 
     // Forgets every stored cookie, for every host.
     void ClearCookies();
+
+    // A PEM bundle of certificate authorities that TLS peers may also be signed by (a private backend's own
+    // authority); empty: the system's alone. Verification stays on either way. For transfers started later.
+    void SetCertificateAuthorities(std::string bundlePath);
 
     // Whether the device reports a route to the internet.
     bool IsInternetReachable() const;

@@ -1,5 +1,7 @@
 #include "Platform/Rx/Scheduler.h"
 
+#include "Platform/Rx/Observer.h"
+
 namespace Korvane::Rx {
 
 SchedulerPtr ImmediateScheduler::Instance() {
@@ -18,13 +20,13 @@ Disposable ImmediateScheduler::Schedule(double, std::function<void()> action) {
 }
 
 Disposable MainThreadQueue::Schedule(std::function<void()> action) {
-    auto cancelled = std::make_shared<bool>(false);
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({std::move(action), cancelled});
     }
-    // Cancelling happens on the main thread, where the flag is also read.
-    return Disposable::Create([cancelled] { *cancelled = true; });
+    // Read on the main thread; a subscription may be disposed on any thread.
+    return Disposable::Create([cancelled] { cancelled->store(true, std::memory_order_release); });
 }
 
 Disposable MainThreadQueue::Schedule(double, std::function<void()> action) { return Schedule(std::move(action)); }
@@ -42,9 +44,13 @@ std::size_t MainThreadQueue::Drain() {
     }
     std::size_t ran = 0;
     for (auto& item : batch) {
-        if (item.cancelled && *item.cancelled) continue;
-        item.action();
+        if (item.cancelled && item.cancelled->load(std::memory_order_acquire)) continue;
         ++ran;
+        try {
+            item.action();
+        } catch (...) {
+            ReportUnhandledError(std::current_exception());
+        }
     }
     return ran;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,7 +37,9 @@ public:
 };
 
 // Work handed to the main thread: any thread may post, the host drains it once per frame on the main
-// thread. Actions posted while a drain runs wait for the next drain.
+// thread. Actions posted while a drain runs wait for the next drain. An action that throws is reported as an
+// unhandled error and the rest of the batch still runs. Cancelling a scheduled action may happen on any
+// thread.
 class MainThreadQueue final : public Scheduler {
 public:
     double Now() const override { return now_; }
@@ -54,7 +57,7 @@ public:
 private:
     struct Item {
         std::function<void()> action;
-        std::shared_ptr<bool> cancelled;
+        std::shared_ptr<std::atomic<bool>> cancelled;
     };
     mutable std::mutex mutex_;
     std::vector<Item> queue_;

@@ -4,7 +4,7 @@
 
 #include "Foundation/Utilities/Configuration.h"
 #include "Foundation/Utilities/StringExtensions.h"
-#include "Foundation/Web/LogEntries.h"
+#include "Foundation/Web/Masking.h"
 #include "Services/Infrastructure/Dtos/UserData.h"
 
 namespace Korvane::Tallorin::Services::Dtos {
@@ -78,7 +78,7 @@ User User::BuildFromUserData(const Infrastructure::Dtos::UserData& data) {
 
 std::string ToString(const User& user) {
     return fmt::format("Id: {0} / Session: {1}/ Username: {2}/ Email: {3}/", user.Id,
-                       Web::Client::LogEntries::Cut(user.Session), user.Username, user.Email) +
+                       Web::Client::Masking::Cut(user.Session), user.Username, user.Email) +
            fmt::format("Country: {0}/ Device Language: {1}/ Has Password: {2}/", user.Country, user.DeviceLanguage,
                        Word(user.HasPassword)) +
            fmt::format("Expiration Time: {0}/ Join Date: {1}/ Facebook Name: {2}/", Date(user.ExpirationTime),

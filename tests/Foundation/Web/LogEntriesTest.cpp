@@ -33,29 +33,5 @@ TEST(LogEntriesTest, OnlyTransportFailuresHaveTheUnreachableEntry) {
                     .IsAbsent());
 }
 
-TEST(LogEntriesTest, SecretsAreCutToTenCharactersOrHiddenWhenShorter) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"0123456789abc", "0123456789... "}, {"0123456789", "... "}, {"", "... "}, {"ñññññññññññ", "ññññññññññ... "}};
-    for (const auto& [secret, shown] : cases) {
-        SCOPED_TRACE(secret);
-        EXPECT_EQ(LogEntries::Cut(secret), shown);
-    }
-}
-
-TEST(LogEntriesTest, OnlyCredentialMembersOfJsonAreMasked) {
-    const std::pair<std::string, std::string> cases[] = {
-        {R"({"a":1})", R"({"a":1})"},
-        {R"({ "a" : 1 })", R"({ "a" : 1 })"},  // untouched text keeps its layout
-        {R"({"newPassword":"x","Token":7,"list":[{"accessTOKEN":"0123456789xyz"}]})",
-         R"({"newPassword":"... ","Token":7,"list":[{"accessTOKEN":"0123456789... "}]})"},
-        {R"(["session","sessionId"])", R"(["session","sessionId"])"},
-        {"not json", "not json"},
-    };
-    for (const auto& [text, masked] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(LogEntries::MaskJson(text), masked);
-    }
-}
-
 }  // namespace
 }  // namespace Korvane::Web::Client

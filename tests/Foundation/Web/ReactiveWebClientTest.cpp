@@ -143,12 +143,32 @@ TEST_F(ReactiveWebClientTest, CredentialsAreCutBeforeTheyAreLogged) {
     EXPECT_NE(received[0].Body.find("hunter2"), std::string::npos);
 }
 
-TEST_F(ReactiveWebClientTest, ABodyThatIsNotJsonIsLoggedAsItIs) {
+TEST_F(ReactiveWebClientTest, ABodyThatIsNotJsonHasItsSecretFormsMasked) {
     backend.Answer("POST", "/text", Reply{200, "token=abcdefghijklmno", {}, "text/plain"});
-    Run(client->Post(Url("/text"))->SendJson("password=x"));
+    Run(client->Post(Url("/text"))->SendJson("user=ann&password=x"));
     ASSERT_EQ(logger->entries.size(), 2u);
-    EXPECT_NE(logger->entries[0].find("\n--------PAYLOAD----------\npassword=x\n\n"), std::string::npos);
-    EXPECT_NE(logger->entries[1].find("\n--------BODY----------\ntoken=abcdefghijklmno\n\n"), std::string::npos);
+    EXPECT_NE(logger->entries[0].find("\n--------PAYLOAD----------\nuser=ann&password=... \n\n"), std::string::npos);
+    EXPECT_NE(logger->entries[1].find("\n--------BODY----------\ntoken=abcdefghij... \n\n"), std::string::npos);
+}
+
+// Only the secret values change: spacing, number forms and escapes stay as they were sent and received.
+TEST_F(ReactiveWebClientTest, ALoggedJsonBodyKeepsEveryByteButItsSecrets) {
+    const std::string reply =
+        "{\n  \"id\" : 1.0E2,\n  \"name\":\"caf\\u00e9\\/\",\n  \"jwt_token\" : \"abcdefghijklmnop\"\n}";
+    const std::string sent = "[ {\"n\":-0.50, \"sessionToken\" : \"s\\u00f10123456789\"} ]";
+    backend.Answer("POST", "/bytes", Reply{200, reply});
+    Run(client->Post(Url("/bytes"))->SendJson(sent));
+    ASSERT_EQ(logger->entries.size(), 2u);
+    EXPECT_NE(logger->entries[0].find(
+                  "PAYLOAD----------\n[ {\"n\":-0.50, \"sessionToken\" : \"s\\u00f101234567... \"} ]\n\n"),
+              std::string::npos)
+        << logger->entries[0];
+    EXPECT_NE(logger->entries[1].find(
+                  "BODY----------\n{\n  \"id\" : 1.0E2,\n  \"name\":\"caf\\u00e9\\/\",\n  \"jwt_token\" : "
+                  "\"abcdefghij... \"\n}\n\n"),
+              std::string::npos)
+        << logger->entries[1];
+    EXPECT_EQ(backend.Requests().at(0).Body, sent);
 }
 
 TEST_F(ReactiveWebClientTest, EverySubscriptionSendsAgainWithTheBodyOfItsCall) {
@@ -286,12 +306,30 @@ TEST_F(ReactiveWebClientTest, TransportFailuresAreNetworkExceptions) {
         SCOPED_TRACE(name);
         logger->entries.clear();
         auto recorder = Run(request->Send());
-        bool matched = IfError<Error::NetworkException>(recorder->Error(),
-                                                        [](const auto& e) { EXPECT_FALSE(e.Description().empty()); });
+        bool matched = IfError<Error::NetworkException>(recorder->Error(), [](const auto& e) {
+            EXPECT_FALSE(e.Description().empty());
+            EXPECT_EQ(e.what(), e.Description());  // what an unhandled-error line prints
+        });
         EXPECT_TRUE(matched);
         ASSERT_EQ(logger->entries.size(), 2u);
         EXPECT_EQ(logger->entries[1], "Could not reach " + request->GetAbsUrl() + " .Check connection.");
     }
+}
+
+TEST_F(ReactiveWebClientTest, AReplyBodyLongerThanTheClientTakesFailsTheSend) {
+    Reply big{200, std::string(1001, 'x'), {}, "text/plain"};
+    big.Chunked = true;
+    backend.Answer("GET", "/big", big);
+    auto small = ReactiveWebClientBuilder::New().WithLogger(logger).WithMaxResponseBytes(1000).Build();
+    auto recorder = Run(small->Get(Url("/big"))->Send());
+    EXPECT_TRUE(recorder->FailedWith<Error::ResponseBodyTooLargeException>());
+    EXPECT_EQ(recorder->ErrorMessage(), "The response body is longer than the limit of 1000 bytes.");
+    EXPECT_EQ(logger->entries.size(), 1u);  // the request only: there is no response to show
+
+    small->SetMaxResponseBytes(1001);
+    auto taken = Run(small->Get(Url("/big"))->Send());
+    ASSERT_EQ(taken->Values().size(), 1u);
+    EXPECT_EQ(taken->Values()[0].Body().size(), 1001u);
 }
 
 TEST_F(ReactiveWebClientTest, NoReachabilityFailsBeforeAnyTransfer) {

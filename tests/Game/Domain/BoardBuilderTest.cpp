@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Domain/BoardData.h"
 #include "Game/Domain/BoardFormatError.h"
 #include "Game/Domain/Boards.h"
 #include "Game/Domain/LanguageDistributions.h"
@@ -208,6 +209,26 @@ TEST(BoardBuilderTest, DamagedBodiesNeverFailOtherwise) {
         }
     }
     EXPECT_GT(built, 0);
+}
+
+// The board reader has the JSON model's limits: nothing after the value, not even behind a NUL byte, and no
+// nesting deeper than 256.
+TEST(BoardBuilderTest, TheBoardReaderRefusesWhatTheJsonModelRefuses) {
+    using namespace std::string_literals;
+    const std::string record = R"({"board":")" + kSixteen + R"(","board_words":"ab")";
+    const auto nested = [&](int depth) {
+        return record + R"(,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    EXPECT_EQ(BoardData::FromJson(nested(200)).board, kSixteen);
+    const std::pair<std::string, std::string> refused[] = {
+        {"500 nested arrays", nested(500)},
+        {"a second record behind a NUL byte", record + "}\0{\"board\":"s},
+        {"garbage behind a NUL byte", record + "}\0garbage"s},
+    };
+    for (const auto& [name, body] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(BoardData::FromJson(body), BoardFormatError);
+    }
 }
 
 TEST(BoardBuilderTest, ReportsTheLetterThatIsMissing) {

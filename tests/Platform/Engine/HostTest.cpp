@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -212,6 +213,18 @@ TEST(HostTest, DeliversAPostFromAnotherThreadOnTheNextFrame) {
     EXPECT_EQ(delivered, 0);
     host.RunFrame(0.1f);
     EXPECT_EQ(delivered, 1);
+}
+
+TEST(HostTest, APostedActionThatThrowsLeavesTheRestOfTheFramesPostsToRun) {
+    Testing::CapturedErrors errors;
+    Host host;
+    std::vector<int> ran;
+    host.MainThread()->Post([&] { ran.push_back(1); });
+    host.MainThread()->Post([] { throw std::runtime_error("boom"); });
+    host.MainThread()->Post([&] { ran.push_back(3); });
+    host.RunFrame(0.1f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    EXPECT_EQ(errors.Count(), 1u);
 }
 
 TEST(HostTest, StopsAFrameStepThatIsDisposedWhileItRuns) {

@@ -6,6 +6,7 @@
 #include "Platform/Http/Facility.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
+#include "Support/TestCertificate.h"
 
 namespace Korvane::Http {
 namespace {
@@ -151,6 +152,94 @@ TEST_F(FacilityTest, CookiesAreKeptUntilTheCacheIsCleared) {
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[1].Header("Cookie"), Maybe<std::string>("qz=abc"));
     EXPECT_TRUE(received[2].Header("Cookie").IsAbsent());
+}
+
+// A body meant for HTTPS (a password, a token) must never be re-sent in clear by a redirect.
+TEST_F(FacilityTest, RedirectsKeepTheLevelOfTheScheme) {
+    Testing::TestCertificate certificate;
+    Testing::TestBackend secure(certificate);
+    secure.Start();
+    facility.SetCertificateAuthorities(certificate.PemPath());
+    for (auto* server : {&backend, &secure}) {
+        server->Answer("POST", "/to-http", Reply{307, "", {{"Location", backend.BaseUrl() + "/landing"}}});
+        server->Answer("POST", "/to-https", Reply{307, "", {{"Location", secure.BaseUrl() + "/landing"}}});
+        server->Answer("POST", "/landing", Reply{200, "landed"});
+    }
+    struct Case {
+        std::string from;
+        std::string path;
+        bool followed;
+    };
+    const Case cases[] = {{secure.BaseUrl(), "/to-http", false},
+                          {secure.BaseUrl(), "/to-https", true},
+                          {backend.BaseUrl(), "/to-http", true},
+                          {backend.BaseUrl(), "/to-https", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from + c.path);
+        backend.ClearLog();
+        secure.ClearLog();
+        TransferRequest request{"POST", c.from + c.path};
+        request.Body = Bytes(R"({"password":"hunter2"})");
+        auto result = Exchange(request);
+        std::size_t landed = 0;
+        for (auto* server : {&backend, &secure}) {
+            for (const auto& received : server->Requests()) landed += received.Path == "/landing";
+        }
+        if (c.followed) {
+            EXPECT_FALSE(result.NetworkError) << result.ErrorText;
+            EXPECT_EQ(Text(result.Body), "landed");
+            EXPECT_EQ(landed, 1u);
+        } else {
+            EXPECT_TRUE(result.NetworkError);
+            EXPECT_EQ(result.ErrorText, "A redirect from HTTPS to another scheme was refused");
+            EXPECT_EQ(landed, 0u);
+        }
+    }
+    facility.CloseIdleConnections();
+    facility.SetCertificateAuthorities({});
+    secure.ClearLog();
+    // Without its authority the same peer is not trusted.
+    auto untrusted = Exchange({"POST", secure.BaseUrl() + "/landing"});
+    EXPECT_TRUE(untrusted.NetworkError);
+    EXPECT_EQ(secure.RequestCount(), 0u);
+    facility.CloseIdleConnections();
+}
+
+TEST_F(FacilityTest, AReplyBodyLongerThanTheLimitAbortsTheTransfer) {
+    struct Case {
+        std::string name;
+        std::size_t size;
+        bool chunked;
+        std::size_t limit;
+        bool taken;
+    };
+    const std::size_t eightMiB = DefaultMaxBodyBytes;
+    const Case cases[] = {
+        {"at the limit, chunked", 1000, true, 1000, true},
+        {"over the limit, chunked", 1001, true, 1000, false},
+        {"at the limit, announced", 1000, false, 1000, true},
+        {"over the limit, announced", 1001, false, 1000, false},
+        {"over the default limit, chunked", eightMiB + 1, true, eightMiB, false},
+        {"over the default limit, announced", eightMiB + 1, false, eightMiB, false},
+        {"a caller that asks for more", eightMiB + 1, true, 2 * eightMiB, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply reply{200, std::string(c.size, 'x'), {}, "text/plain"};
+        reply.Chunked = c.chunked;
+        backend.Answer("GET", "/big", reply);
+        TransferRequest request{"GET", backend.BaseUrl() + "/big"};
+        if (c.limit != eightMiB) request.MaxBodyBytes = c.limit;
+        auto result = Exchange(request);
+        EXPECT_EQ(result.NetworkError, !c.taken);
+        EXPECT_EQ(result.BodyTooLarge, !c.taken);
+        EXPECT_EQ(result.Body.size(), c.taken ? c.size : 0u);
+        if (!c.taken) {
+            EXPECT_EQ(result.ErrorText,
+                      "The reply body is longer than the limit of " + std::to_string(c.limit) + " bytes");
+        }
+        facility.CloseIdleConnections();  // an aborted transfer leaves nothing half-read behind
+    }
 }
 
 TEST_F(FacilityTest, ReachabilityCanBeReplacedAndRestored) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "Platform/Engine/CapturedErrors.h"
 #include "Platform/Rx/Rx.h"
 #include "Support/Recorder.h"
 
@@ -123,6 +126,39 @@ TEST(MainThreadQueueTest, WorkPostedDuringADrainWaitsForTheNextOne) {
     EXPECT_EQ(runs, 1);
     queue.Drain();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(MainThreadQueueTest, AnActionThatThrowsIsReportedAndTheRestOfTheBatchStillRuns) {
+    Testing::CapturedErrors errors;
+    MainThreadQueue queue;
+    std::vector<int> ran;
+    queue.Post([&] { ran.push_back(1); });
+    queue.Post([] { throw std::runtime_error("posted action failed"); });
+    queue.Schedule([&] { ran.push_back(3); });
+    queue.Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    ASSERT_EQ(errors.Count(), 1u);
+    EXPECT_EQ(errors.Message(0), "posted action failed");
+}
+
+// The main thread reads the cancel flag while a worker writes it; run under ThreadSanitizer to see the race.
+TEST(MainThreadQueueTest, AScheduledActionMayBeCancelledFromAnotherThread) {
+    MainThreadQueue queue;
+    std::atomic<int> ran{0};
+    std::vector<Disposable> scheduled;
+    for (int i = 0; i < 200; ++i) scheduled.push_back(queue.Schedule([&ran] { ++ran; }));
+    std::thread worker([&scheduled] {
+        for (auto& action : scheduled) action.Dispose();
+    });
+    queue.Drain();  // each action runs or is skipped, whichever comes first
+    worker.join();
+    EXPECT_LE(ran.load(), 200);
+
+    ran = 0;
+    auto cancelled = queue.Schedule([&ran] { ++ran; });
+    std::thread([&cancelled] { cancelled.Dispose(); }).join();
+    EXPECT_EQ(queue.Drain(), 0u);
+    EXPECT_EQ(ran.load(), 0);
 }
 
 }  // namespace

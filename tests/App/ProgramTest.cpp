@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    bool exited = false;  // on its own, not by a signal or by the test's deadline
+    int status = -1;
+    std::string standardError;
+};
+
+// Starts the program with the arguments; after `signalAfter` (when set) sends it the signal; waits at most
+// `deadline` for it to end, then kills it.
+Outcome Start(const std::vector<std::string>& arguments, int signal = 0,
+              std::chrono::milliseconds signalAfter = std::chrono::milliseconds(0),
+              std::chrono::seconds deadline = std::chrono::seconds(20)) {
+    int errors[2];
+    if (pipe2(errors, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> texts{TALLORIN_PROGRAM};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, TALLORIN_PROGRAM, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(errors[1]);
+    Outcome run;
+    if (spawned != 0) {
+        close(errors[0]);
+        return run;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    bool signalled = signal == 0;
+    int status = 0;
+    while (true) {
+        pollfd readable{errors[0], POLLIN, 0};
+        if (poll(&readable, 1, 10) > 0) {
+            char buffer[4096];
+            const ssize_t got = read(errors[0], buffer, sizeof buffer);
+            if (got > 0) run.standardError.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        if (!signalled && elapsed >= signalAfter) {
+            kill(pid, signal);
+            signalled = true;
+        }
+        if (elapsed > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            close(errors[0]);
+            return run;
+        }
+    }
+    char buffer[4096];
+    for (ssize_t got; (got = read(errors[0], buffer, sizeof buffer)) > 0;) {
+        run.standardError.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(errors[0]);
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Frames without end: only a signal can stop the program in time.
+TEST(ProgramTest, AHeadlessRunStopsAtSigtermOrSigintLikeTheFrameLoop) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        Outcome run = Start({"--frames", "999999999999"}, signal, std::chrono::milliseconds(500));
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+TEST(ProgramTest, ARefusedArgumentIsEchoedCutTo200Characters) {
+    const std::string n = "\u00f1";
+    std::string twoHundred;
+    for (int i = 0; i < 200; ++i) twoHundred += n;
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(500, 'x'), "'" + std::string(200, 'x') + "...'"},
+        {twoHundred + n, "'" + twoHundred + "...'"},
+        {twoHundred, "'" + twoHundred + "'"},
+        {"--bogus", "'--bogus'"},
+    };
+    for (const auto& [argument, echoed] : cases) {
+        SCOPED_TRACE(argument.size());
+        Outcome run = Start({argument});
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.standardError.find("unknown or incomplete option " + echoed + "\n"), std::string::npos)
+            << run.standardError.substr(0, 300);
+    }
+}
+
+}  // namespace
