@@ -4,7 +4,8 @@
 #include "Foundation/Web/Errors.h"
 #include "Foundation/Web/HttpStatusCode.h"
 #include "Foundation/Web/UrlEncoding.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
+#include "Platform/Text/Utf8.h"
 
 namespace Korvane::Web::Client::LogEntries {
 
@@ -58,13 +59,8 @@ std::string StatusBlock(std::int32_t status, const std::string& body) {
 }  // namespace
 
 std::string Cut(std::string_view secret) {
-    std::size_t points = 0;
-    for (std::size_t i = 0; i < secret.size(); ++i) {
-        if ((static_cast<unsigned char>(secret[i]) & 0xC0) == 0x80) continue;
-        if (points == kShown) return std::string(secret.substr(0, i)) + "... ";
-        ++points;
-    }
-    return "... ";
+    if (Text::CodePointCount(secret) <= kShown) return "... ";
+    return std::string(Text::FirstCodePoints(secret, kShown)) + "... ";
 }
 
 std::string MaskJson(const std::string& text) {
