@@ -18,6 +18,7 @@
 #include "Game/Domain/Core.h"
 #include "Game/Domain/RoundFakes.h"
 #include "Support/Recorder.h"
+#include "Support/SeededRandom.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
 namespace {
@@ -278,6 +279,7 @@ TEST_F(GrantedWordsPresenterTest, TracingTheLastGrantedWordAgainAfterItWasTakenD
 }
 
 TEST_F(GrantedWordsPresenterTest, TheKeyTileIsAnyOfTheWordsTiles) {
+    Generic::Math::MathHelper::Random().seed(Korvane::Testing::kRandomSeed);
     const auto letters = Round::LettersOf("CATS", board);
     std::set<std::pair<int, int>> keys;
     for (int k = 0; k < 200; ++k) {
