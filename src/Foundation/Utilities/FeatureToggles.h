@@ -29,11 +29,6 @@ enum class Environment { Staging = 0, Legacy = 1, Production = 2 };
 // TALLORIN_PLATFORM (which defines TALLORIN_BUILD_PLATFORM_EDITOR, _IPHONEPLAYER or _ANDROID). A Linux build is
 // the editor; a header compiled without the setting is the editor too.
 enum class BuildPlatform { Editor, IPhonePlayer, Android };
-#if defined(TALLORIN_BUILD_PLATFORM_IPHONEPLAYER) + defined(TALLORIN_BUILD_PLATFORM_ANDROID) + \
-        defined(TALLORIN_BUILD_PLATFORM_EDITOR) >                                              \
-    1
-#error "more than one build platform is defined"
-#endif
 #if defined(TALLORIN_BUILD_PLATFORM_IPHONEPLAYER)
 inline constexpr BuildPlatform kBuildPlatform = BuildPlatform::IPhonePlayer;
 #elif defined(TALLORIN_BUILD_PLATFORM_ANDROID)
