@@ -55,6 +55,7 @@ public:
         return Rx::Observable<bool>::Return(true);
     }
     void LoadVideoReward(const std::string& space) override { calls.push_back("LoadVideoReward " + space); }
+    void LoadInterstitial(const std::string& space) override { calls.push_back("LoadInterstitial " + space); }
     Rx::Observable<bool> ShowVideoReward(const std::string& space) override {
         return Rx::Observable<bool>::Defer([this, space] {
             calls.push_back("ShowVideoReward " + space);
@@ -67,6 +68,8 @@ public:
     Rx::Observable<Rx::Unit> OnVideoRewardCanceled(const std::string& space) override {
         return canceled[space].AsObservable();
     }
+    Rx::Observable<Rx::Unit> OnStoryInterstitialClosed() override { return storyInterstitialClosed.AsObservable(); }
+    Rx::Observable<Rx::Unit> OnStoryInterstitialFailed() override { return storyInterstitialFailed.AsObservable(); }
 
     // What the ad space reports.
     void CompleteVideo(const std::string& space) { granted[space].OnNext(Rx::unit); }
@@ -80,12 +83,27 @@ public:
     std::vector<std::string> calls;
     std::map<std::string, Rx::Subject<Rx::Unit>> granted;
     std::map<std::string, Rx::Subject<Rx::Unit>> canceled;
+    Rx::Subject<Rx::Unit> storyInterstitialClosed;
+    Rx::Subject<Rx::Unit> storyInterstitialFailed;
 };
 
 class FakeAdsMetrics final : public Tallorin::Services::AdsMetrics {
 public:
+    using AdPlacement = Tallorin::Services::AdPlacement;
+    void RequestInterstitialError(AdPlacement placement) override { Record("RequestInterstitialError", placement); }
+    void RequestInterstitialSuccess(AdPlacement placement) override { Record("RequestInterstitialSuccess", placement); }
+    void BannerImpression(AdPlacement placement) override { Record("BannerImpression", placement); }
+    void InterstitialImpression(AdPlacement placement) override { Record("InterstitialImpression", placement); }
+    void QuestVideoReward(const std::string& questName) override { calls.push_back("QuestVideoReward " + questName); }
     void ClassicVideoReward() override { ++classicVideoRewards; }
     int classicVideoRewards = 0;
+    // The other calls, as "BannerImpression 1" (the placement's value).
+    std::vector<std::string> calls;
+
+private:
+    void Record(const char* call, AdPlacement placement) {
+        calls.push_back(std::string(call) + " " + std::to_string(static_cast<int>(placement)));
+    }
 };
 
 // The power-up tutorials seen by the account; the fetch answers at once, or fails when told to.
