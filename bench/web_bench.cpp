@@ -11,7 +11,7 @@
 #include "Foundation/Logging/LogTool.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Platform/Http/Facility.h"
-#include "Support/TestBackend.h"
+#include "backend/Server.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ public:
 
 struct Backend {
     Backend() {
-        server.Answer("GET", "/api/board/es", Testing::Reply{200, kBody});
+        server.Answer("GET", "/api/board/es", Backend::Reply{200, kBody});
         server.Start();
         Http::Facility::Default().SetReachability([] { return true; });
         Generic::Logger::LogTool::SetLogger(std::make_shared<NullText>());
@@ -68,7 +68,7 @@ struct Backend {
         Generic::Logger::LogTool::Reset();
     }
     std::string Url() const { return server.BaseUrl() + "/api/board/es?lang=es"; }
-    Testing::TestBackend server;
+    Backend::Server server;
 };
 
 template <class T>

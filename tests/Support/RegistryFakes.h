@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -106,8 +107,44 @@ private:
     }
 };
 
+// An account service of which nothing is asked but what a fake below overrides: counters read "0", flags false.
+class InertAccountService : public Tallorin::Services::AccountService {
+public:
+    void SaveShowingFacebookName(bool) override {}
+    void SaveShowingFacebookAvatar(bool) override {}
+    bool GetTutorialFinished() override { return false; }
+    bool GetIsShowingFacebookName() override { return false; }
+    bool GetIsShowingFacebookAvatar() override { return false; }
+    std::string GetMarkPowerUpAmount() override { return "0"; }
+    std::string GetDoubleScoreAmount() override { return "0"; }
+    std::string GetSuggestWordsAmount() override { return "0"; }
+    std::string GetTimeFreezeAmount() override { return "0"; }
+    std::string GetGrantWordsAmount() override { return "0"; }
+    std::string GetCoinsAmount() override { return "0"; }
+    void SetMarkWordPowerUpAmount(std::int32_t) override {}
+    void SetDoubleScoreAmount(std::int32_t) override {}
+    void SetSuggestWordsAmount(std::int32_t) override {}
+    void SetTimeFreezeAmount(std::int32_t) override {}
+    void SetGrantWordsAmount(std::int32_t) override {}
+    void SetCoinsAmount(std::int32_t) override {}
+    Rx::Observable<bool> IsQuestTutorialSeen() override { return Rx::Observable<bool>::Return(false); }
+    void SeeTutorial(PowerUp) override {}
+    Rx::Observable<std::map<PowerUp, bool>> FetchPowerupsTutorial() override {
+        return Rx::Observable<std::map<PowerUp, bool>>::Return({});
+    }
+    void SetQuestTutorialSeen() override {}
+    void SetUserIsBuyer() override {}
+    bool GetIsUserBuyer() override { return false; }
+    void SetHasRated() override {}
+    Rx::Observable<bool> GetHasRated() override { return Rx::Observable<bool>::Return(false); }
+    bool IsAvailableForPublicMatching() override { return true; }
+    void ToggleAvailableForPublicMatching(bool) override {}
+    void SetUserBuyAdsFree() override {}
+    bool GetUserHasAdsFree() override { return false; }
+};
+
 // The power-up tutorials seen by the account; the fetch answers at once, or fails when told to.
-class FakeAccountService final : public Tallorin::Services::AccountService {
+class FakeAccountService final : public InertAccountService {
 public:
     Rx::Observable<std::map<PowerUp, bool>> FetchPowerupsTutorial() override {
         ++fetches;
@@ -210,7 +247,13 @@ public:
 class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
 class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
 class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {};
-class NoLocalization final : public Shell::Registry::LocalizationService {};
+// Every id is its own text.
+class NoLocalization final : public Shell::Registry::LocalizationService {
+public:
+    std::string Translate(const std::string& key) override { return key; }
+    std::string TranslateWithDefault(const std::string& key, const std::string&) override { return key; }
+    bool KeyExist(const std::string&) override { return true; }
+};
 
 // The registry over one engine host: its frame timeline, its back key, and the stand-ins above.
 class FakeServicesProvider final : public Shell::Registry::ServicesProvider {

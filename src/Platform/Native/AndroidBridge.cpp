@@ -3,6 +3,9 @@
 #include "Platform/Native/AdsAndroidPlugin.h"
 #include "Platform/Native/AppRaterPlugin.h"
 #include "Platform/Native/LocalNotificationPlugin.h"
+#include "Platform/Native/SecureStoragePlugin.h"
+#include "Platform/Native/SharedAccountPlugin.h"
+#include "Platform/Native/UniqueIdPlugin.h"
 
 namespace Korvane::Native::Android {
 
@@ -45,6 +48,9 @@ void DefineShippedPlugins(JavaVm& vm) {
          {AdsAndroidPlugin::AdapterClass, AdsAndroidPlugin::SpaceClass, AdsAndroidPlugin::EventClass}) {
         vm.Define(className, ads);
     }
+    vm.Define(UniqueIdPlugin::ClassName, std::make_shared<UniqueIdPlugin>());
+    vm.Define(SharedAccountPlugin::ClassName, std::make_shared<SharedAccountPlugin>());
+    vm.Define(SecureStoragePlugin::ClassName, std::make_shared<SecureStoragePlugin>());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace Korvane::Generic::Http {
 namespace {
 
 using Testing::Recorder;
-using Testing::Reply;
+using Backend::Reply;
 using Web::Client::NetworkNotReachable;
 using namespace Web::Client::ReactiveExtensions;
 
