@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "Platform/Text/Ascii.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,13 +13,6 @@
 namespace Korvane::Backend {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 RecordedRequest Record(const httplib::Request& request) {
     RecordedRequest recorded;
@@ -36,7 +31,7 @@ RecordedRequest Record(const httplib::Request& request) {
 
 Maybe<std::string> RecordedRequest::Header(const std::string& name) const {
     for (const auto& [n, v] : Headers) {
-        if (Lower(n) == Lower(name)) return v;
+        if (Text::EqualsIgnoringAsciiCase(n, name)) return v;
     }
     return {};
 }

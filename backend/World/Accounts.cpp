@@ -3,18 +3,12 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "Platform/Text/Ascii.h"
 #include "backend/World/Secrets.h"
 
 namespace Korvane::Backend {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -61,9 +55,8 @@ Accounts::User* Accounts::Find(std::int64_t id) {
 
 // E-mails compare without their ASCII case.
 Maybe<std::int64_t> Accounts::IdOfEmail(const std::string& email) const {
-    const std::string wanted = Lower(email);
     for (const auto& [id, user] : users_) {
-        if (Lower(user.Email) == wanted) return id;
+        if (Text::EqualsIgnoringAsciiCase(user.Email, email)) return id;
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 #include "Foundation/Utilities/Configuration.h"
 #include "Foundation/Utilities/StringExtensions.h"
-#include "Services/Infrastructure/AnswerReading.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 
@@ -18,8 +18,8 @@ const std::string& Flag(bool value) {
 }
 
 Maybe<bool> ReadFlag(const std::string& text) {
-    if (AnswerReading::SameName(text, "true")) return true;
-    if (AnswerReading::SameName(text, "false")) return false;
+    if (Text::EqualsIgnoringAsciiCase(text, "true")) return true;
+    if (Text::EqualsIgnoringAsciiCase(text, "false")) return false;
     return {};
 }
 

@@ -1,7 +1,7 @@
 #include "Services/Infrastructure/EngineInMemoryAccountService.h"
 
 #include "Foundation/Utilities/Configuration.h"
-#include "Services/Infrastructure/AnswerReading.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 
@@ -23,7 +23,7 @@ std::string EngineInMemoryAccountService::Amount(std::string_view key) const {
 }
 
 bool EngineInMemoryAccountService::TextFlag(const std::string& key) const {
-    return AnswerReading::SameName(preferences_->GetString(key, "false"), "true");
+    return Text::EqualsIgnoringAsciiCase(preferences_->GetString(key, "false"), "true");
 }
 
 bool EngineInMemoryAccountService::IsOne(std::string_view key) const {

@@ -1,7 +1,7 @@
 #include "Shell/Registry/EngineLocalizationService.h"
 
 #include "Foundation/Localization/TranslatorProvider.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Tallorin::Shell::Registry {
 

@@ -7,20 +7,10 @@
 #include "Authentication/Platform/Security/SecureStorageFactory.h"
 #include "Platform/Native/AndroidBridge.h"
 #include "Platform/Native/UniqueIdPlugin.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Utils::UniqueId {
 
-namespace {
-bool IsNullWord(const std::string& text) {
-    static constexpr char word[] = "null";
-    if (text.size() != 4) return false;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != word[i]) return false;
-    }
-    return true;
-}
-}  // namespace
 
 UniqueIdProvider::UniqueIdProvider()
     : UniqueIdProvider(Platform::Security::SecureStorageFactory::Get(), Generic::kBuildPlatform) {}
@@ -47,7 +37,7 @@ std::string UniqueIdProvider::GetDefaultUniqueId() {
 Maybe<std::string> UniqueIdProvider::AndroidId() const {
     Native::Android::JavaClass uniqueId(Native::Android::UniqueIdPlugin::ClassName);
     auto answer = uniqueId.CallStatic<Maybe<std::string>>("getAndroidId");
-    if (!answer || *answer == SharedAndroidId || IsNullWord(*answer)) return {};
+    if (!answer || *answer == SharedAndroidId || Text::ToLowerAscii(*answer) == "null") return {};
     return answer;
 }
 
