@@ -15,8 +15,10 @@ namespace Masking = Web::Client::Masking;
 
 // The start of a JFIF file: as its bytes stand, and as they read when taken as UTF-8 text (four replacement
 // characters for the bytes that are no UTF-8).
-constexpr std::string_view kRawJfif("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
-constexpr std::string_view kDecodedJfif("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\x00\x10JFIF\x00", 21);
+constexpr char kRawJfifBytes[] = "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00";
+constexpr char kDecodedJfifBytes[] = "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\x00\x10JFIF\x00";
+constexpr std::string_view kRawJfif(kRawJfifBytes, sizeof kRawJfifBytes - 1);
+constexpr std::string_view kDecodedJfif(kDecodedJfifBytes, sizeof kDecodedJfifBytes - 1);
 
 constexpr std::string_view kTokenMembers[] = {"jwt_token", "refresh_token", "jwtToken", "access_token",
                                               "session",   "installationId", "InstallationId"};

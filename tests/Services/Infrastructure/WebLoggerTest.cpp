@@ -66,6 +66,17 @@ TEST(WebLoggerTest, EachMessageIsOneLineOfTheInAppLogAndThenOfTheConsole) {
 
 class SecretsOfALogInTest : public Testing::ClientLayerFixture {};
 
+TEST_F(SecretsOfALogInTest, AnImageFetchedOverTheWireIsLoggedAsTheNoteAlone) {
+    const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01", 13) + std::string(200, '\x7F');
+    backend.Answer("GET", "/avatar.jpg", Backend::Reply{200, jpeg, {}, "image/jpeg"});
+    auto fetched = Run(plainClient->Get(backend.BaseUrl() + "/avatar.jpg")->Send());
+    ASSERT_EQ(fetched->Values().size(), 1u);
+    EXPECT_EQ(fetched->Values()[0].Body(), jpeg);
+    ASSERT_EQ(console.Lines().size(), 2u);
+    EXPECT_NE(console.Lines()[0].find("[REQ] GET"), std::string::npos);
+    EXPECT_EQ(console.Lines()[1], "Image fetched");
+}
+
 // A whole account's life over the wire: no line of the web log, the in-app log or the console holds a whole
 // token, session, password or installation id.
 TEST_F(SecretsOfALogInTest, NoLoggedLineHoldsAWholeSecret) {
