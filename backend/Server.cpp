@@ -80,6 +80,11 @@ Server::Server(std::unique_ptr<httplib::Server> server, bool secure)
         }
     };
     server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
+    // A port in use is refused: without the shared-port option another server could listen beside this one.
+    server_->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+    });
     const std::string any = ".*";
     server_->Get(any, handler);
     server_->Post(any, handler);
