@@ -12,14 +12,17 @@
 namespace Korvane::Storage {
 namespace {
 
-class Statement {
+// One use of a prepared statement: its texts bound, stepped, and reset and cleared when the use ends.
+class Use {
 public:
-    Statement(sqlite3* db, const char* sql) : ok_(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) == SQLITE_OK) {}
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Use() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
 
-    bool Ok() const { return ok_; }
     void Bind(int index, std::string_view text) {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
@@ -31,8 +34,7 @@ public:
     }
 
 private:
-    sqlite3_stmt* statement_ = nullptr;
-    bool ok_;
+    sqlite3_stmt* statement_;
 };
 
 // The file exists as a plain file of the user's alone before SQLite opens it. A link in its place is refused
@@ -67,20 +69,35 @@ SecureStore::SecureStore(const std::filesystem::path& directory) : path_(directo
     const bool ready =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK &&
         sqlite3_busy_timeout(db_, 2000) == SQLITE_OK &&
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_,
                      "CREATE TABLE IF NOT EXISTS secrets (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
                      "WITHOUT ROWID",
-                     nullptr, nullptr, nullptr) == SQLITE_OK;
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(db_, "SELECT value FROM secrets WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &select_,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO secrets (key, value) VALUES (?1, ?2)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(db_, "DELETE FROM secrets WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove_,
+                           nullptr) == SQLITE_OK;
     if (!ready) {
         const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
+        Close();
         throw SecureStoreError("The secure store " + path_.string() + " cannot be opened (" + reason + ").");
     }
 }
 
 SecureStore::~SecureStore() {
+    Close();
+}
+
+void SecureStore::Close() {
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
     sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 void SecureStore::Fail(const std::string& what) const {
@@ -88,8 +105,7 @@ void SecureStore::Fail(const std::string& what) const {
 }
 
 Maybe<std::string> SecureStore::Get(std::string_view key) const {
-    Statement select(db_, "SELECT value FROM secrets WHERE key = ?1");
-    if (!select.Ok()) Fail("cannot be read");
+    Use select(select_);
     select.Bind(1, key);
     const int rc = select.Step();
     if (rc == SQLITE_ROW) return select.Text(0);
@@ -98,16 +114,14 @@ Maybe<std::string> SecureStore::Get(std::string_view key) const {
 }
 
 void SecureStore::Set(std::string_view key, std::string_view value) {
-    Statement upsert(db_, "INSERT OR REPLACE INTO secrets (key, value) VALUES (?1, ?2)");
-    if (!upsert.Ok()) Fail("cannot be written");
+    Use upsert(upsert_);
     upsert.Bind(1, key);
     upsert.Bind(2, value);
     if (upsert.Step() != SQLITE_DONE) Fail("cannot be written");
 }
 
 void SecureStore::Delete(std::string_view key) {
-    Statement remove(db_, "DELETE FROM secrets WHERE key = ?1");
-    if (!remove.Ok()) Fail("cannot be written");
+    Use remove(remove_);
     remove.Bind(1, key);
     if (remove.Step() != SQLITE_DONE) Fail("cannot be written");
 }

@@ -8,6 +8,7 @@
 #include "Platform/Maybe.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Korvane::Storage {
 
@@ -18,9 +19,11 @@ public:
     std::string_view TypeName() const override { return "SecureStoreError"; }
 };
 
-// Secrets in one SQLite table in a file that only the user may read or write (mode 0600; a folder the store
-// makes gets 0700). Every write is committed before it returns and nothing is cached, so stores opened on one
-// folder see each other's writes at once. An empty text is a value, told apart from a missing key. Main thread.
+// Secrets in one SQLite table in a file that only the user may read or write (mode 0600, as its write-ahead log;
+// a folder the store makes gets 0700). Every write is committed before it returns and nothing is cached, so
+// stores opened on one folder see each other's writes at once. The write-ahead log makes a read cheaper than a
+// rollback journal does (no journal to look for, locks in shared memory): every authenticated request reads here. An empty text is a value,
+// told apart from a missing key. Main thread.
 class SecureStore {
 public:
     static constexpr const char* FileName = "secure.db";
@@ -41,9 +44,14 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    void Close();
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
+    // Prepared once; each use resets it.
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
 };
 
 }  // namespace Korvane::Storage

@@ -45,12 +45,19 @@ TEST(SecureStoreTest, TwoStoresOnOneFolderSeeEachOthersWritesAtOnce) {
     EXPECT_TRUE(first.Get("token").IsAbsent());
 }
 
-TEST(SecureStoreTest, OnlyTheUserMayReadTheFileAndAFolderItMakes) {
+TEST(SecureStoreTest, OnlyTheUserMayReadTheFileItsJournalsAndAFolderItMakes) {
     Testing::TempDirectory parent;
     const fs::path folder = parent.Path() / "data" / "tallorin";
     {
         SecureStore store(folder);
         store.Set("k", "v");
+        // The write-ahead log and its index, while the store is open.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path journal = folder / SecureStore::FileName;
+            journal += suffix;
+            ASSERT_TRUE(fs::exists(journal)) << journal;
+            EXPECT_EQ(PermissionsOf(journal), fs::perms::owner_read | fs::perms::owner_write) << journal;
+        }
     }
     EXPECT_EQ(PermissionsOf(folder / SecureStore::FileName), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(PermissionsOf(folder), fs::perms::owner_all);
