@@ -12,6 +12,7 @@
 #include "Foundation/Logging/LogTool.h"
 #include "Foundation/Web/HttpErrorMapping.h"
 #include "Foundation/Web/ReactiveWebClient.h"
+#include "LoopbackBench.h"
 #include "Platform/Http/Facility.h"
 #include "Platform/Storage/InMemoryPreferences.h"
 #include "Services/Infrastructure/AuthenticatedWebClient.h"
@@ -23,7 +24,6 @@
 #include "Services/Infrastructure/TallorinWebClientResponseProxy.h"
 #include "Support/InMemorySecureStorage.h"
 #include "Support/TempDirectory.h"
-#include "LoopbackBench.h"
 #include "backend/Server.h"
 #include "backend/World/Accounts.h"
 
@@ -32,11 +32,11 @@ namespace {
 using namespace Korvane;
 using namespace Korvane::Tallorin::Services;
 using namespace Korvane::Tallorin::Services::Infrastructure;
-using Web::Client::HttpWebResponse;
-using Web::Client::RequestPtr;
 using Bench::InAppLogger;
 using Bench::NullText;
 using Bench::PumpUntilDone;
+using Web::Client::HttpWebResponse;
+using Web::Client::RequestPtr;
 
 const std::string kFavorites = R"({"list":[{"id":2,"username":"bo","facebook_name":"","facebook_id":"",)"
                                R"("fb_show_name":false,"fb_show_picture":false,"is_app_user":true}]})";
@@ -49,13 +49,21 @@ public:
                     std::shared_ptr<Web::Client::IResponseProxy> responses)
         : logger_(std::move(logger)), requests_(std::move(requests)), responses_(std::move(responses)) {}
     void SetRequestProxy(std::shared_ptr<Web::Client::IRequestProxy> proxy) override { requests_ = std::move(proxy); }
-    void SetResponseProxy(std::shared_ptr<Web::Client::IResponseProxy> proxy) override { responses_ = std::move(proxy); }
-    RequestPtr Get(const std::string& uri) override { return Bind(Web::Client::HttpWebRequest::Get(uri, service_, logger_)); }
-    RequestPtr Post(const std::string& uri) override { return Bind(Web::Client::HttpWebRequest::Post(uri, service_, logger_)); }
+    void SetResponseProxy(std::shared_ptr<Web::Client::IResponseProxy> proxy) override {
+        responses_ = std::move(proxy);
+    }
+    RequestPtr Get(const std::string& uri) override {
+        return Bind(Web::Client::HttpWebRequest::Get(uri, service_, logger_));
+    }
+    RequestPtr Post(const std::string& uri) override {
+        return Bind(Web::Client::HttpWebRequest::Post(uri, service_, logger_));
+    }
     RequestPtr Delete(const std::string& uri) override {
         return Bind(Web::Client::HttpWebRequest::Delete(uri, service_, logger_));
     }
-    RequestPtr Put(const std::string& uri) override { return Bind(Web::Client::HttpWebRequest::Put(uri, service_, logger_)); }
+    RequestPtr Put(const std::string& uri) override {
+        return Bind(Web::Client::HttpWebRequest::Put(uri, service_, logger_));
+    }
 
 private:
     RequestPtr Bind(const RequestPtr& request) {
@@ -76,18 +84,18 @@ struct SignedIn {
         } else {
             secure = std::make_shared<Testing::InMemorySecureStorage>();
         }
-        credentials = std::make_shared<EngineCredentialsService>("prod", std::make_shared<Storage::InMemoryPreferences>(),
-                                                                 secure);
+        credentials = std::make_shared<EngineCredentialsService>(
+            "prod", std::make_shared<Storage::InMemoryPreferences>(), secure);
         userId = world.Accounts().AddUser({.Email = "ana@example.com"});
         world.Accounts().AddFavorite(userId, world.Accounts().AddUser({.Email = "bo@example.com"}));
         const auto issued = world.Accounts().SignIn(userId);
         credentials->Save(Tallorin::Services::Dtos::User{.Id = userId,
-                                     .Username = "ana",
-                                     .Email = "ana@example.com",
-                                     .Session = issued.Session,
-                                     .jwt_token = issued.AccessToken,
-                                     .refresh_token = issued.RefreshToken,
-                                     .ExpirationTime = LocalClock::Now() + std::chrono::hours(24)});
+                                                         .Username = "ana",
+                                                         .Email = "ana@example.com",
+                                                         .Session = issued.Session,
+                                                         .jwt_token = issued.AccessToken,
+                                                         .refresh_token = issued.RefreshToken,
+                                                         .ExpirationTime = LocalClock::Now() + std::chrono::hours(24)});
         server.SetFallback(world.AsHandler());
         server.Start();
         Http::Facility::Default().SetReachability([] { return true; });
@@ -128,7 +136,12 @@ void BM_AuthenticatedGetOnLoopback(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AuthenticatedGetOnLoopback)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_AuthenticatedGetOnLoopback)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 void BM_AuthenticatedGetWithoutTransport(benchmark::State& state) {
     SignedIn player(state.range(0) != 0);

@@ -10,8 +10,8 @@
 
 #include "Foundation/Logging/LogTool.h"
 #include "Foundation/Web/ReactiveWebClient.h"
-#include "Platform/Http/Facility.h"
 #include "LoopbackBench.h"
+#include "Platform/Http/Facility.h"
 #include "backend/Server.h"
 
 namespace {

@@ -118,7 +118,8 @@ std::int64_t Accounts::ActingUser(const RecordedRequest& request) const {
         throw Refusal(401, "No bearer token");
     }
     const auto token = accessTokens_.find(authorization->substr(bearer.size()));
-    if (token == accessTokens_.end() || token->second.Expires <= now) throw Refusal(401, "The access token is not valid");
+    if (token == accessTokens_.end() || token->second.Expires <= now)
+        throw Refusal(401, "The access token is not valid");
     const auto cookie = request.Header("Cookie").SelectMany(
         [](const std::string& header) { return CookieValue(header, "qz_session"); });
     const auto session = cookie ? sessions_.find(*cookie) : sessions_.end();
@@ -140,18 +141,18 @@ std::string Accounts::SessionExpiryText(Time expires) const {
 }
 
 Reply Accounts::LoginAnswer(const User& user, const SignedIn& signedIn) const {
-    nlohmann::json body = {{"id", user.Id},
-                           {"username", user.Username},
-                           {"email", user.Email},
-                           {"facebook_name", user.FacebookName},
-                           {"facebook_id", user.FacebookId},
-                           {"fb_show_name", user.ShowsFacebookName},
-                           {"fb_show_picture", user.ShowsFacebookPicture},
-                           {"has_pass", user.PasswordHash.IsPresent()},
-                           {"jwt_token", signedIn.AccessToken},
-                           {"refresh_token", signedIn.RefreshToken},
-                           {"session",
-                            {{"session", signedIn.Session}, {"expirationTime", SessionExpiryText(signedIn.SessionExpires)}}}};
+    nlohmann::json body = {
+        {"id", user.Id},
+        {"username", user.Username},
+        {"email", user.Email},
+        {"facebook_name", user.FacebookName},
+        {"facebook_id", user.FacebookId},
+        {"fb_show_name", user.ShowsFacebookName},
+        {"fb_show_picture", user.ShowsFacebookPicture},
+        {"has_pass", user.PasswordHash.IsPresent()},
+        {"jwt_token", signedIn.AccessToken},
+        {"refresh_token", signedIn.RefreshToken},
+        {"session", {{"session", signedIn.Session}, {"expirationTime", SessionExpiryText(signedIn.SessionExpires)}}}};
     if (user.Country) body["country"] = *user.Country;
     if (user.Language) body["language"] = *user.Language;
     return JsonReply(200, body, {{"Set-Cookie", "qz_session=" + signedIn.Session + "; Path=/; HttpOnly"}});

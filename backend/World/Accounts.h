@@ -37,7 +37,7 @@ public:
         std::int64_t Id = 0;
         std::string Email;
         std::string Username;
-        Maybe<std::string> Country;   // absent: the answers leave it out and the client takes the device's
+        Maybe<std::string> Country;  // absent: the answers leave it out and the client takes the device's
         Maybe<std::string> Language;
         Maybe<std::string> PasswordHash;  // absent for an account made from an e-mail alone
         std::string FacebookName;

@@ -48,7 +48,7 @@ struct Call {
     const RecordedRequest& Request;
     World& Backend;
     std::map<std::string, std::string> Arguments;  // the path's {name} parts
-    Maybe<std::int64_t> Actor;                      // the acting user, for SignedIn and Self routes
+    Maybe<std::int64_t> Actor;                     // the acting user, for SignedIn and Self routes
 
     // The acting user (routes that are not for anyone only).
     std::int64_t ActingUser() const;

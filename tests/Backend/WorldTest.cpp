@@ -84,9 +84,9 @@ TEST_F(WorldTest, TheActingUserComesFromTheBearerAndAnotherUsersPathIsRefused) {
     const std::string favoritesOfBo = "/monolith/api/users/" + std::to_string(bo) + "/favorites";
     EXPECT_EQ(Send("GET", favoritesOfAna, {}, As(signedIn)).status, 200);
     EXPECT_EQ(Send("GET", favoritesOfBo, {}, As(signedIn)).status, 403);
-    EXPECT_EQ(Send("PUT", "/monolith/api/users/" + std::to_string(bo), R"({"new_password":"hijacked"})", As(signedIn))
-                  .status,
-              403);
+    EXPECT_EQ(
+        Send("PUT", "/monolith/api/users/" + std::to_string(bo), R"({"new_password":"hijacked"})", As(signedIn)).status,
+        403);
     EXPECT_EQ(Send("GET", "/monolith/api/users/x/favorites", {}, As(signedIn)).status, 400);
     EXPECT_FALSE(accounts().UserById(bo)->PasswordHash);
 }
@@ -115,8 +115,8 @@ TEST_F(WorldTest, ASignedInCallNeedsALiveTokenAndALiveSessionOfOneUser) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Send("GET", path, {}, c.headers).status, 401);
     }
-    EXPECT_EQ(Send("GET", path, {}, {{"Authorization", "Bearer " + anas.AccessToken},
-                                     {"Cookie", "lang=es; qz_session=" + anas.Session}})
+    EXPECT_EQ(Send("GET", path, {},
+                   {{"Authorization", "Bearer " + anas.AccessToken}, {"Cookie", "lang=es; qz_session=" + anas.Session}})
                   .status,
               200);
     accounts().ExpireSessions(ana);

@@ -42,8 +42,8 @@ private:
 void PrepareFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) {
-        throw SecureStoreError("The secure store " + path.string() + " cannot be opened (" +
-                               std::strerror(errno) + ").");
+        throw SecureStoreError("The secure store " + path.string() + " cannot be opened (" + std::strerror(errno) +
+                               ").");
     }
     struct stat status {};
     const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);

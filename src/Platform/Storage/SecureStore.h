@@ -22,8 +22,8 @@ public:
 // Secrets in one SQLite table in a file that only the user may read or write (mode 0600, as its write-ahead log;
 // a folder the store makes gets 0700). Every write is committed before it returns and nothing is cached, so
 // stores opened on one folder see each other's writes at once. The write-ahead log makes a read cheaper than a
-// rollback journal does (no journal to look for, locks in shared memory): every authenticated request reads here. An empty text is a value,
-// told apart from a missing key. Main thread.
+// rollback journal does (no journal to look for, locks in shared memory): every authenticated request reads here. An
+// empty text is a value, told apart from a missing key. Main thread.
 class SecureStore {
 public:
     static constexpr const char* FileName = "secure.db";

@@ -24,7 +24,8 @@ namespace Korvane::Tallorin::Services::Infrastructure {
 // failed re-login fails with the log-in's error alone.
 class AuthenticatedWebClient {
 public:
-    AuthenticatedWebClient(Rx::Observer<std::exception_ptr> errorBus, std::shared_ptr<Web::Client::IWebClient> webClient,
+    AuthenticatedWebClient(Rx::Observer<std::exception_ptr> errorBus,
+                           std::shared_ptr<Web::Client::IWebClient> webClient,
                            std::shared_ptr<CredentialsService> credentialsService,
                            std::shared_ptr<InstallationIdProvider> installationId,
                            std::shared_ptr<LoginService> loginService);
@@ -42,7 +43,8 @@ private:
     Rx::Observable<Web::Client::HttpWebResponse> Send(const Web::Client::RequestPtr& request, const std::string& body);
     static Rx::Observable<Web::Client::HttpWebResponse> SendRequest(const Rx::Observer<std::exception_ptr>& errorBus,
                                                                     const Web::Client::RequestPtr& request,
-                                                                    const Services::Dtos::User& user, const std::string& body);
+                                                                    const Services::Dtos::User& user,
+                                                                    const std::string& body);
 
     Rx::Observer<std::exception_ptr> errorBus_;
     std::shared_ptr<Web::Client::IWebClient> webClient_;

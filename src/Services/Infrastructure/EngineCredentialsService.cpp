@@ -40,7 +40,8 @@ Maybe<DateTime> ReadDate(const std::string& text) {
 
 }  // namespace
 
-EngineCredentialsService::EngineCredentialsService(std::string prefix, std::shared_ptr<Storage::Preferences> preferences,
+EngineCredentialsService::EngineCredentialsService(std::string prefix,
+                                                   std::shared_ptr<Storage::Preferences> preferences,
                                                    std::shared_ptr<Platform::Security::ISecureStorage> secureStorage)
     : keys_(std::move(prefix)), preferences_(std::move(preferences)), secureStorage_(std::move(secureStorage)) {}
 
@@ -88,20 +89,20 @@ Maybe<Services::Dtos::User> EngineCredentialsService::Credentials() {
     const auto refresh = secureStorage_->Get(keys_.RefreshToken());
     if (!refresh) return {};
     return Services::Dtos::User{.Id = *id,
-                      .Username = *username,
-                      .Email = *email,
-                      .Country = *country,
-                      .DeviceLanguage = *language,
-                      .Session = *session,
-                      .HasPassword = *hasPassword,
-                      .FacebookName = *facebookName,
-                      .FacebookId = *facebookId,
-                      .IsShowingFacebookName = *showName,
-                      .IsShowingFacebookAvatar = *showAvatar,
-                      .jwt_token = *jwt,
-                      .refresh_token = *refresh,
-                      .JoinDate = *joinDate,
-                      .ExpirationTime = *expiration};
+                                .Username = *username,
+                                .Email = *email,
+                                .Country = *country,
+                                .DeviceLanguage = *language,
+                                .Session = *session,
+                                .HasPassword = *hasPassword,
+                                .FacebookName = *facebookName,
+                                .FacebookId = *facebookId,
+                                .IsShowingFacebookName = *showName,
+                                .IsShowingFacebookAvatar = *showAvatar,
+                                .jwt_token = *jwt,
+                                .refresh_token = *refresh,
+                                .JoinDate = *joinDate,
+                                .ExpirationTime = *expiration};
 }
 
 void EngineCredentialsService::Save(const Services::Dtos::User& user) {

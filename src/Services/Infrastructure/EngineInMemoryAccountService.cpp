@@ -11,7 +11,6 @@ const char* Text(bool value) {
     return value ? "true" : "false";
 }
 
-
 }  // namespace
 
 EngineInMemoryAccountService::EngineInMemoryAccountService(std::string prefix,

@@ -20,7 +20,7 @@ constexpr char kDecodedJfifBytes[] = "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\x
 constexpr std::string_view kRawJfif(kRawJfifBytes, sizeof kRawJfifBytes - 1);
 constexpr std::string_view kDecodedJfif(kDecodedJfifBytes, sizeof kDecodedJfifBytes - 1);
 
-constexpr std::string_view kTokenMembers[] = {"jwt_token", "refresh_token", "jwtToken", "access_token",
+constexpr std::string_view kTokenMembers[] = {"jwt_token", "refresh_token",  "jwtToken",      "access_token",
                                               "session",   "installationId", "InstallationId"};
 constexpr std::string_view kPasswordMembers[] = {"password", "new_password"};
 

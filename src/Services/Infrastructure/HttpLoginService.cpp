@@ -50,10 +50,10 @@ Rx::Observable<Services::Dtos::User> HttpLoginService::CreateUser(const std::str
 }
 
 Rx::Observable<Services::Dtos::User> HttpLoginService::LoginWithInstallationId(const std::string& email,
-                                                                     const std::string& installationId,
-                                                                     const std::string& notificationId) {
-    const Dtos::RegisterDeviceRequest body{.email = email, .installationId = installationId,
-                                           .notificationId = notificationId};
+                                                                               const std::string& installationId,
+                                                                               const std::string& notificationId) {
+    const Dtos::RegisterDeviceRequest body{
+        .email = email, .installationId = installationId, .notificationId = notificationId};
     auto hasPassword = Mapping::HandleNonAuthorizedHttpErrors(
         PostAnonymously(*jwtWebClient_, ixtal_.LoginWithInstallation(), body), 401,
         [where = CallSite::From(SourceLocation::current())](const HttpWebResponseError&) {
@@ -61,8 +61,8 @@ Rx::Observable<Services::Dtos::User> HttpLoginService::LoginWithInstallationId(c
             site.Member = "LoginWithInstallationId";
             return UserHasPassword("", site);
         });
-    auto answers = Mapping::HandleNonAuthorizedHttpErrors(hasPassword,
-                                                          [](const HttpWebResponseError&) { return LoginError(); });
+    auto answers =
+        Mapping::HandleNonAuthorizedHttpErrors(hasPassword, [](const HttpWebResponseError&) { return LoginError(); });
     return ReadUser(answers, Kind::Installation);
 }
 

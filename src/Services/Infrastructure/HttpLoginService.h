@@ -18,8 +18,9 @@ public:
 
     Rx::Observable<Services::Dtos::User> Login(const std::string& email, const std::string& password) override;
     Rx::Observable<Services::Dtos::User> CreateUser(const std::string& email) override;
-    Rx::Observable<Services::Dtos::User> LoginWithInstallationId(const std::string& email, const std::string& installationId,
-                                                       const std::string& notificationId) override;
+    Rx::Observable<Services::Dtos::User> LoginWithInstallationId(const std::string& email,
+                                                                 const std::string& installationId,
+                                                                 const std::string& notificationId) override;
 
 private:
     std::shared_ptr<Web::Client::IWebClient> webClient_;

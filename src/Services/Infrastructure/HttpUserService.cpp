@@ -53,7 +53,8 @@ Rx::Observable<bool> HttpUserService::UserExists(const std::string& email) {
     });
 }
 
-Rx::Observable<Rx::Unit> HttpUserService::RegisterDevice(const Services::Dtos::User& user, const std::string& installationId,
+Rx::Observable<Rx::Unit> HttpUserService::RegisterDevice(const Services::Dtos::User& user,
+                                                         const std::string& installationId,
                                                          const std::string& notificationId) {
     const Dtos::RegisterDeviceRequestLegacy body{.InstallationId = installationId, .NotificationId = notificationId};
     return Mapping::HandleHttpErrors(
@@ -61,11 +62,12 @@ Rx::Observable<Rx::Unit> HttpUserService::RegisterDevice(const Services::Dtos::U
         [](const HttpWebResponseError&) { return RegisterDeviceError(); });
 }
 
-Rx::Observable<Rx::Unit> HttpUserService::UpdatePassword(const Services::Dtos::User& user, const std::string& newPassword) {
-    return Mapping::HandleHttpErrors(AsUnit(authenticatedWebClient_->Put(
-                                         monolith_.UpdateAccountEndPoint(user.Id),
-                                         Extensions::ToJson(Dtos::NewPasswordBody{newPassword}))),
-                                     [](const HttpWebResponseError&) { return InvalidNewPasswordFormat(); });
+Rx::Observable<Rx::Unit> HttpUserService::UpdatePassword(const Services::Dtos::User& user,
+                                                         const std::string& newPassword) {
+    return Mapping::HandleHttpErrors(
+        AsUnit(authenticatedWebClient_->Put(monolith_.UpdateAccountEndPoint(user.Id),
+                                            Extensions::ToJson(Dtos::NewPasswordBody{newPassword}))),
+        [](const HttpWebResponseError&) { return InvalidNewPasswordFormat(); });
 }
 
 Rx::Observable<Rx::Unit> HttpUserService::ForgotPassword(const std::string& email) {

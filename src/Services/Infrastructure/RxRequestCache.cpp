@@ -17,9 +17,10 @@ namespace {
 template <class MapsT>
 Response Cached(const std::weak_ptr<MapsT>& weak, const std::string& url, const Response& stream) {
     return stream
-        .Do([weak, url](const HttpWebResponse& response) {
-            if (auto maps = weak.lock()) maps->cachedResponses.insert_or_assign(url, response);
-        },
+        .Do(
+            [weak, url](const HttpWebResponse& response) {
+                if (auto maps = weak.lock()) maps->cachedResponses.insert_or_assign(url, response);
+            },
             [weak, url](const std::exception_ptr&) {
                 if (auto maps = weak.lock()) maps->cachedRequest.erase(url);
             },
@@ -34,9 +35,8 @@ RxRequestCache::RxRequestCache() : maps_(std::make_shared<Maps>()) {}
 Response RxRequestCache::Save(const Web::Client::RequestPtr& request) {
     const std::string url = request->GetUrl();
     if (maps_->cachedRequest.count(url) != 0) return Response::Empty();
-    auto transfer = Cached(std::weak_ptr<Maps>(maps_), url, Response::Defer([request] {
-                               return request->Timeout(10)->Send();
-                           }));
+    auto transfer =
+        Cached(std::weak_ptr<Maps>(maps_), url, Response::Defer([request] { return request->Timeout(10)->Send(); }));
     maps_->cachedRequest.insert_or_assign(url, transfer);
     return transfer;
 }

@@ -52,8 +52,7 @@ private:
 
 namespace HttpBuilderCacheExtension {
 // The request's response through the cache: loaded when the cache has the URL, saved otherwise.
-Rx::Observable<Web::Client::HttpWebResponse> SendWithCache(const Web::Client::RequestPtr& request,
-                                                           CacheService& cache);
+Rx::Observable<Web::Client::HttpWebResponse> SendWithCache(const Web::Client::RequestPtr& request, CacheService& cache);
 }  // namespace HttpBuilderCacheExtension
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

@@ -38,7 +38,10 @@ TEST_F(SharedAccountTest, AndroidReadsWhatAnotherAppLeftThroughTheMakersLibrary)
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], (JavaCall{JavaCall::Kind::Static, SharedAccountPlugin::ClassName, "getMail", 0, {activity}}));
     EXPECT_EQ(calls[1].CallKind, JavaCall::Kind::ReleaseClass);
-    EXPECT_EQ(calls[2], (JavaCall{JavaCall::Kind::Static, SharedAccountPlugin::ClassName, "load", 0,
+    EXPECT_EQ(calls[2], (JavaCall{JavaCall::Kind::Static,
+                                  SharedAccountPlugin::ClassName,
+                                  "load",
+                                  0,
                                   {activity, std::string("zefyrinola_installation_id_key")}}));
     EXPECT_EQ(calls[3].CallKind, JavaCall::Kind::ReleaseClass);
 }
@@ -57,8 +60,8 @@ TEST_F(SharedAccountTest, NullsAreAbsentEmptyTextsPassAndFailuresRaise) {
 
 TEST_F(SharedAccountTest, OffAndroidThereIsNoSharedAccountAndNothingIsAsked) {
     for (auto platform : {BuildPlatform::Editor, BuildPlatform::IPhonePlayer}) {
-        auto credentials = SharedCredentialsFactory::Create(Configuration::IOSServiceName,
-                                                            Configuration::IOSAccessGroup, platform);
+        auto credentials =
+            SharedCredentialsFactory::Create(Configuration::IOSServiceName, Configuration::IOSAccessGroup, platform);
         auto empty = std::dynamic_pointer_cast<EmptySharedCredentials>(credentials);
         ASSERT_NE(empty, nullptr);
         EXPECT_FALSE(empty->LoadWasCalled());

@@ -14,8 +14,8 @@
 namespace Korvane::Generic::Http {
 namespace {
 
-using Testing::Recorder;
 using Backend::Reply;
+using Testing::Recorder;
 using Web::Client::NetworkNotReachable;
 using namespace Web::Client::ReactiveExtensions;
 

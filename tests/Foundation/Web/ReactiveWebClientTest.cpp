@@ -13,8 +13,8 @@
 namespace Korvane::Web::Client {
 namespace {
 
-using Testing::Recorder;
 using Backend::Reply;
+using Testing::Recorder;
 
 class RecordingLogger final : public Loggers::ILogger {
 public:

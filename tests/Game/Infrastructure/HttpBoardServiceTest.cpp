@@ -18,8 +18,8 @@
 namespace Korvane::Tallorin::Game::Infrastructure {
 namespace {
 
-using Testing::Recorder;
 using Backend::Reply;
+using Testing::Recorder;
 
 // A signed-in user whose credentials stay valid through the test.
 std::shared_ptr<Services::CredentialsService> SignedInCredentials() {

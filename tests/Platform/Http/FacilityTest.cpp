@@ -11,8 +11,8 @@
 namespace Korvane::Http {
 namespace {
 
-using Testing::Recorder;
 using Backend::Reply;
+using Testing::Recorder;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());

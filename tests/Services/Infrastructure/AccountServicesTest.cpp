@@ -64,10 +64,10 @@ TEST_F(AccountServicesTest, HttpErrorsBecomeEachOperationsErrorAfterOneSending) 
          [&] { return Outcome_(login->Login("ana@example.com", "pw")); }, is((InvalidPassword*)nullptr)},
         {"Login 500", "POST", "/ixtal/api/authentication/login-with-jwt", 500,
          [&] { return Outcome_(login->Login("ana@example.com", "pw")); }, is((InvalidPassword*)nullptr)},
-        {"CreateUser 401", "POST", "/ixtal/api/users", 401, [&] { return Outcome_(login->CreateUser("n@example.com")); },
-         is((EmailError*)nullptr)},
-        {"CreateUser 409", "POST", "/ixtal/api/users", 409, [&] { return Outcome_(login->CreateUser("n@example.com")); },
-         http(409)},
+        {"CreateUser 401", "POST", "/ixtal/api/users", 401,
+         [&] { return Outcome_(login->CreateUser("n@example.com")); }, is((EmailError*)nullptr)},
+        {"CreateUser 409", "POST", "/ixtal/api/users", 409,
+         [&] { return Outcome_(login->CreateUser("n@example.com")); }, http(409)},
         {"LoginWithInstallationId 401", "POST", "/ixtal/api/authentication/login-with-installation", 401,
          [&] { return Outcome_(login->LoginWithInstallationId("ana@example.com", "i", "n")); },
          is((UserHasPassword*)nullptr)},
@@ -86,7 +86,8 @@ TEST_F(AccountServicesTest, HttpErrorsBecomeEachOperationsErrorAfterOneSending) 
         {"ForgotPassword 401", "POST", "/monolith/api/reset-password", 401,
          [&] { return Outcome_(users->ForgotPassword("ana@example.com")); }, is((Generic::UnauthorizedError*)nullptr)},
         {"ForgotPassword 429", "POST", "/monolith/api/reset-password", 429,
-         [&] { return Outcome_(users->ForgotPassword("ana@example.com")); }, is((ForgotPasswordWithinFiveMinutes*)nullptr)},
+         [&] { return Outcome_(users->ForgotPassword("ana@example.com")); },
+         is((ForgotPasswordWithinFiveMinutes*)nullptr)},
         {"UserExists 401", "GET", "/monolith/api/search", 401, [&] { return Outcome_(users->UserExists("a@b.c")); },
          http(401)},
         {"GetUser 500", "GET", "/monolith/api/search", 500, [&] { return Outcome_(users->GetUser(4)); }, http(500)},
@@ -177,8 +178,8 @@ TEST_F(AccountServicesTest, ThePasswordChangeAndResetFollowTheAccount) {
     ASSERT_EQ(Run(users->UpdatePassword(user, "long-enough"))->Values().size(), 1u);
     EXPECT_EQ(RequestsTo("/users/" + std::to_string(id)).back().Body, R"({"new_password":"long-enough"})");
     // With a password, the account no longer logs in by installation id.
-    EXPECT_TRUE(Run(login->LoginWithInstallationId("ana@example.com", installationId->id, ""))
-                    ->FailedWith<UserHasPassword>());
+    EXPECT_TRUE(
+        Run(login->LoginWithInstallationId("ana@example.com", installationId->id, ""))->FailedWith<UserHasPassword>());
     EXPECT_EQ(Run(login->Login("ana@example.com", "long-enough"))->Values().size(), 1u);
 
     EXPECT_EQ(Run(users->ForgotPassword("ana@example.com"))->Values().size(), 1u);

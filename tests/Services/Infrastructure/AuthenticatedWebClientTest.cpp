@@ -106,8 +106,9 @@ TEST_F(AuthenticatedWebClientTest, EveryRequestCarriesTheCookieTheBearerAndTheUs
             if (line.rfind(name, 0) == 0) ours.push_back(line);
         }
     }
-    EXPECT_EQ(ours, (std::vector<std::string>{"Cookie: qz_session=" + user.Session, "Authorization: Bearer " + user.jwt_token,
-                                              "User-Agent: Quindareos-Engine " + std::string(Generic::PlatformName())}));
+    EXPECT_EQ(ours,
+              (std::vector<std::string>{"Cookie: qz_session=" + user.Session, "Authorization: Bearer " + user.jwt_token,
+                                        "User-Agent: Quindareos-Engine " + std::string(Generic::PlatformName())}));
     EXPECT_TRUE(reported.empty());
 }
 
@@ -196,7 +197,8 @@ TEST_F(AuthenticatedWebClientTest, WithoutNetworkNothingIsSentAndNoConnectionErr
     facility.SetReachability([] { return false; });
     auto failed = Run(authenticated->Get(FavoritesUrl(id)));
     ASSERT_TRUE(failed->FailedWith<NoConnectionError>());
-    IfError<NoConnectionError>(failed->Error(), [&](const NoConnectionError& e) { EXPECT_EQ(e.Url(), FavoritesUrl(id)); });
+    IfError<NoConnectionError>(failed->Error(),
+                               [&](const NoConnectionError& e) { EXPECT_EQ(e.Url(), FavoritesUrl(id)); });
     EXPECT_EQ(Reported<NoConnectionError>(), 1);
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(backend.RequestCount(), 0u);

@@ -19,8 +19,8 @@
 namespace Korvane::Tallorin::Services::Infrastructure {
 namespace {
 
-using Testing::Recorder;
 using Backend::Reply;
+using Testing::Recorder;
 using Web::Client::HttpWebResponse;
 using Response = Rx::Observable<HttpWebResponse>;
 
@@ -47,9 +47,9 @@ public:
     SettableCredentials() { Reset(); }
     void Reset() {
         service->Save(Services::Dtos::User{.Id = 7,
-                                 .Session = "plain-session",
-                                 .jwt_token = "plain-access",
-                                 .ExpirationTime = LocalClock::Now() + std::chrono::hours(1)});
+                                           .Session = "plain-session",
+                                           .jwt_token = "plain-access",
+                                           .ExpirationTime = LocalClock::Now() + std::chrono::hours(1)});
     }
     void SetSession(const std::string& session) {
         auto user = *service->Credentials();

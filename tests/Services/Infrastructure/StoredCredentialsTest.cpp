@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -112,11 +112,11 @@ protected:
 };
 
 TEST_F(CredentialsTest, TheUserIsAbsentWhenAnyOfItsKeysIsMissing) {
-    const char* keys[] = {"prod.user.id",           "prod.user.session",      "prod.user.name",
-                          "prod.user.facebook_name", "prod.user.facebook_id", "prod.user.fb_show_name",
-                          "prod.user.fb_show_avatar", "prod.user.hasPassword", "prod.user.country",
-                          "prod.user.language",      "prod.user.email",       "prod.user.expirationTime",
-                          "prod.user.join_date",     "prod.user.jwtToken",    "prod.user.refreshToken"};
+    const char* keys[] = {
+        "prod.user.id",          "prod.user.session",      "prod.user.name",           "prod.user.facebook_name",
+        "prod.user.facebook_id", "prod.user.fb_show_name", "prod.user.fb_show_avatar", "prod.user.hasPassword",
+        "prod.user.country",     "prod.user.language",     "prod.user.email",          "prod.user.expirationTime",
+        "prod.user.join_date",   "prod.user.jwtToken",     "prod.user.refreshToken"};
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         credentials.Save(Player());
@@ -146,8 +146,8 @@ TEST_F(CredentialsTest, ClearForgetsTheUserButKeepsTheNotificationIdAndTheDevice
     credentials.Save(Player());
     credentials.SetNotificationId("push-1");
     preferences->SetInt("UserFtux", 1);
-    for (auto powerUp : {PowerUp::MarkWord, PowerUp::DoubleScore, PowerUp::SuggestWords, PowerUp::TimeFreeze,
-                         PowerUp::GrantWords}) {
+    for (auto powerUp :
+         {PowerUp::MarkWord, PowerUp::DoubleScore, PowerUp::SuggestWords, PowerUp::TimeFreeze, PowerUp::GrantWords}) {
         account.SeeTutorial(powerUp);
     }
     account.SetQuestTutorialSeen();
@@ -236,7 +236,7 @@ TEST_F(CredentialsTest, TheLocalAccountStoresDefaultsAsTheyStandOnAFreshDevice) 
     Testing::Recorder<bool> questTutorial(account.IsQuestTutorialSeen());
     Testing::Recorder<std::map<PowerUp, bool>> tutorials(account.FetchPowerupsTutorial());
     const std::pair<const char*, std::string> amounts[] = {
-        {"mark word", account.GetMarkPowerUpAmount()},       {"double score", account.GetDoubleScoreAmount()},
+        {"mark word", account.GetMarkPowerUpAmount()},      {"double score", account.GetDoubleScoreAmount()},
         {"suggest words", account.GetSuggestWordsAmount()}, {"time freeze", account.GetTimeFreezeAmount()},
         {"grant words", account.GetGrantWordsAmount()},     {"coins", account.GetCoinsAmount()},
     };

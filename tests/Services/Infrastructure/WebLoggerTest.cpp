@@ -97,10 +97,15 @@ TEST_F(SecretsOfALogInTest, NoLoggedLineHoldsAWholeSecret) {
     ASSERT_EQ(again->Values().size(), 1u);
     const auto renewed = *credentials->Credentials();
 
-    const std::vector<std::string> secrets = {user.Session,          user.jwt_token,    user.refresh_token,
-                                              renewed.jwt_token,     renewed.refresh_token,
-                                              again->Values()[0].jwt_token, again->Values()[0].Session,
-                                              installationId->id,    password};
+    const std::vector<std::string> secrets = {user.Session,
+                                              user.jwt_token,
+                                              user.refresh_token,
+                                              renewed.jwt_token,
+                                              renewed.refresh_token,
+                                              again->Values()[0].jwt_token,
+                                              again->Values()[0].Session,
+                                              installationId->id,
+                                              password};
     std::vector<std::string> lines = console.Lines();
     lines.push_back(Generic::Logger::LogTool::Log());
     lines.insert(lines.end(), shown->texts.begin(), shown->texts.end());

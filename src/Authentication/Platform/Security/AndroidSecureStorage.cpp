@@ -8,7 +8,8 @@ using Native::Android::JavaObject;
 using Native::Android::JavaVm;
 
 AndroidSecureStorage::AndroidSecureStorage()
-    : storage_(JavaObject::New(Native::Android::SecureStoragePlugin::ClassName, {JavaVm::Device().CurrentActivity()})) {}
+    : storage_(JavaObject::New(Native::Android::SecureStoragePlugin::ClassName, {JavaVm::Device().CurrentActivity()})) {
+}
 
 Maybe<std::string> AndroidSecureStorage::Get(const std::string& key) {
     return storage_->Call<Maybe<std::string>>("get", {key});

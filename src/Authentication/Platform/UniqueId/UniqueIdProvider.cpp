@@ -11,7 +11,6 @@
 
 namespace Korvane::Utils::UniqueId {
 
-
 UniqueIdProvider::UniqueIdProvider()
     : UniqueIdProvider(Platform::Security::SecureStorageFactory::Get(), Generic::kBuildPlatform) {}
 
