@@ -76,7 +76,7 @@ Maybe<Reply> Routes::Answer(const RecordedRequest& request, World& world) const 
         }
         if (!matches) continue;
         try {
-            Call call{request, world, std::move(arguments), {}};
+            Call call{request, std::move(arguments), {}};
             if (route.Who != Access::Anyone) call.Actor = world.Accounts().ActingUser(request);
             if (route.Who == Access::Self) call.RequireActingUser(call.NumberArgument("user"));
             return route.Handler(call);

@@ -46,7 +46,6 @@ private:
 // One call as a handler sees it.
 struct Call {
     const RecordedRequest& Request;
-    World& Backend;
     std::map<std::string, std::string> Arguments;  // the path's {name} parts
     Maybe<std::int64_t> Actor;                     // the acting user, for SignedIn and Self routes
 
