@@ -205,6 +205,21 @@ Transaction Store::AddOpenTransaction(const std::string& storeSpecificId) {
     return transaction;
 }
 
+Transaction Store::DeliverPurchase(const std::string& storeSpecificId) {
+    std::unique_lock lock(mutex_);
+    auto transaction = NewTransaction(storeSpecificId);
+    open_.push_back(transaction);
+    auto controller = current_.lock();
+    auto mainThread = MainThreadLocked();
+    lock.unlock();
+    if (controller) {
+        Answer(std::move(mainThread), [this, controller, transaction] {
+            if (IsCurrent(*controller)) Deliver(controller, transaction);
+        });
+    }
+    return transaction;
+}
+
 std::vector<SdkCall> Store::Calls() const {
     return recorder_.Calls();
 }
@@ -356,6 +371,10 @@ void Store::Initialize(const std::shared_ptr<IStoreListener>& listener, std::vec
             return;
         }
         auto controller = std::make_shared<StoreController>(ProductCollection(std::move(known)), weak, generation);
+        {
+            std::lock_guard guard(mutex_);
+            current_ = controller;
+        }
         target->OnInitialized(controller, std::make_shared<ExtensionProvider>());
         // Open transactions come after the listener knows the store, as the store hands them over again.
         for (const auto& transaction : open) {

@@ -228,6 +228,9 @@ public:
     void FailNextPurchase(PurchaseFailureReason reason);
     // A transaction an earlier run paid for and left open.
     Transaction AddOpenTransaction(const std::string& storeSpecificId);
+    // The store hands the initialised listener a paid transaction this run did not start (a payment approved
+    // later, a purchase made in the store itself).
+    Transaction DeliverPurchase(const std::string& storeSpecificId);
 
     // ---- what happened -------------------------------------------------------------------------------------
     // Every call of the game side: "ServicesCore.InitializeAsync" (environment name), "Initialize" (the
@@ -269,6 +272,8 @@ private:
     void Deliver(const std::shared_ptr<StoreController>& controller, const Transaction& transaction);
     void Finish(const std::string& transactionId);
     bool IsCurrent(const StoreController& controller) const;
+    // The controller of the latest successful initialisation of this run.
+    std::weak_ptr<StoreController> current_;
 
     mutable std::mutex mutex_;
     SdkRecorder recorder_;
