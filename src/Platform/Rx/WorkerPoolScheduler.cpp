@@ -89,7 +89,9 @@ void WorkerPoolScheduler::Run() {
             if (delayed_.empty()) {
                 changed_.wait(lock);
             } else {
-                changed_.wait_until(lock, delayed_.begin()->first);
+                // A copy: another thread may take the item while this one waits.
+                const auto due = delayed_.begin()->first;
+                changed_.wait_until(lock, due);
             }
             continue;
         }
