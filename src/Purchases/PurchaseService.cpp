@@ -12,7 +12,9 @@ const std::shared_ptr<T>& Lazily(std::shared_ptr<T>& slot, F make) {
 }  // namespace
 
 PurchaseService::PurchaseService(const PlatformServices& platformServices)
-    : apiUrl_(platformServices.ApiUrl()), gameId_(platformServices.GameId()), webClient_(platformServices.WebClient()) {}
+    : apiUrl_(platformServices.ApiUrl()),
+      gameId_(platformServices.GameId()),
+      webClient_(platformServices.WebClient()) {}
 
 // ---- collaborators ----------------------------------------------------------------------------------------
 
@@ -22,8 +24,9 @@ std::shared_ptr<Infrastructure::InMemoryRegistry> PurchaseService::Registry() {
 
 std::shared_ptr<Infrastructure::PlatformShopService> PurchaseService::ShopService() {
     // No scheduler: catalogue replies are parsed on the worker pool.
-    return Lazily(shopService_,
-                  [this] { return std::make_shared<Infrastructure::PlatformShopService>(apiUrl_, gameId_, webClient_); });
+    return Lazily(shopService_, [this] {
+        return std::make_shared<Infrastructure::PlatformShopService>(apiUrl_, gameId_, webClient_);
+    });
 }
 
 std::shared_ptr<Infrastructure::PlatformInAppPurchaseService> PurchaseService::StoreAdapter() {
@@ -64,7 +67,8 @@ Rx::Observable<Domain::InAppPurchaseResult> PurchaseService::Purchase(const std:
     return Actions::Purchase(Registry(), StoreAdapter()).Execute(userId, barcode);
 }
 
-Rx::Observable<Domain::ExchangeResult> PurchaseService::Exchange(const std::string& userId, const std::string& barcode) {
+Rx::Observable<Domain::ExchangeResult> PurchaseService::Exchange(const std::string& userId,
+                                                                 const std::string& barcode) {
     return Actions::Exchange(Registry(), ExchangeProcessing()).Execute(userId, barcode);
 }
 

@@ -88,7 +88,9 @@ protected:
     bool Settle(const std::function<bool()>& done) {
         return Until([&] { return done() && facility.ActiveTransfers() == 0; });
     }
-    void Settle() { Settle([] { return true; }); }
+    void Settle() {
+        Settle([] { return true; });
+    }
 
     // The store lists a product at a price.
     static void List(const std::string& storeId, const std::string& priceText = "$0.99", double price = 0.99,
@@ -108,7 +110,8 @@ inline std::string ProductJson(const std::string& id, const std::string& payment
            R"( text","tags":["offer"],"items":)" + items + R"(,"paymentMethods":)" + paymentMethods + extra + "}";
 }
 
-inline std::string StoreMethod(const std::string& id, const std::string& storeProductId, const std::string& price = "0.99") {
+inline std::string StoreMethod(const std::string& id, const std::string& storeProductId,
+                               const std::string& price = "0.99") {
     return R"({"type":"IN_APP_ANDROID","id":")" + id + R"(","storeProductId":")" + storeProductId + R"(","price":)" +
            price + "}";
 }

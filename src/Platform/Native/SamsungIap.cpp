@@ -96,18 +96,23 @@ void SamsungStore::List(ProductVo product) {
 
 OwnedProductVo SamsungStore::Own(const ProductVo& product, const std::string& passThroughParam) {
     const std::string serial = std::to_string(next_++);
-    OwnedProductVo owned{product.mItemId,     product.mItemName,   product.mItemPrice,
+    OwnedProductVo owned{product.mItemId,          product.mItemName,     product.mItemPrice,
                          product.mItemPriceString, product.mCurrencyCode, "PAY-" + serial,
-                         "PURCHASE-" + serial, "2024.01.01 00:00:00", passThroughParam};
+                         "PURCHASE-" + serial,     "2024.01.01 00:00:00", passThroughParam};
     owned_.push_back(owned);
     return owned;
 }
 
-OwnedProductVo SamsungStore::AddOwned(const std::string& itemId, const std::string& passThroughParam) {
-    std::lock_guard lock(mutex_);
+const ProductVo* SamsungStore::Find(const std::string& itemId) const {
     auto found =
         std::find_if(products_.begin(), products_.end(), [&](const ProductVo& p) { return p.mItemId == itemId; });
-    return Own(found != products_.end() ? *found : ProductVo{itemId}, passThroughParam);
+    return found != products_.end() ? &*found : nullptr;
+}
+
+OwnedProductVo SamsungStore::AddOwned(const std::string& itemId, const std::string& passThroughParam) {
+    std::lock_guard lock(mutex_);
+    const auto* product = Find(itemId);
+    return Own(product ? *product : ProductVo{itemId}, passThroughParam);
 }
 
 void SamsungStore::FailNext(const std::string& method, ErrorVo error) {
@@ -168,12 +173,12 @@ template <class T>
 void SamsungStore::Answer(std::shared_ptr<Rx::MainThreadQueue> mainThread, std::function<void(const T&)> listener,
                           T answer) {
     // Moved, never copied, so that the listener is released on the main thread.
-    thread_.Schedule([mainThread = std::move(mainThread), listener = std::move(listener),
-                      answer = std::move(answer)]() mutable {
-        mainThread->Post([listener = std::move(listener), answer = std::move(answer)] {
-            if (listener) listener(answer);
+    thread_.Schedule(
+        [mainThread = std::move(mainThread), listener = std::move(listener), answer = std::move(answer)]() mutable {
+            mainThread->Post([listener = std::move(listener), answer = std::move(answer)] {
+                if (listener) listener(answer);
+            });
         });
-    });
 }
 
 void SamsungStore::SetMode(OperationMode mode) {
@@ -216,9 +221,7 @@ void SamsungStore::ProductsDetails(const std::string& itemIds, std::function<voi
     ProductInfoList answer{TakeFailure("GetProductsDetails"), {}};
     if (answer.errorInfo.errorCode == 0) {
         for (const auto& id : SplitCommas(itemIds)) {
-            auto found =
-                std::find_if(products_.begin(), products_.end(), [&](const ProductVo& p) { return p.mItemId == id; });
-            if (found != products_.end()) answer.results.push_back(*found);
+            if (const auto* product = Find(id)) answer.results.push_back(*product);
         }
     }
     auto mainThread = MainThreadLocked();
@@ -232,15 +235,14 @@ void SamsungStore::Payment(const std::string& itemId, const std::string& passThr
     std::unique_lock lock(mutex_);
     PurchasedInfo answer{TakeFailure("StartPayment"), {}};
     if (answer.errorInfo.errorCode == 0) {
-        auto found =
-            std::find_if(products_.begin(), products_.end(), [&](const ProductVo& p) { return p.mItemId == itemId; });
-        if (found == products_.end()) {
+        const auto* product = Find(itemId);
+        if (!product) {
             answer.errorInfo = {ItemUnavailableCode, "The item is not sold in the store", itemId};
         } else {
-            const auto owned = Own(*found, passThroughParam);
-            answer.results = {owned.mItemId,       owned.mItemName,  owned.mItemPrice,
+            const auto owned = Own(*product, passThroughParam);
+            answer.results = {owned.mItemId,          owned.mItemName,     owned.mItemPrice,
                               owned.mItemPriceString, owned.mCurrencyCode, owned.mPaymentId,
-                              owned.mPurchaseId,   owned.mPurchaseDate, owned.mPassThroughParam};
+                              owned.mPurchaseId,      owned.mPurchaseDate, owned.mPassThroughParam};
         }
     }
     auto mainThread = MainThreadLocked();

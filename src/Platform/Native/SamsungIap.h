@@ -161,6 +161,8 @@ private:
     template <class T>
     void Answer(std::shared_ptr<Rx::MainThreadQueue> mainThread, std::function<void(const T&)> listener, T answer);
     OwnedProductVo Own(const ProductVo& product, const std::string& passThroughParam);
+    // The product the store sells under that id; null when none. Under the lock.
+    const ProductVo* Find(const std::string& itemId) const;
 
     mutable std::mutex mutex_;
     SdkRecorder recorder_;

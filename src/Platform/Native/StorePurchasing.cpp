@@ -28,8 +28,7 @@ std::string_view StoreName(ReceiptForm form) {
 }
 
 std::int64_t NowMillis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -83,18 +82,24 @@ std::string_view ToString(ProductType type) {
 
 // ---- module objects ---------------------------------------------------------------------------------------
 
-ProductPtr ProductCollection::WithId(std::string_view id) const {
+ProductCollection::ProductCollection(std::vector<ProductPtr> products) : products_(std::move(products)) {
     for (const auto& product : products_) {
-        if (product->Definition().Id == id) return product;
+        byId_.emplace(product->Definition().Id, product);
+        byStoreSpecificId_.emplace(product->Definition().StoreSpecificId, product);
     }
-    return nullptr;
+}
+
+ProductPtr ProductCollection::Find(const Index& index, std::string_view id) {
+    auto found = index.find(id);
+    return found != index.end() ? found->second : nullptr;
+}
+
+ProductPtr ProductCollection::WithId(std::string_view id) const {
+    return Find(byId_, id);
 }
 
 ProductPtr ProductCollection::WithStoreSpecificId(std::string_view storeSpecificId) const {
-    for (const auto& product : products_) {
-        if (product->Definition().StoreSpecificId == storeSpecificId) return product;
-    }
-    return nullptr;
+    return Find(byStoreSpecificId_, storeSpecificId);
 }
 
 std::shared_ptr<StandardPurchasingModule> StandardPurchasingModule::Instance() {
@@ -155,9 +160,8 @@ void Store::SetMainThread(std::shared_ptr<Rx::MainThreadQueue> mainThread) {
 
 void Store::List(Listing listing) {
     std::lock_guard lock(mutex_);
-    auto found = std::find_if(listings_.begin(), listings_.end(), [&](const Listing& l) {
-        return l.StoreSpecificId == listing.StoreSpecificId;
-    });
+    auto found = std::find_if(listings_.begin(), listings_.end(),
+                              [&](const Listing& l) { return l.StoreSpecificId == listing.StoreSpecificId; });
     if (found != listings_.end()) {
         *found = std::move(listing);
     } else {
@@ -292,12 +296,13 @@ Transaction Store::NewTransaction(const std::string& storeSpecificId) {
     if (signer_) transaction.Signature = signer_(transaction.PurchaseData);
     std::string payload = transaction.PurchaseData;
     if (receiptForm_ == ReceiptForm::GooglePlay) {
-        payload = nlohmann::ordered_json{{"json", transaction.PurchaseData}, {"signature", transaction.Signature}}.dump();
+        payload =
+            nlohmann::ordered_json{{"json", transaction.PurchaseData}, {"signature", transaction.Signature}}.dump();
     }
-    transaction.Receipt = nlohmann::ordered_json{{"Store", StoreName(receiptForm_)},
-                                                 {"TransactionID", transaction.TransactionId},
-                                                 {"Payload", payload}}
-                              .dump();
+    transaction.Receipt = nlohmann::ordered_json{
+        {"Store", StoreName(receiptForm_)},
+        {"TransactionID", transaction.TransactionId},
+        {"Payload", payload}}.dump();
     return transaction;
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Maybe.h"
@@ -94,14 +95,24 @@ using ProductPtr = std::shared_ptr<Product>;
 class ProductCollection {
 public:
     ProductCollection() = default;
-    explicit ProductCollection(std::vector<ProductPtr> products) : products_(std::move(products)) {}
+    explicit ProductCollection(std::vector<ProductPtr> products);
     // By definition id; null when absent.
     ProductPtr WithId(std::string_view id) const;
+    // The first product of that store-specific id; null when absent.
     ProductPtr WithStoreSpecificId(std::string_view storeSpecificId) const;
     const std::vector<ProductPtr>& All() const { return products_; }
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Index = std::unordered_map<std::string, ProductPtr, TextHash, std::equal_to<>>;
+    static ProductPtr Find(const Index& index, std::string_view id);
+
     std::vector<ProductPtr> products_;
+    Index byId_;
+    Index byStoreSpecificId_;
 };
 
 class IStoreController {
@@ -180,7 +191,7 @@ private:
 namespace ServicesCore {
 // Cold: each subscription starts it; one unit on the main thread when done, or the scripted failure.
 Rx::Observable<Rx::Unit> InitializeAsync(InitializationOptions options);
-}
+}  // namespace ServicesCore
 
 // How the store writes a receipt's "Payload": the mobile form is a JSON text {"json": purchase data,
 // "signature": its signature}; the other forms are the purchase data text itself.
@@ -199,7 +210,7 @@ struct Transaction {
     std::string StoreSpecificId;
     std::string PurchaseData;  // the signed purchase data text
     std::string Signature;
-    std::string Receipt;       // the receipt text the product carries
+    std::string Receipt;  // the receipt text the product carries
     friend bool operator==(const Transaction&, const Transaction&) = default;
 };
 

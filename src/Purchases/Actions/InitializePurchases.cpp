@@ -6,10 +6,10 @@ namespace {
 Rx::Observable<Rx::Unit> Register(const Rx::Observable<std::vector<Domain::Product>>& catalogue,
                                   std::shared_ptr<Domain::Services::ProductRegistrationService> registration,
                                   const std::string& userId) {
-    return catalogue.SelectMany([registration = std::move(registration), userId](
-                                    const std::vector<Domain::Product>& products) {
-        return registration->Execute(userId, products);
-    });
+    return catalogue.SelectMany(
+        [registration = std::move(registration), userId](const std::vector<Domain::Product>& products) {
+            return registration->Execute(userId, products);
+        });
 }
 }  // namespace
 

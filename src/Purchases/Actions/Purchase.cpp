@@ -7,8 +7,8 @@ Rx::Observable<Domain::InAppPurchaseResult> Purchase::Execute(const std::string&
     return registry_->GetIapProductRecord(barcode).SelectMany(
         [purchaseService = purchaseService_, userId](const Domain::IAPProductRecord& record) {
             const auto order = Domain::PurchaseOrder::From(record);
-            return purchaseService->Purchase(userId, order).Select(
-                [order, record](const Domain::Services::PurchaseResult& result) {
+            return purchaseService->Purchase(userId, order)
+                .Select([order, record](const Domain::Services::PurchaseResult& result) {
                     return Domain::InAppPurchaseResult::From(order, result, record);
                 });
         });

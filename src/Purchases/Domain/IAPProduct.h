@@ -11,8 +11,7 @@ namespace Korvane::Platform::Purchases::Domain {
 class IAPProduct final : public Purchasable {
 public:
     IAPProduct(std::string barCode, std::string id, std::string title, std::string description, TextList tags,
-               ItemList items, std::int32_t weight, std::string storeProductId, float price,
-               std::string priceLocalized)
+               ItemList items, std::int32_t weight, std::string storeProductId, float price, std::string priceLocalized)
         : Purchasable(std::move(barCode), std::move(id), std::move(title), std::move(description), std::move(tags),
                       std::move(items), weight),
           storeProductId_(std::move(storeProductId)),

@@ -14,7 +14,8 @@ namespace Korvane::Platform::Purchases::Domain {
 class IAPProductRecord {
 public:
     IAPProductRecord(std::shared_ptr<const ProductDefinition> definition,
-                     std::shared_ptr<const PaymentMethods::IAPPaymentMethod> paymentMethod, LocalizedPrice localizedPrice)
+                     std::shared_ptr<const PaymentMethods::IAPPaymentMethod> paymentMethod,
+                     LocalizedPrice localizedPrice)
         : definition_(std::move(definition)),
           paymentMethod_(std::move(paymentMethod)),
           localizedPrice_(std::move(localizedPrice)) {}

@@ -30,8 +30,14 @@ InAppPurchaseResult InAppPurchaseResult::From(const PurchaseOrder& order, const 
 }
 
 InAppPurchaseResult InAppPurchaseResult::From(const PurchaseOrder& order) {
-    return {order.ProductId,         order.Items, order.PaymentMethodId, order.StoreProductId, order.Price,
-            WidenAsWritten(order.Price), "USD",   1.0};
+    return {order.ProductId,
+            order.Items,
+            order.PaymentMethodId,
+            order.StoreProductId,
+            order.Price,
+            WidenAsWritten(order.Price),
+            "USD",
+            1.0};
 }
 
 }  // namespace Korvane::Platform::Purchases::Domain

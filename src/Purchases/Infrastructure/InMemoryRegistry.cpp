@@ -62,7 +62,8 @@ Rx::Observable<Rx::Unit> InMemoryRegistry::RegisterIapProducts(std::vector<IAPPr
     return Register(iap_, std::move(iapProducts));
 }
 
-Rx::Observable<Rx::Unit> InMemoryRegistry::RegisterExchangeProducts(std::vector<ExchangeProductRecord> exchangeProducts) {
+Rx::Observable<Rx::Unit> InMemoryRegistry::RegisterExchangeProducts(
+    std::vector<ExchangeProductRecord> exchangeProducts) {
     return Register(exchange_, std::move(exchangeProducts));
 }
 
@@ -70,7 +71,8 @@ Rx::Observable<std::vector<Domain::PurchasablePtr>> InMemoryRegistry::GetPurchas
     return Rx::Observable<std::vector<Domain::PurchasablePtr>>::Defer([iap = iap_, exchange = exchange_] {
         std::vector<Domain::PurchasablePtr> all;
         all.reserve(iap->entries.size() + exchange->entries.size());
-        for (auto& view : ExchangeViews(*exchange)) all.push_back(std::make_shared<const ExchangeProduct>(std::move(view)));
+        for (auto& view : ExchangeViews(*exchange))
+            all.push_back(std::make_shared<const ExchangeProduct>(std::move(view)));
         for (auto& view : IapViews(*iap)) all.push_back(std::make_shared<const IAPProduct>(std::move(view)));
         return Rx::Observable<std::vector<Domain::PurchasablePtr>>::Return(std::move(all));
     });
@@ -85,8 +87,9 @@ Rx::Observable<IAPProductRecord> InMemoryRegistry::GetIapProductRecord(const std
 }
 
 Rx::Observable<std::vector<ExchangeProduct>> InMemoryRegistry::GetExchangeProducts() {
-    return Rx::Observable<std::vector<ExchangeProduct>>::Defer(
-        [exchange = exchange_] { return Rx::Observable<std::vector<ExchangeProduct>>::Return(ExchangeViews(*exchange)); });
+    return Rx::Observable<std::vector<ExchangeProduct>>::Defer([exchange = exchange_] {
+        return Rx::Observable<std::vector<ExchangeProduct>>::Return(ExchangeViews(*exchange));
+    });
 }
 
 Rx::Observable<std::vector<IAPProduct>> InMemoryRegistry::GetIapProducts() {

@@ -81,7 +81,8 @@ Rx::Observable<Rx::Unit> PlatformInAppPurchaseService::RegisterProducts(
                     builder.AddProduct(registration.GetProductId(), Store::ProductType::Consumable);
                 }
             }
-            return Store::ServicesCore::InitializeAsync(Store::InitializationOptions().SetEnvironmentName(EnvironmentName))
+            return Store::ServicesCore::InitializeAsync(
+                       Store::InitializationOptions().SetEnvironmentName(EnvironmentName))
                 .ObserveOn(mainThread)
                 .Select([weak, builder](Rx::Unit) {
                     if (auto self = weak.lock()) Store::EnginePurchasing::Initialize(self, builder);
@@ -106,7 +107,8 @@ void PlatformInAppPurchaseService::OnInitializeFailed(Store::InitializationFailu
     FailInitialization("Engine Purchasing Module Initialization Failed:" + std::string(Store::ToString(error)));
 }
 
-void PlatformInAppPurchaseService::OnInitializeFailed(Store::InitializationFailureReason error, const std::string& msg) {
+void PlatformInAppPurchaseService::OnInitializeFailed(Store::InitializationFailureReason error,
+                                                      const std::string& msg) {
     FailInitialization("Engine Purchasing Module Initialization Failed:" + std::string(Store::ToString(error)) +
                        " ,with Message" + msg);
 }
@@ -126,12 +128,7 @@ Rx::Observable<PurchaseResult> PlatformInAppPurchaseService::Purchase(const std:
 
 void PlatformInAppPurchaseService::StartPurchase(const std::string& userId, const Domain::PurchaseOrder& order,
                                                  const Rx::Observer<PurchaseResult>& observer) {
-    // Two streams taken while Idle and subscribed later must not both reach the store.
-    if (!IsIdle()) {
-        observer.OnError(std::make_exception_ptr(Domain::Errors::TransactionInProgressException()));
-        return;
-    }
-    Keep(userId, order, observer);
+    if (!Begin(userId, order, observer)) return;
     auto controller = Controller();
     if (!controller) {
         observer.OnError(std::make_exception_ptr(Korvane::Error("BuyProductID FAIL. Not initialized.")));
@@ -160,7 +157,8 @@ Store::PurchaseProcessingResult PlatformInAppPurchaseService::ProcessPurchase(
     std::weak_ptr<PlatformInAppPurchaseService> weak = weak_from_this();
     const std::string productId = product->Definition().Id;
     Confirm(
-        std::move(confirmation), [product](const Maybe<Domain::PurchaseOrder>& order) { return GooglePlayProof(product, order); },
+        std::move(confirmation),
+        [product](const Maybe<Domain::PurchaseOrder>& order) { return GooglePlayProof(product, order); },
         [weak, productId](const std::exception_ptr& error) {
             auto self = weak.lock();
             if (!self) return;
@@ -184,12 +182,10 @@ Rx::Observable<Domain::LocalizedPrice> PlatformInAppPurchaseService::Localize(co
     return Rx::Observable<Domain::LocalizedPrice>::Defer([storeProductId] {
         auto controller = Controller();
         if (!controller) return Rx::Observable<Domain::LocalizedPrice>::Throw(Korvane::Error("Store not initialized"));
-        for (const auto& product : controller->Products().All()) {
-            if (product->Definition().StoreSpecificId == storeProductId) {
-                const auto& metadata = product->Metadata();
-                return Rx::Observable<Domain::LocalizedPrice>::Return(
-                    {metadata.IsoCurrencyCode, metadata.LocalizedPriceString});
-            }
+        if (auto product = controller->Products().WithStoreSpecificId(storeProductId)) {
+            const auto& metadata = product->Metadata();
+            return Rx::Observable<Domain::LocalizedPrice>::Return(
+                {metadata.IsoCurrencyCode, metadata.LocalizedPriceString});
         }
         return Rx::Observable<Domain::LocalizedPrice>::Throw(
             Domain::Errors::IAPProductIdNotRegisteredException(storeProductId));

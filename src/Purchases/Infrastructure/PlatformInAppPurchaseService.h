@@ -46,8 +46,8 @@ public:
                                                               const Domain::PurchaseOrder& purchaseOrder) override;
     // Keeps the user id at every call, so that transactions the store hands over are confirmed for the player
     // registered last.
-    Rx::Observable<Rx::Unit> RegisterProducts(const std::string& userId,
-                                              const std::vector<InAppProductRegistration>& consumableProductIds) override;
+    Rx::Observable<Rx::Unit> RegisterProducts(
+        const std::string& userId, const std::vector<InAppProductRegistration>& consumableProductIds) override;
     void CompletePurchase(const std::string& productId) override;
     Rx::Observable<Domain::LocalizedPrice> Localize(const std::string& storeProductId) override;
 

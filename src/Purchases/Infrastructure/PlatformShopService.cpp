@@ -40,8 +40,8 @@ Rx::Observable<HttpWebResponse> MapCommonRefusals(const Rx::Observable<HttpWebRe
 }  // namespace
 
 PlatformShopService::PlatformShopService(std::string apiUrl, std::string gameId,
-                                         std::shared_ptr<Web::Client::IWebClient> webClient,
-                                         Rx::SchedulerPtr scheduler, Rx::SchedulerPtr mainThread)
+                                         std::shared_ptr<Web::Client::IWebClient> webClient, Rx::SchedulerPtr scheduler,
+                                         Rx::SchedulerPtr mainThread)
     : apiUrl_(std::move(apiUrl)),
       gameId_(std::move(gameId)),
       webClient_(std::move(webClient)),
@@ -145,9 +145,9 @@ Rx::Observable<Domain::Services::PurchaseResult> PlatformShopService::Purchase(
     // What a refused receipt reports: the proof's catalogue id and its price as text.
     const std::string productId = inAppPurchasePayload ? inAppPurchasePayload->ProductId().Or(std::string()) : "";
     const std::string price = inAppPurchasePayload ? Domain::DecimalText(inAppPurchasePayload->Price()) : "0";
-    auto sent = Rx::Start([inAppPurchasePayload] { return PurchaseBody(inAppPurchasePayload); }, scheduler_,
-                          mainThread_)
-                    .SelectMany([request](const std::string& body) { return request->SendJson(body); });
+    auto sent =
+        Rx::Start([inAppPurchasePayload] { return PurchaseBody(inAppPurchasePayload); }, scheduler_, mainThread_)
+            .SelectMany([request](const std::string& body) { return request->SendJson(body); });
     auto mapped = MapCommonRefusals(sent);
     mapped = ThrowOn(mapped, 603, [productId, price](const HttpWebResponseError&) {
         return InvalidPurchaseReceiptException(productId, price);
@@ -161,8 +161,8 @@ Rx::Observable<Rx::Unit> PlatformShopService::Exchange(const std::string& userId
     auto request = webClient_->Post(apiUrl_ + ExchangeResources)
                        ->ReplacePathParam(":userId", userId)
                        ->ReplacePathParam(":gameId", gameId_);
-    auto sent = Rx::Start([productId, paymentMethodId] { return ExchangeBody(productId, paymentMethodId); },
-                          scheduler_, mainThread_)
+    auto sent = Rx::Start([productId, paymentMethodId] { return ExchangeBody(productId, paymentMethodId); }, scheduler_,
+                          mainThread_)
                     .SelectMany([request](const std::string& body) { return request->SendJson(body); });
     auto mapped = ThrowOn(MapCommonRefusals(sent), 605, Raise<InsufficientFoundsException>());
     return mapped.Select([](const HttpWebResponse&) { return Rx::unit; });

@@ -12,23 +12,22 @@
 #include "Purchases/Infrastructure/SamsungIAPFactory.h"
 
 namespace Korvane::Json {
+// A payment record and an owned item share their members; both are sent whole, under the members' own names.
+template <class Vo>
+constexpr auto SamsungRecordMembers() {
+    return std::make_tuple(Field("mItemId", &Vo::mItemId), Field("mItemName", &Vo::mItemName),
+                           Field("mItemPrice", &Vo::mItemPrice), Field("mItemPriceString", &Vo::mItemPriceString),
+                           Field("mCurrencyCode", &Vo::mCurrencyCode), Field("mPaymentId", &Vo::mPaymentId),
+                           Field("mPurchaseId", &Vo::mPurchaseId), Field("mPurchaseDate", &Vo::mPurchaseDate),
+                           Field("mPassThroughParam", &Vo::mPassThroughParam));
+}
 template <>
 struct Describe<Korvane::Native::Samsung::PurchaseVo> {
-    using Vo = Korvane::Native::Samsung::PurchaseVo;
-    static constexpr auto Members = std::make_tuple(
-        Field("mItemId", &Vo::mItemId), Field("mItemName", &Vo::mItemName), Field("mItemPrice", &Vo::mItemPrice),
-        Field("mItemPriceString", &Vo::mItemPriceString), Field("mCurrencyCode", &Vo::mCurrencyCode),
-        Field("mPaymentId", &Vo::mPaymentId), Field("mPurchaseId", &Vo::mPurchaseId),
-        Field("mPurchaseDate", &Vo::mPurchaseDate), Field("mPassThroughParam", &Vo::mPassThroughParam));
+    static constexpr auto Members = SamsungRecordMembers<Korvane::Native::Samsung::PurchaseVo>();
 };
 template <>
 struct Describe<Korvane::Native::Samsung::OwnedProductVo> {
-    using Vo = Korvane::Native::Samsung::OwnedProductVo;
-    static constexpr auto Members = std::make_tuple(
-        Field("mItemId", &Vo::mItemId), Field("mItemName", &Vo::mItemName), Field("mItemPrice", &Vo::mItemPrice),
-        Field("mItemPriceString", &Vo::mItemPriceString), Field("mCurrencyCode", &Vo::mCurrencyCode),
-        Field("mPaymentId", &Vo::mPaymentId), Field("mPurchaseId", &Vo::mPurchaseId),
-        Field("mPurchaseDate", &Vo::mPurchaseDate), Field("mPassThroughParam", &Vo::mPassThroughParam));
+    static constexpr auto Members = SamsungRecordMembers<Korvane::Native::Samsung::OwnedProductVo>();
 };
 }  // namespace Korvane::Json
 
@@ -58,8 +57,8 @@ Domain::InAppPurchasePayloadPtr SamsungProof(const Record& record, const std::st
                                              const Maybe<Domain::PurchaseOrder>& order) {
     if (!order) throw Korvane::Error("Cannot process purchase " + record.mItemId + " , not found in registry");
     return std::make_shared<const Payload::SamsungPayload>(
-        order->ProductId, order->StoreProductId, ParsePrice(record.mItemPrice), record.mCurrencyCode,
-        passThroughParam, record.mPurchaseId, Generic::Http::ReactiveHttpExtensions::ToJson(record));
+        order->ProductId, order->StoreProductId, ParsePrice(record.mItemPrice), record.mCurrencyCode, passThroughParam,
+        record.mPurchaseId, Generic::Http::ReactiveHttpExtensions::ToJson(record));
 }
 
 std::string JoinedIds(const std::vector<InAppProductRegistration>& registrations) {
@@ -100,7 +99,9 @@ void SamsungInAppPurchaseService::ConfirmOwned() {
     for (const auto& item : owned) {
         Confirm(
             Unasked(item.mItemId),
-            [item](const Maybe<Domain::PurchaseOrder>& order) { return SamsungProof(item, item.mPassThroughParam, order); },
+            [item](const Maybe<Domain::PurchaseOrder>& order) {
+                return SamsungProof(item, item.mPassThroughParam, order);
+            },
             ConsumeWhenConfirmed(item.mPurchaseId));
     }
 }
@@ -167,11 +168,7 @@ Rx::Observable<PurchaseResult> SamsungInAppPurchaseService::Purchase(const std::
 
 void SamsungInAppPurchaseService::StartPayment(const std::string& userId, const Domain::PurchaseOrder& order,
                                                const Rx::Observer<PurchaseResult>& observer) {
-    if (!IsIdle()) {
-        observer.OnError(std::make_exception_ptr(Domain::Errors::TransactionInProgressException()));
-        return;
-    }
-    Keep(userId, order, observer);
+    if (!Begin(userId, order, observer)) return;
     AwaitStore();
     const std::string passThroughParam = NewUuid();
     plugin_->StartPayment(order.StoreProductId, passThroughParam,

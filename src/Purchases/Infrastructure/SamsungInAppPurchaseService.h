@@ -27,8 +27,8 @@ public:
     Rx::Observable<Domain::Services::PurchaseResult> Purchase(const std::string& userId,
                                                               const Domain::PurchaseOrder& purchaseOrder) override;
     // Keeps the user id at every call.
-    Rx::Observable<Rx::Unit> RegisterProducts(const std::string& userId,
-                                              const std::vector<InAppProductRegistration>& consumableProductIds) override;
+    Rx::Observable<Rx::Unit> RegisterProducts(
+        const std::string& userId, const std::vector<InAppProductRegistration>& consumableProductIds) override;
     // Nothing to do: an item is consumed once the backend has it.
     void CompletePurchase(const std::string& productId) override;
     Rx::Observable<Domain::LocalizedPrice> Localize(const std::string& storeProductId) override;

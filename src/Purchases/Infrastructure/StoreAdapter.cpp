@@ -37,12 +37,17 @@ Rx::Observable<PurchaseResult> StoreAdapter::Refused() {
     return Rx::Observable<PurchaseResult>::Throw(Domain::Errors::TransactionInProgressException());
 }
 
-void StoreAdapter::Keep(const std::string& userId, const Domain::PurchaseOrder& order,
-                        const Rx::Observer<PurchaseResult>& observer) {
+bool StoreAdapter::Begin(const std::string& userId, const Domain::PurchaseOrder& order,
+                         const Rx::Observer<PurchaseResult>& observer) {
+    if (!IsIdle()) {
+        observer.OnError(std::make_exception_ptr(Domain::Errors::TransactionInProgressException()));
+        return false;
+    }
     userId_ = userId;
     purchaseUserId_ = userId;
     purchaseOrder_ = order;
     purchaseObserver_ = observer;
+    return true;
 }
 
 void StoreAdapter::AwaitStore() {
@@ -96,8 +101,10 @@ void StoreAdapter::Confirm(Confirmation confirmation, ProofBuilder proof, Settle
         return true;
     };
     auto observer = confirmation.observer;
-    Rx::Observable<PurchaseResult>::Defer([shop = shopService_, proof = std::move(proof), order = confirmation.order,
-                                           userId = confirmation.userId] { return shop->Purchase(userId, proof(order)); })
+    Rx::Observable<PurchaseResult>::Defer(
+        [shop = shopService_, proof = std::move(proof), order = confirmation.order, userId = confirmation.userId] {
+            return shop->Purchase(userId, proof(order));
+        })
         .ObserveOn(mainThread_)
         .Subscribe(
             [end, observer](const PurchaseResult& result) {

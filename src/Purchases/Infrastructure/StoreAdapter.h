@@ -56,9 +56,11 @@ protected:
     // A purchase may start only when Idle; otherwise a stream failing with TransactionInProgressException.
     bool IsIdle() const { return state_ == PurchaseState::Idle; }
     static Rx::Observable<Domain::Services::PurchaseResult> Refused();
-    // Keeps the purchase's user, order and observer.
-    void Keep(const std::string& userId, const Domain::PurchaseOrder& order,
-              const Rx::Observer<Domain::Services::PurchaseResult>& observer);
+    // Keeps the purchase's user, order and observer, when the adapter is Idle at the subscription too (two streams
+    // taken while Idle must not both reach the store); otherwise fails the observer with
+    // TransactionInProgressException and answers false.
+    bool Begin(const std::string& userId, const Domain::PurchaseOrder& order,
+               const Rx::Observer<Domain::Services::PurchaseResult>& observer);
     // The store took the purchase: InTransaction until its answer and its confirmation have ended.
     void AwaitStore();
     bool AwaitsStore() const { return awaiting_; }

@@ -72,9 +72,8 @@ TEST_F(SamsungIapTest, APaidItemIsOwnedUntilConsumed) {
     EXPECT_EQ(owned.results[0].mPurchaseId, paid.results.mPurchaseId);
 
     ConsumedList consumed;
-    plugin->ConsumePurchasedItems(paid.results.mPurchaseId + ",unknown", [&](const ConsumedList& answer) {
-        consumed = answer;
-    });
+    plugin->ConsumePurchasedItems(paid.results.mPurchaseId + ",unknown",
+                                  [&](const ConsumedList& answer) { consumed = answer; });
     Answer();
     ASSERT_EQ(consumed.results.size(), 2u);
     EXPECT_EQ(consumed.results[0].mStatusCode, 0);

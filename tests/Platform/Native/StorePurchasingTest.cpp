@@ -120,8 +120,9 @@ TEST_F(StorePurchasingTest, InitialisationFailsAsScriptedOrWhenTheStoreListsNoth
     Store::Device().FailNextInitialization(InitializationFailureReason::PurchasingUnavailable);
     Initialize();
     Initialize({"unlisted"});
-    EXPECT_EQ(listener->events, (std::vector<std::string>{"failed AppNotKnown unknown app", "failed PurchasingUnavailable",
-                                                          "failed NoProductsAvailable"}));
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"failed AppNotKnown unknown app", "failed PurchasingUnavailable",
+                                        "failed NoProductsAvailable"}));
     EXPECT_FALSE(listener->controller);
 }
 
@@ -166,7 +167,8 @@ TEST_F(StorePurchasingTest, APurchaseAnsweredCompleteIsFinishedAtOnce) {
 }
 
 TEST_F(StorePurchasingTest, ReceiptsOfTheOtherFormsCarryThePurchaseDataItself) {
-    for (auto [form, name] : {std::pair{ReceiptForm::AppleAppStore, "AppleAppStore"}, {ReceiptForm::Editor, "Editor"}}) {
+    for (auto [form, name] :
+         {std::pair{ReceiptForm::AppleAppStore, "AppleAppStore"}, {ReceiptForm::Editor, "Editor"}}) {
         SCOPED_TRACE(name);
         Store::Device().SetReceiptForm(form);
         auto transaction = Store::Device().AddOpenTransaction("coins");

@@ -37,10 +37,9 @@ PaymentMethodPtr Trade(const std::string& id, ItemList cost) {
 
 TEST(ProductTest, FindsItsPaymentMethodsByIdAndByKind) {
     Lists lists;
-    Product product("p", "t", "d", lists.tags, lists.items,
-                    ShareList<PaymentMethodPtr>({Store("a", "s1"), Trade("b", lists.cost), Store("a", "s2"),
-                                                 Store("c", "s1")}),
-                    0);
+    Product product(
+        "p", "t", "d", lists.tags, lists.items,
+        ShareList<PaymentMethodPtr>({Store("a", "s1"), Trade("b", lists.cost), Store("a", "s2"), Store("c", "s1")}), 0);
     EXPECT_EQ(product.GetPaymentMethod("a"), (*product.PaymentMethods())[0]);  // the first of that id
     EXPECT_EQ(product.GetPaymentMethod("b")->GetType(), "TRADE");
     EXPECT_EQ(product.GetStoreProductIds(), (std::vector<std::string>{"s1", "s2", "s1"}));
@@ -65,18 +64,19 @@ TEST(ProductTest, EqualityLeavesOutTagsAndWeightAndComparesListsByIdentity) {
     };
     const Case cases[] = {
         {"other tags and weight", Product("p", "t", "d", ShareList<std::string>({}), lists.items, methods, 9), true},
-        {"an equal copy of the items", Product("p", "t", "d", lists.tags, ShareList<Item>({{"coins", 100}}), methods, 1),
-         false},
-        {"an equal copy of the methods", Product("p", "t", "d", lists.tags, lists.items,
-                                                 ShareList<PaymentMethodPtr>({(*methods)[0]}), 1),
-         false},
+        {"an equal copy of the items",
+         Product("p", "t", "d", lists.tags, ShareList<Item>({{"coins", 100}}), methods, 1), false},
+        {"an equal copy of the methods",
+         Product("p", "t", "d", lists.tags, lists.items, ShareList<PaymentMethodPtr>({(*methods)[0]}), 1), false},
         {"another title", Product("p", "T", "d", lists.tags, lists.items, methods, 1), false},
         {"another id", Product("q", "t", "d", lists.tags, lists.items, methods, 1), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(base == c.other, c.equal);
-        if (c.equal) EXPECT_EQ(std::hash<Product>{}(base), std::hash<Product>{}(c.other));
+        if (c.equal) {
+            EXPECT_EQ(std::hash<Product>{}(base), std::hash<Product>{}(c.other));
+        }
     }
 }
 

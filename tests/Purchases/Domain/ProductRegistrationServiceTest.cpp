@@ -35,7 +35,8 @@ protected:
         PurchasesFixture::SetUp();
         List("store.a", "$1.00", 1.0);
         List("store.b", "$2.00", 2.0);
-        adapter = std::make_shared<Infrastructure::PlatformInAppPurchaseService>(ShopService(), registry, host.MainThread());
+        adapter =
+            std::make_shared<Infrastructure::PlatformInAppPurchaseService>(ShopService(), registry, host.MainThread());
         registration = std::make_shared<ProductRegistrationService>(adapter, registry, adapter);
     }
 
@@ -74,7 +75,8 @@ TEST_F(ProductRegistrationServiceTest, ACatalogueOfTradesOnlyNeedsNoStore) {
 TEST_F(ProductRegistrationServiceTest, EveryStoreIdIsRegisteredAndTheFirstStoreMethodGivesTheRecord) {
     auto recorder = Register({Make("p", {StoreMethod("m1", "store.b"), StoreMethod("m2", "store.a")})});
     ASSERT_TRUE(recorder->Completed()) << recorder->ErrorMessage();
-    EXPECT_EQ(RegisteredWithTheStore(), (std::vector<Native::SdkValue>{std::string("store.b"), std::string("store.a")}));
+    EXPECT_EQ(RegisteredWithTheStore(),
+              (std::vector<Native::SdkValue>{std::string("store.b"), std::string("store.a")}));
     auto store = Only(registry->GetIapProducts());
     ASSERT_EQ(store.size(), 1u);
     EXPECT_EQ(store[0].StoreProductId(), "store.b");
@@ -101,7 +103,8 @@ TEST_F(ProductRegistrationServiceTest, AStoreMethodAndTwoTradesMakeThreeRecords)
 TEST_F(ProductRegistrationServiceTest, AStoreIdOfTwoProductsIsRegisteredTwiceAndGivesTwoRecords) {
     auto recorder = Register({Make("p", {StoreMethod("m1", "store.a")}), Make("q", {StoreMethod("m2", "store.a")})});
     ASSERT_TRUE(recorder->Completed()) << recorder->ErrorMessage();
-    EXPECT_EQ(RegisteredWithTheStore(), (std::vector<Native::SdkValue>{std::string("store.a"), std::string("store.a")}));
+    EXPECT_EQ(RegisteredWithTheStore(),
+              (std::vector<Native::SdkValue>{std::string("store.a"), std::string("store.a")}));
     auto store = Only(registry->GetIapProducts());
     ASSERT_EQ(store.size(), 2u);
     EXPECT_EQ(store[0].Id(), "p");

@@ -40,13 +40,14 @@ protected:
     }
     IAPProductRecord Store(const std::string& id, const std::string& storeId) {
         return IAPProductRecord(Definition(id),
-                                std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>("IN_APP_ANDROID",
-                                                                                                 "m-" + id, storeId, 1.99f),
+                                std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>(
+                                    "IN_APP_ANDROID", "m-" + id, storeId, 1.99f),
                                 {"EUR", "1,99 €"});
     }
     ExchangeProductRecord Trade(const std::string& id, const std::string& methodId) {
         return ExchangeProductRecord(
-            Definition(id), std::make_shared<const Domain::PaymentMethods::ExchangePaymentMethod>("TRADE", methodId, cost));
+            Definition(id),
+            std::make_shared<const Domain::PaymentMethods::ExchangePaymentMethod>("TRADE", methodId, cost));
     }
 
     Domain::TextList tags = ShareList<std::string>({"hot"});

@@ -26,7 +26,8 @@ class PlatformInAppPurchaseServiceTest : public PurchasesFixture {
 protected:
     void SetUp() override {
         PurchasesFixture::SetUp();
-        Store::Device().SetSigner([](const std::string& data) { return "signed(" + std::to_string(data.size()) + ")"; });
+        Store::Device().SetSigner(
+            [](const std::string& data) { return "signed(" + std::to_string(data.size()) + ")"; });
         List("store.coins", "0,99 €", 0.99, "EUR");
         List("store.gems", "$4.99", 4.99, "USD");
         adapter = MakeAdapter();
@@ -45,20 +46,21 @@ protected:
     // Registers the store's products for the user and waits until the adapter is ready.
     void Ready(const std::string& userId = UserId) {
         Recorder<Rx::Unit> signal(adapter->OnPurchaseInitialized().Take(1));
-        Recorder<Rx::Unit> registration(adapter->RegisterProducts(userId, Registrations({"store.coins", "store.gems"})));
+        Recorder<Rx::Unit> registration(
+            adapter->RegisterProducts(userId, Registrations({"store.coins", "store.gems"})));
         ASSERT_TRUE(Until([&] { return signal.Ended() && registration.Ended(); }));
         ASSERT_TRUE(signal.Completed()) << signal.ErrorMessage();
     }
 
     // The registry's record of catalogue product "coinpack" for "store.coins".
     Domain::PurchaseOrder RegisterCoinpack() {
-        auto definition = std::make_shared<const ProductDefinition>("coinpack", "Coins", "100 coins",
-                                                                    Domain::ShareList<std::string>({}),
-                                                                    Domain::ShareList<Domain::Item>({{"coins", 100}}), 0);
-        Domain::IAPProductRecord record(
-            definition,
-            std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>("IN_APP_ANDROID", "m1", "store.coins", 0.99f),
-            {"EUR", "0,99 €"});
+        auto definition = std::make_shared<const ProductDefinition>(
+            "coinpack", "Coins", "100 coins", Domain::ShareList<std::string>({}),
+            Domain::ShareList<Domain::Item>({{"coins", 100}}), 0);
+        Domain::IAPProductRecord record(definition,
+                                        std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>(
+                                            "IN_APP_ANDROID", "m1", "store.coins", 0.99f),
+                                        {"EUR", "0,99 €"});
         Recorder<Rx::Unit> done(registry->RegisterIapProducts({record}));
         return Domain::PurchaseOrder::From(record);
     }
@@ -133,9 +135,15 @@ TEST_F(PlatformInAppPurchaseServiceTest, ARefusedInitialisationFailsTheSignalFor
         {"a reason", [] { Store::Device().FailNextInitialization(InitializationFailureReason::PurchasingUnavailable); },
          "Engine Purchasing Module Initialization Failed:PurchasingUnavailable"},
         {"a reason and a message",
-         [] { Store::Device().FailNextInitialization(InitializationFailureReason::AppNotKnown, std::string("no app")); },
+         [] {
+             Store::Device().FailNextInitialization(InitializationFailureReason::AppNotKnown, std::string("no app"));
+         },
          "Engine Purchasing Module Initialization Failed:AppNotKnown ,with Messageno app"},
-        {"nothing the store lists", [] { Store::Device().Reset(); Store::Device().SetMainThread(Engine::Host::Current().MainThread()); },
+        {"nothing the store lists",
+         [] {
+             Store::Device().Reset();
+             Store::Device().SetMainThread(Engine::Host::Current().MainThread());
+         },
          "Engine Purchasing Module Initialization Failed:NoProductsAvailable"},
     };
     for (const auto& c : cases) {
@@ -301,8 +309,9 @@ TEST_F(PlatformInAppPurchaseServiceTest, ATransactionTheRegistryDoesNotKnowStays
     Store::Device().AddOpenTransaction("store.gems");
     Ready();
     Settle();
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Processing store.gems",
-                                                         "Cannot process purchase store.gems , not found in registry"}));
+    EXPECT_EQ(console.Lines(),
+              (std::vector<std::string>{"Processing store.gems",
+                                        "Cannot process purchase store.gems , not found in registry"}));
     EXPECT_EQ(backend.RequestCount(), 0u);
     EXPECT_EQ(Store::Device().OpenTransactions().size(), 1u);
     EXPECT_EQ(adapter->GetPurchaseState(), PurchaseState::Idle);

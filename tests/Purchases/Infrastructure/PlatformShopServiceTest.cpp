@@ -54,9 +54,9 @@ protected:
     }
 
     static Domain::InAppPurchasePayloadPtr GoogleProof() {
-        return std::make_shared<const Payload::GooglePlayPayload>(std::string("coinpack_1"), std::string("store.coins.1"), 0.99f,
-                                                                  std::string("EUR"), std::string("{\"order\":1}"),
-                                                                  std::string("c2ln"));
+        return std::make_shared<const Payload::GooglePlayPayload>(
+            std::string("coinpack_1"), std::string("store.coins.1"), 0.99f, std::string("EUR"),
+            std::string("{\"order\":1}"), std::string("c2ln"));
     }
 };
 
@@ -113,19 +113,22 @@ TEST_F(PlatformShopServiceTest, AnyFaultInTheCatalogueFailsTheWholeListWithItsTy
     };
     auto is = [](auto tag) {
         using E = typename decltype(tag)::type;
-        return std::function<bool(const std::exception_ptr&)>([](const std::exception_ptr& e) { return IsError<E>(e); });
+        return std::function<bool(const std::exception_ptr&)>(
+            [](const std::exception_ptr& e) { return IsError<E>(e); });
     };
     const std::string good = ProductJson("ok", "[" + StoreMethod("m", "s") + "]");
     const std::string noTags = R"({"id":"a","name":"n","description":"d","items":[],"paymentMethods":[]})";
     const Case cases[] = {
-        {"tags absent", "[" + good + "," + noTags + "]", is(std::type_identity<Json::Errors::ObjectNotFoundException>{})},
+        {"tags absent", "[" + good + "," + noTags + "]",
+         is(std::type_identity<Json::Errors::ObjectNotFoundException>{})},
         {"an item with a key of its own", "[" + ProductJson("a", "[]", R"([{"id":"c","quantity":1,"bonus":2}])") + "]",
          is(std::type_identity<Json::Errors::InvalidObjectTypeException>{})},
         {"a quantity as text", "[" + ProductJson("a", "[]", R"([{"id":"c","quantity":"1"}])") + "]",
          is(std::type_identity<Json::Errors::InvalidObjectTypeException>{})},
         {"a name of null", R"([{"id":"a","name":null,"description":"d","tags":[],"items":[],"paymentMethods":[]}])",
          is(std::type_identity<Json::Errors::InvalidObjectTypeException>{})},
-        {"a store method without its price", "[" + ProductJson("a", R"([{"type":"IN_APP_ANDROID","id":"m","storeProductId":"s"}])") + "]",
+        {"a store method without its price",
+         "[" + ProductJson("a", R"([{"type":"IN_APP_ANDROID","id":"m","storeProductId":"s"}])") + "]",
          is(std::type_identity<Json::Errors::ObjectNotFoundException>{})},
         {"a payment method without a type", "[" + ProductJson("a", R"([{"id":"m"}])") + "]",
          is(std::type_identity<Json::Errors::ObjectNotFoundException>{})},
@@ -141,7 +144,8 @@ TEST_F(PlatformShopServiceTest, AnyFaultInTheCatalogueFailsTheWholeListWithItsTy
         SCOPED_TRACE(c.name);
         auto recorder = Catalogue(c.body);
         EXPECT_TRUE(recorder->Values().empty());
-        EXPECT_TRUE(c.expected(recorder->Error())) << ErrorTypeName(recorder->Error()) << ": " << recorder->ErrorMessage();
+        EXPECT_TRUE(c.expected(recorder->Error()))
+            << ErrorTypeName(recorder->Error()) << ": " << recorder->ErrorMessage();
     }
 }
 
@@ -149,7 +153,8 @@ TEST_F(PlatformShopServiceTest, TheCatalogueArrivesOnTheMainThreadAndEverySubscr
     backend.Answer("GET", CataloguePath, Reply{200, "[" + ProductJson("a", "[]") + "]"});
     auto stream = ShopService()->GetProducts();
     std::vector<std::thread::id> threads;
-    auto subscription = stream.Subscribe([&](const std::vector<Product>&) { threads.push_back(std::this_thread::get_id()); });
+    auto subscription =
+        stream.Subscribe([&](const std::vector<Product>&) { threads.push_back(std::this_thread::get_id()); });
     Run(stream);
     Settle([&] { return threads.size() == 1; });
     EXPECT_EQ(threads, (std::vector<std::thread::id>{std::this_thread::get_id()}));
@@ -180,20 +185,22 @@ TEST_F(PlatformShopServiceTest, EachProofKindWritesItsKeysInItsOwnOrder) {
     using namespace Payload;
     const Case cases[] = {
         {"second store",
-         std::make_shared<const SamsungPayload>(std::string("bundle_1"), std::string("samsung.bundle"), 4.99f, std::string("KRW"),
-                                                std::string("pass-1"), std::string("P-1"), std::string("{\"a\":1}")),
+         std::make_shared<const SamsungPayload>(std::string("bundle_1"), std::string("samsung.bundle"), 4.99f,
+                                                std::string("KRW"), std::string("pass-1"), std::string("P-1"),
+                                                std::string("{\"a\":1}")),
          R"({"productId":"bundle_1","storeProductId":"samsung.bundle","price":4.99,"isoCurrencyCode":"KRW",)"
          R"("receipt":"{\"a\":1}","passThroughParam":"pass-1","purchaseId":"P-1"})"},
         {"mobile store", GoogleProof(),
          R"({"productId":"coinpack_1","storeProductId":"store.coins.1","receipt":"{\"order\":1}","signature":"c2ln",)"
          R"("price":0.99,"isoCurrencyCode":"EUR"})"},
         {"an absent signature and currency",
-         std::make_shared<const GooglePlayPayload>(std::string("coinpack_1"), std::string("store.coins.1"), 2.0f, Maybe<std::string>(),
-                                                   std::string("r"), Maybe<std::string>()),
+         std::make_shared<const GooglePlayPayload>(std::string("coinpack_1"), std::string("store.coins.1"), 2.0f,
+                                                   Maybe<std::string>(), std::string("r"), Maybe<std::string>()),
          R"({"productId":"coinpack_1","storeProductId":"store.coins.1","receipt":"r","signature":null,"price":2.0,)"
          R"("isoCurrencyCode":null})"},
         {"other mobile store",
-         std::make_shared<const ApplePayload>(std::string("ads"), std::string("apple.ads"), 1.25f, std::string("USD"), std::string("MIIB")),
+         std::make_shared<const ApplePayload>(std::string("ads"), std::string("apple.ads"), 1.25f, std::string("USD"),
+                                              std::string("MIIB")),
          R"({"productId":"ads","storeProductId":"apple.ads","receipt":"MIIB","price":1.25,"isoCurrencyCode":"USD"})"},
         {"engine store", std::make_shared<const EngineStorePayload>(std::string("ads"), std::string("engine.ads")),
          R"({"productId":"ads","storeProductId":"engine.ads"})"},
@@ -238,7 +245,8 @@ TEST_F(PlatformShopServiceTest, PurchaseRefusalsBecomeTheLibrarysErrors) {
         {400, [](const std::exception_ptr& e) { return IsError<Domain::Errors::InsufficientFoundsException>(e); }},
         {601, [](const std::exception_ptr& e) { return IsError<Domain::Errors::UnexpectedPurchaseException>(e); }},
         {602, [](const std::exception_ptr& e) { return IsError<Domain::Errors::ProductNotFoundException>(e); }},
-        {604, [](const std::exception_ptr& e) { return IsError<Domain::Errors::PurchaseAlreadyProcessedException>(e); }},
+        {604,
+         [](const std::exception_ptr& e) { return IsError<Domain::Errors::PurchaseAlreadyProcessedException>(e); }},
         {605, [](const std::exception_ptr& e) { return Status(e) == 605; }},
         {401, [](const std::exception_ptr& e) { return Status(e) == 401; }},
         {500, [](const std::exception_ptr& e) { return Status(e) == 500; }},

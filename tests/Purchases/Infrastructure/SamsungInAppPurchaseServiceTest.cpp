@@ -40,9 +40,8 @@ protected:
 
     Domain::PurchaseOrder RegisterRecord(const std::string& productId, const std::string& storeId) {
         records.emplace_back(std::make_shared<const ProductDefinition>(productId, productId, "", nullptr, nullptr, 0),
-                             std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>("IN_APP_ANDROID",
-                                                                                              "m-" + productId, storeId,
-                                                                                              1.99f),
+                             std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>(
+                                 "IN_APP_ANDROID", "m-" + productId, storeId, 1.99f),
                              Domain::LocalizedPrice{"USD", "US$1.99"});
         Recorder<Rx::Unit> done(registry->RegisterIapProducts(records));
         return Domain::PurchaseOrder::From(records.back());
@@ -120,7 +119,7 @@ TEST_F(SamsungInAppPurchaseServiceTest, OwnedItemsAreConfirmedAfterTheFirstRegis
     const auto gems = SamsungStore::Device().AddOwned("samsung.gems");
     backend.Handle("POST", PurchasePath, [gems](const Korvane::Testing::RecordedRequest& request) {
         return request.Body.find(gems.mPurchaseId) == std::string::npos ? Reply{200, PurchaseReply()}
-                                                                         : Reply{500, "down"};
+                                                                        : Reply{500, "down"};
     });
     auto adapter = Make();
     EXPECT_TRUE(Consumed().empty());  // nothing is consumed blind
@@ -131,7 +130,8 @@ TEST_F(SamsungInAppPurchaseServiceTest, OwnedItemsAreConfirmedAfterTheFirstRegis
     auto received = backend.Requests();
     ASSERT_EQ(received.size(), 2u);
     // Both confirmations run at once; find the one of the coins.
-    const auto& coinsRequest = received[0].Body.find(coins.mPurchaseId) != std::string::npos ? received[0] : received[1];
+    const auto& coinsRequest =
+        received[0].Body.find(coins.mPurchaseId) != std::string::npos ? received[0] : received[1];
     auto body = Json::JsonObject::FromJson(coinsRequest.Body);
     EXPECT_EQ(body.GetString("productId"), Maybe<std::string>("coinpack"));
     EXPECT_EQ(body.GetString("storeProductId"), Maybe<std::string>("samsung.coins"));
@@ -192,7 +192,8 @@ TEST_F(SamsungInAppPurchaseServiceTest, APaidItemIsConsumedOnlyAfterTheBackendCo
     auto payment = SamsungStore::Device().CallsOf("StartPayment");
     ASSERT_EQ(payment.size(), 1u);
     const auto passThrough = std::get<std::string>(payment[0].Arguments.at(1));
-    EXPECT_TRUE(std::regex_match(passThrough, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(std::regex_match(passThrough,
+                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     auto body = Json::JsonObject::FromJson(backend.Requests()[0].Body);
     EXPECT_EQ(body.GetString("passThroughParam"), Maybe<std::string>(passThrough));
     ASSERT_EQ(Consumed().size(), 1u);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,49 +12,34 @@
 namespace Korvane::Platform::Purchases::Domain::Errors {
 
 namespace detail {
-// An error whose class says it all; `Name` supplies its class name.
-template <class Name>
+// A class name as a template argument.
+template <std::size_t N>
+struct ClassName {
+    constexpr ClassName(const char (&text)[N]) { std::copy_n(text, N, value); }
+    char value[N];
+};
+// An error whose class says it all; each name makes a class of its own.
+template <ClassName Name>
 class Unworded final : public Korvane::Error {
 public:
     Unworded() = default;
-    std::string_view TypeName() const override { return Name::Value; }
-};
-struct InsufficientFoundsName {
-    static constexpr std::string_view Value = "InsufficientFoundsException";
-};
-struct UnexpectedPurchaseName {
-    static constexpr std::string_view Value = "UnexpectedPurchaseException";
-};
-struct PurchaseAlreadyProcessedName {
-    static constexpr std::string_view Value = "PurchaseAlreadyProcessedException";
-};
-struct TransactionInProgressName {
-    static constexpr std::string_view Value = "TransactionInProgressException";
-};
-struct PurchaseCanceledName {
-    static constexpr std::string_view Value = "PurchaseCanceledException";
-};
-struct CannotLocalizePriceName {
-    static constexpr std::string_view Value = "CannotLocalizePriceException";
-};
-struct TransactionInvalidStateName {
-    static constexpr std::string_view Value = "TransactionInvalidStateException";
+    std::string_view TypeName() const override { return Name.value; }
 };
 }  // namespace detail
 
 // The backend refused a purchase or a trade for want of funds (400, or 605 on a trade).
-using InsufficientFoundsException = detail::Unworded<detail::InsufficientFoundsName>;
+using InsufficientFoundsException = detail::Unworded<"InsufficientFoundsException">;
 // The backend answered 601.
-using UnexpectedPurchaseException = detail::Unworded<detail::UnexpectedPurchaseName>;
+using UnexpectedPurchaseException = detail::Unworded<"UnexpectedPurchaseException">;
 // The backend had confirmed that transaction before (604).
-using PurchaseAlreadyProcessedException = detail::Unworded<detail::PurchaseAlreadyProcessedName>;
+using PurchaseAlreadyProcessedException = detail::Unworded<"PurchaseAlreadyProcessedException">;
 // A purchase was asked while the store adapter is not idle.
-using TransactionInProgressException = detail::Unworded<detail::TransactionInProgressName>;
+using TransactionInProgressException = detail::Unworded<"TransactionInProgressException">;
 // The buyer cancelled the payment in the second store's flow.
-using PurchaseCanceledException = detail::Unworded<detail::PurchaseCanceledName>;
+using PurchaseCanceledException = detail::Unworded<"PurchaseCanceledException">;
 // For callers; the library never raises these two.
-using CannotLocalizePriceException = detail::Unworded<detail::CannotLocalizePriceName>;
-using TransactionInvalidStateException = detail::Unworded<detail::TransactionInvalidStateName>;
+using CannotLocalizePriceException = detail::Unworded<"CannotLocalizePriceException">;
+using TransactionInvalidStateException = detail::Unworded<"TransactionInvalidStateException">;
 
 // A barcode the registry does not hold, or the backend's 602.
 class ProductNotFoundException final : public Korvane::Error {

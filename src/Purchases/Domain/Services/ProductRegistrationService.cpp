@@ -20,9 +20,10 @@ std::shared_ptr<const PaymentMethods::IAPPaymentMethod> FirstStoreMethod(const P
 
 }  // namespace
 
-ProductRegistrationService::ProductRegistrationService(std::shared_ptr<IInAppPurchaseService> inAppPurchaseService,
-                                                       std::shared_ptr<IShopRegistryService> shopRegistryService,
-                                                       std::shared_ptr<IPriceLocalizationService> priceLocalizationService)
+ProductRegistrationService::ProductRegistrationService(
+    std::shared_ptr<IInAppPurchaseService> inAppPurchaseService,
+    std::shared_ptr<IShopRegistryService> shopRegistryService,
+    std::shared_ptr<IPriceLocalizationService> priceLocalizationService)
     : inAppPurchaseService_(std::move(inAppPurchaseService)),
       shopRegistryService_(std::move(shopRegistryService)),
       priceLocalizationService_(std::move(priceLocalizationService)) {}
@@ -46,9 +47,11 @@ Rx::Observable<Rx::Unit> ProductRegistrationService::Execute(const std::string& 
     auto registered = Rx::Observable<Rx::Unit>::Defer(
         [store, userId, registrations] { return store->RegisterProducts(userId, registrations); });
 
+    auto catalogue = std::make_shared<const std::vector<Product>>(products);
     return ready.Zip(registered, [](Rx::Unit, Rx::Unit) { return Rx::unit; })
         .Take(1)
-        .SelectMany([registry, prices, products](Rx::Unit) {
+        .SelectMany([registry, prices, catalogue](Rx::Unit) {
+            const auto& products = *catalogue;
             // Every price is asked first, so that a store id the store does not list leaves the registry as it was.
             std::vector<Rx::Observable<IAPProductRecord>> storeRecords;
             for (const auto& product : products) {
@@ -56,7 +59,6 @@ Rx::Observable<Rx::Unit> ProductRegistrationService::Execute(const std::string& 
                 if (!method) continue;
                 auto definition = DefinitionOf(product);
                 storeRecords.push_back(prices->Localize(method->GetStoreProductId())
-                                           .Take(1)
                                            .Select([definition, method](const LocalizedPrice& price) {
                                                return IAPProductRecord(definition, method, price);
                                            }));
