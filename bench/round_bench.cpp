@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "Game/Domain/Core.h"
-#include "Game/Domain/MultiplayerCore.h"
 #include "Game/Domain/RoundFakes.h"
-#include "Game/Domain/RoundScreen.h"
 #include "Game/Domain/TileValidations.h"
 
 using namespace Korvane;
@@ -22,11 +20,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The frame at which each power-up is used.
-constexpr std::pair<int, void (RoundScreen::*)()> kPowerUps[] = {
-    {600, &RoundScreen::PressMarkWord},      {1200, &RoundScreen::PressDoubleScore},
-    {1800, &RoundScreen::PressSuggestWords}, {2400, &RoundScreen::PressTimeFreeze},
-    {3000, &RoundScreen::PressGrantWords},
-};
+constexpr int kPowerUpFrames[] = {600, 1200, 1800, 2400, 3000};
 
 void Extend(const LetterGrid& grid, std::vector<Dtos::Tile>& path, std::string& read, std::set<std::string>& words,
             std::size_t count) {
@@ -58,14 +52,38 @@ std::string TraceableWords(std::size_t count) {
     return list;
 }
 
-// One round with the game screen's observers attached, run headless to its summary.
+// One round's core with an observer on every stream the game screen reads, run headless to its time-up.
 struct BenchRound {
     BenchRound()
         : board(RoundBoard(Words())),
           core(board, {}, {}, std::make_shared<ScriptedPicker>(), std::make_shared<FakeAdsDisabler>(),
                std::make_shared<FakeFreeContinueService>(), clock.timer, RoundSettings().Make()),
-          screen(core, collector),
-          traces(Traces(board)) {}
+          traces(Traces(board)) {
+        auto& d = subscriptions;
+        d += core.OnTilesSelected().Subscribe([this](const std::vector<Dtos::Tile>& tiles) { selection = tiles; });
+        d += core.OnGuessSummary().Subscribe([this](const std::vector<GuessSummary>& words) { found = words; });
+        d += core.OnScoreUpdated().Subscribe([this](int total) { score = total; });
+        d += core.OnTimeIsUp().Subscribe([this] { timeIsUp = true; });
+        for (const auto& stream : {core.OnTileInvalidated(), core.OnMarkedWordGuessed(), core.OnDoubleScore(),
+                                   core.OnDoubleScoreFinished(), core.OnSuggestWordsFinished(), core.OnTimeFrozen(),
+                                   core.OnTimeFreezeFinished(), core.OnGrantedWordsFinishes(), core.OnFreeContinue(),
+                                   core.OnVideoReward()}) {
+            d += stream.Subscribe();
+        }
+        for (const auto& cooldown : {core.OnDoubleScoreCooldown(), core.OnSuggestWordCooldown(),
+                                     core.OnTimeFreezeCooldown(), core.OnGrantWordsCooldown()}) {
+            d += cooldown.Subscribe([this](float) { ++cooldowns; });
+        }
+        d += core.OnWordUpdated().Subscribe();
+        d += core.OnTileValidated().Subscribe();
+        d += core.OnSubmittedWord().Subscribe();
+        d += core.OnWordMarked().Subscribe();
+        d += core.OnSuggestedWord().Subscribe();
+        d += core.OnWordGranted().Subscribe();
+        d += core.OnPowerUpsError().Subscribe();
+        d += core.OnTimeUpdated().Subscribe();
+    }
+    ~BenchRound() { subscriptions.Dispose(); }
 
     static const std::string& Words() {
         static const std::string words = TraceableWords(250);
@@ -85,26 +103,41 @@ struct BenchRound {
         return traces;
     }
 
-    // Plays 90 s of clock at 60 frames a second: a word traced and submitted every 20 frames, each power-up used
-    // once, and the continue offer declined at the warning. The words run out after about 250 submissions, and the
+    void UsePowerUp(std::size_t which) {
+        switch (which) {
+            case 0:
+                return core.MarkWord().OnNext(Rx::unit);
+            case 1:
+                return core.DoubleScore().OnNext(Rx::unit);
+            case 2:
+                return core.SuggestWord().OnNext(Rx::unit);
+            case 3:
+                return core.FreezeTime().OnNext(Rx::unit);
+            default:
+                return core.GrantWords().OnNext(found);
+        }
+    }
+
+    // Plays 90 s of clock at 60 frames a second: a word traced and submitted every 20 frames and each power-up used
+    // once; the continue offer at the warning is let pass. The words run out after about 250 submissions, and the
     // traces start again, repeated. Returns the number of frames run.
     int Play() {
         int frame = 0;
         std::size_t next = 0;
-        while (screen.Summaries().empty() && frame < 20'000) {
+        while (!timeIsUp && frame < 20'000) {
             const int step = frame % 20;
             const auto& trace = traces[next % traces.size()];
-            if (step >= 1 && step <= static_cast<int>(trace.size()))
-                screen.Touch(trace[static_cast<std::size_t>(step - 1)]);
+            if (step >= 1 && step <= static_cast<int>(trace.size())) {
+                core.SelectTile().OnNext(Move::Create(trace[static_cast<std::size_t>(step - 1)], selection));
+            }
             if (step == 10) {
-                screen.SubmitGesture();
+                core.Submit().OnNext(found);
                 ++next;
             }
-            for (const auto& [at, press] : kPowerUps) {
-                if (frame == at) (screen.*press)();
+            for (std::size_t k = 0; k < std::size(kPowerUpFrames); ++k) {
+                if (frame == kPowerUpFrames[k]) UsePowerUp(k);
             }
             clock.Frames(1, kFrame);
-            if (screen.ContinueOffers() > 0 && screen.Summaries().empty()) screen.DeclineVideoContinue();
             ++frame;
         }
         return frame;
@@ -113,9 +146,13 @@ struct BenchRound {
     FrameClock clock{90};
     Dtos::Board board;
     Core core;
-    MultiplayerCore collector;
-    RoundScreen screen;
     const std::vector<std::vector<Dtos::Tile>>& traces;
+    Rx::CompositeDisposable subscriptions;
+    std::vector<Dtos::Tile> selection;
+    std::vector<GuessSummary> found;
+    int score = 0;
+    int cooldowns = 0;
+    bool timeIsUp = false;
 };
 
 }  // namespace
@@ -127,14 +164,11 @@ static void BM_WholeRound(benchmark::State& state) {
     for (auto _ : state) {
         BenchRound round;
         frames += round.Play();
-        const auto& screen = round.screen;
-        const bool everyPowerUpRan = !screen.DoubleScoreCooldown().empty() && !screen.SuggestCooldown().empty() &&
-                                     !screen.FreezeCooldown().empty() && !screen.GrantCooldown().empty();
-        if (screen.Summaries().size() != 1 || !everyPowerUpRan) {
+        if (!round.timeIsUp || round.cooldowns == 0 || round.found.empty()) {
             state.SkipWithError("the round did not run as scripted");
             break;
         }
-        score = round.screen.Summaries().front().Score;
+        score = round.score;
         benchmark::DoNotOptimize(score);
     }
     state.counters["frames_per_round"] =
@@ -145,7 +179,7 @@ static void BM_WholeRound(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeRound)->Unit(benchmark::kMillisecond);
 
-// Building the round's clock, core and collector and attaching the screen's observers.
+// Building the round's clock and core and attaching the observers.
 static void BM_RoundSetup(benchmark::State& state) {
     for (auto _ : state) {
         BenchRound round;

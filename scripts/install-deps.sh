@@ -2,7 +2,7 @@
 # The one install step of run.sh and test.sh: every Debian package the build and the tests need.
 set -euo pipefail
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config mold
     nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libicu-dev libfmt-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libbenchmark-dev
 )

@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/Host.h"
 #include "Platform/Error.h"
+#include "Platform/Text/Utf8.h"
 #include "Platform/Maybe.h"
 #include "Platform/Rx/Observer.h"
 #include "Platform/Storage/Resources.h"
@@ -38,13 +39,8 @@ extern "C" void RequestQuit(int) {
 // An argument as the refusal shows it: at most 200 characters, cut between two UTF-8 characters. (A small
 // walker of its own: the argument may be any bytes.)
 std::string Shown(std::string_view arg) {
-    constexpr std::size_t limit = 200;
-    std::size_t end = 0;
-    for (std::size_t shown = 0; shown < limit && end < arg.size(); ++shown) {
-        ++end;
-        while (end < arg.size() && (static_cast<unsigned char>(arg[end]) & 0xC0) == 0x80) ++end;
-    }
-    return end < arg.size() ? std::string(arg.substr(0, end)) + "..." : std::string(arg);
+    const auto shown = Korvane::Text::FirstCodePoints(arg, 200);
+    return shown.size() < arg.size() ? std::string(shown) + "..." : std::string(arg);
 }
 
 bool ParseCount(std::string_view text, long long& count) {

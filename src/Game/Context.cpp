@@ -338,6 +338,7 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
     Subscribe(core.OnGuessSummary().Subscribe(Into(collector->UpdateGuesses())));
     Subscribe(collector->OnRoundFinished().Subscribe(Into(onRoundFinished_.AsObserver())));
     Subscribe(core.OnPowerUpsError().Subscribe([this](Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
+    Subscribe(core.OnNoWordToMark().Subscribe([this] { markWordsPresenter_->DisableInput(); }));
     // The countdown is over: the board is in play and the clock starts.
     Subscribe(preGamePresenter_->OnCountDownFinished()
                   .Do([round, release](Rx::Unit) {

@@ -135,6 +135,9 @@ TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAn
               (std::vector<std::string>{"PowerUpError: No Words To Suggest", "PowerUpError: No Words To Grant"}));
     EXPECT_FALSE(screen.PowerUpsView->GrantWords->Interactable());
     EXPECT_FALSE(screen.PowerUpsView->SuggestWord->Interactable());
+    // Every word is found: mark word has nothing to mark, and a press spends nothing.
+    EXPECT_FALSE(screen.PowerUpsView->MarkWord->Interactable());
+    Tap(screen.PowerUpsView->MarkWord);
     EXPECT_EQ(stock.Spent().size(), 5u);
 
     // The continue is offered before the limit and paid by a rewarded video.

@@ -4,30 +4,30 @@ namespace Korvane::Json::Extensions::JsonObjectExtensions {
 
 namespace {
 
-PlainMap MapOf(const Node& object);
+PlainMap MapOf(const ObjectNode& object);
 
-PlainValue Expand(const Node& node) {
-    if (node.is_object()) return {MapOf(node)};
-    if (node.is_array()) {
+PlainValue Expand(const Value& value) {
+    if (const auto* object = std::get_if<ObjectPtr>(&value)) return {MapOf(**object)};
+    if (const auto* array = std::get_if<ArrayPtr>(&value)) {
         PlainList list;
-        list.reserve(node.size());
-        for (const auto& element : node) list.push_back(Expand(element));
+        list.reserve((*array)->Size());
+        for (const auto& element : (*array)->Elements()) list.push_back(Expand(element));
         return {std::move(list)};
     }
-    return ToPlain(node);
+    return ToPlain(std::get<Node>(value));
 }
 
-PlainMap MapOf(const Node& object) {
+PlainMap MapOf(const ObjectNode& object) {
     PlainMap map;
-    map.reserve(object.size());
-    for (const auto& [name, value] : object.items()) map.push_back({name, Expand(value)});
+    map.reserve(object.Members().size());
+    for (const auto& [name, value] : object.Members()) map.push_back({name, Expand(value)});
     return map;
 }
 
 }  // namespace
 
 PlainMap ToDictionary(const JsonObject& jsonObject) {
-    return MapOf(jsonObject.GetJObject());
+    return MapOf(*jsonObject.SharedNode());
 }
 
 }  // namespace Korvane::Json::Extensions::JsonObjectExtensions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -19,7 +20,7 @@ bool SameDay(TimePoint a, TimePoint b);
 }  // namespace detail
 
 // A JSON array whose elements are read as T: a typed array, JsonObject, or any type with a JSON form.
-// Copies and the wrappers its methods return share one node.
+// Copies and the wrappers its methods return share one node, as JsonObject's do.
 template <class T>
 class JsonArray final : public JsonArrayObject {
 public:
@@ -27,17 +28,18 @@ public:
     static JsonArray FromJson(std::string_view text, const Settings& settings) {
         Node node = ParseNode(text);
         if (!node.is_array()) throw JsonReaderException("the JSON text is not an array");
-        return JsonArray(NodeHandle::Own(std::move(node)), settings);
+        return JsonArray(ArrayNode::From(std::move(node)), settings);
     }
-    static JsonArray Create() { return JsonArray(NodeHandle::Own(Node::array())); }
-    static JsonArray CreateFrom(std::shared_ptr<NodeHandle> node) { return JsonArray(std::move(node)); }
+    static JsonArray Create() { return JsonArray(std::make_shared<ArrayNode>()); }
+    // Wraps the array itself, no copy.
+    static JsonArray CreateFrom(ArrayPtr node) { return JsonArray(std::move(node)); }
 
-    explicit JsonArray(std::shared_ptr<NodeHandle> handle, Settings settings = ArraySettings)
-        : handle_(std::move(handle)), settings_(settings) {}
+    explicit JsonArray(ArrayPtr node, Settings settings = ArraySettings)
+        : node_(std::move(node)), settings_(settings) {}
 
-    Node& GetJArray() const override { return handle_->Get(); }
-    const std::shared_ptr<NodeHandle>& Handle() const override { return handle_; }
-    std::size_t Count() const { return GetJArray().size(); }
+    Node GetJArray() const override { return ToNode(*node_); }
+    const ArrayPtr& SharedNode() const override { return node_; }
+    std::size_t Count() const { return node_->Size(); }
 
     // Element i read with the array's own serializer.
     T operator[](std::size_t index) const {
@@ -45,43 +47,38 @@ public:
         return Element(index, settings_);
     }
 
-    // Appends in place.
+    // Appends in place. An object or array that lies in another document already is added as a copy.
     template <class V>
     JsonArray Add(const V& value) const {
         if constexpr (std::is_base_of_v<JsonObject, V> || std::is_base_of_v<JsonArrayObject, V>) {
-            Node copy = value.Handle()->Get();  // the value may live in this very array
-            Node& array = GetJArray();
-            array.push_back(std::move(copy));
-            handle_->Adopt(value.Handle(), Node::json_pointer(handle_->Path()) / (array.size() - 1));
+            node_->Append(value.SharedNode());
         } else {
-            GetJArray().push_back(ToNode(value, settings_));
+            node_->Append(ToValue(Json::ToNode(value, settings_)));
         }
-        return JsonArray(handle_, settings_);
+        return JsonArray(node_, settings_);
     }
 
     // Objects and arrays by identity, dates by calendar day, everything else by text form.
     template <class V>
     bool Contains(const V& value) const {
-        const Node& array = GetJArray();
+        const auto& elements = node_->Elements();
         if constexpr (std::is_base_of_v<JsonObject, V> || std::is_base_of_v<JsonArrayObject, V>) {
-            const Node* wanted = &value.Handle()->Get();
-            for (const auto& element : array) {
-                if (&element == wanted) return true;
-            }
-            return false;
+            using Ptr = std::remove_cvref_t<decltype(value.SharedNode())>;
+            return std::any_of(elements.begin(), elements.end(), [&](const Value& element) {
+                const auto* held = std::get_if<Ptr>(&element);
+                return held && *held == value.SharedNode();
+            });
         } else if constexpr (std::is_same_v<V, TimePoint>) {
-            for (const auto& element : array) {
-                if (!element.is_string()) continue;
-                auto date = ParseDate(element.template get_ref<const std::string&>());
-                if (date && detail::SameDay(*date, value)) return true;
-            }
-            return false;
+            return std::any_of(elements.begin(), elements.end(), [&](const Value& element) {
+                const auto* scalar = std::get_if<Node>(&element);
+                if (!scalar || !scalar->is_string()) return false;
+                auto date = ParseDate(scalar->template get_ref<const std::string&>());
+                return date && detail::SameDay(*date, value);
+            });
         } else {
-            std::string wanted = detail::TextForm(ToNode(value, settings_));
-            for (const auto& element : array) {
-                if (detail::TextForm(element) == wanted) return true;
-            }
-            return false;
+            std::string wanted = detail::TextForm(Json::ToNode(value, settings_));
+            return std::any_of(elements.begin(), elements.end(),
+                               [&](const Value& element) { return detail::TextForm(ToNode(element)) == wanted; });
         }
     }
 
@@ -112,25 +109,30 @@ public:
 
 private:
     T Element(std::size_t index, const Settings& settings) const {
+        const Value& element = node_->Elements()[index];
         if constexpr (std::is_base_of_v<JsonArrayObject, T>) {
-            if (!GetJArray()[index].is_array()) throw JsonSerializationException("the element is not an array");
-            return T(NodeHandle::Child(handle_, index));
+            const auto* array = std::get_if<ArrayPtr>(&element);
+            if (!array) throw JsonSerializationException("the element is not an array");
+            return T(*array);
         } else if constexpr (std::is_same_v<T, JsonObject>) {
-            if (!GetJArray()[index].is_object()) throw JsonSerializationException("the element is not an object");
-            return JsonObject(NodeHandle::Child(handle_, index));
+            const auto* object = std::get_if<ObjectPtr>(&element);
+            if (!object) throw JsonSerializationException("the element is not an object");
+            return JsonObject(*object);
         } else {
-            return FromNode<T>(GetJArray()[index], settings);
+            if (const auto* scalar = std::get_if<Node>(&element)) return FromNode<T>(*scalar, settings);
+            return FromNode<T>(ToNode(element), settings);
         }
     }
 
-    std::shared_ptr<NodeHandle> handle_;
+    ArrayPtr node_;
     Settings settings_;
 };
 
 template <class T>
 JsonArray<T> JsonObject::GetJsonArray(const std::string& key) const {
-    if (!Member(key).is_array()) throw Errors::InvalidObjectTypeException(key);
-    return JsonArray<T>::CreateFrom(NodeHandle::Child(handle_, key));
+    const auto* array = std::get_if<ArrayPtr>(&Member(key));
+    if (!array) throw Errors::InvalidObjectTypeException(key);
+    return JsonArray<T>::CreateFrom(*array);
 }
 
 }  // namespace Korvane::Json

@@ -4,84 +4,21 @@
 
 namespace Korvane::Json {
 
-std::shared_ptr<NodeHandle> NodeHandle::Own(Node node) {
-    return std::shared_ptr<NodeHandle>(new NodeHandle(std::make_shared<Node>(std::move(node)), Node::json_pointer()));
-}
-
-Node& NodeHandle::Get() const {
-    if (path_.empty()) return *root_;
-    try {
-        return root_->at(path_);
-    } catch (const nlohmann::json::exception&) {
-        throw JsonSerializationException("the node is no longer in its document");
-    }
-}
-
-std::shared_ptr<NodeHandle> NodeHandle::Child(const std::shared_ptr<NodeHandle>& parent, const std::string& key) {
-    return std::shared_ptr<NodeHandle>(new NodeHandle(parent->root_, parent->path_ / key));
-}
-
-std::shared_ptr<NodeHandle> NodeHandle::Child(const std::shared_ptr<NodeHandle>& parent, std::size_t index) {
-    return std::shared_ptr<NodeHandle>(new NodeHandle(parent->root_, parent->path_ / index));
-}
-
-void NodeHandle::Adopt(const std::shared_ptr<NodeHandle>& child, Node::json_pointer childPath) const {
-    if (!child->path_.empty() || child->root_ == root_) return;
-    child->root_ = root_;
-    child->path_ = std::move(childPath);
-}
-
-PlainValue ToPlain(const Node& node) {
-    switch (node.type()) {
-        case Node::value_t::null:
-            return {nullptr};
-        case Node::value_t::boolean:
-            return {node.get<bool>()};
-        case Node::value_t::number_integer:
-            return {node.get<std::int64_t>()};
-        case Node::value_t::number_unsigned: {
-            auto value = node.get<std::uint64_t>();
-            if (value <= static_cast<std::uint64_t>(INT64_MAX)) return {static_cast<std::int64_t>(value)};
-            return {static_cast<double>(value)};
-        }
-        case Node::value_t::number_float:
-            return {node.get<double>()};
-        case Node::value_t::string: {
-            const auto& text = node.get_ref<const std::string&>();
-            if (auto date = ParseDate(text)) return {*date};
-            return {text};
-        }
-        default:
-            return {node};
-    }
-}
-
 JsonObject JsonObject::FromJson(std::string_view text) {
     Node node = ParseNode(text);
     if (!node.is_object()) throw JsonReaderException("the JSON text is not an object");
-    return JsonObject(NodeHandle::Own(std::move(node)));
+    return JsonObject(ObjectNode::From(std::move(node)));
 }
 
-JsonObject JsonObject::CreateFrom(std::shared_ptr<NodeHandle> node) {
-    if (!node->Get().is_object()) throw JsonSerializationException("the node is not an object");
-    return JsonObject(std::move(node));
+JsonObject JsonObject::CreateFrom(Node node) {
+    if (!node.is_object()) throw JsonSerializationException("the node is not an object");
+    return JsonObject(ObjectNode::From(std::move(node)));
 }
 
-const Node& JsonObject::Member(const std::string& key) const {
-    const Node& node = GetJObject();
-    auto it = node.find(key);
-    if (it == node.end()) throw Errors::ObjectNotFoundException(key);
-    return *it;
-}
-
-void JsonObject::Append(const std::string& key, Node node) const {
-    GetJObject()[key] = std::move(node);
-}
-
-void JsonObject::AppendAdopted(const std::string& key, const std::shared_ptr<NodeHandle>& child) const {
-    Node copy = child->Get();  // the child may live inside this very object
-    GetJObject()[key] = std::move(copy);
-    handle_->Adopt(child, Node::json_pointer(handle_->Path()) / key);
+const Value& JsonObject::Member(const std::string& key) const {
+    const Value* value = node_->Find(key);
+    if (!value) throw Errors::ObjectNotFoundException(key);
+    return *value;
 }
 
 Maybe<std::string> JsonObject::GetString(const std::string& key) const {
@@ -110,8 +47,9 @@ char32_t JsonObject::GetChar(const std::string& key) const {
 }
 
 JsonObject JsonObject::GetJsonObject(const std::string& key) const {
-    if (!Member(key).is_object()) throw Errors::InvalidObjectTypeException(key);
-    return JsonObject(NodeHandle::Child(handle_, key));
+    const auto* object = std::get_if<ObjectPtr>(&Member(key));
+    if (!object) throw Errors::InvalidObjectTypeException(key);
+    return JsonObject(*object);
 }
 
 std::string JsonObject::GetUri(const std::string& key) const {
@@ -128,17 +66,10 @@ std::string JsonObject::GetUri(const std::string& key) const {
     return text;
 }
 
-bool JsonObject::ContainsKey(const std::string& key) const {
-    return GetJObject().contains(key);
-}
-
-void JsonObject::Remove(const std::string& key) const {
-    GetJObject().erase(key);
-}
-
 PlainMap JsonObject::Entries() const {
     PlainMap entries;
-    for (const auto& [name, value] : GetJObject().items()) entries.push_back({name, ToPlain(value)});
+    entries.reserve(node_->Members().size());
+    for (const auto& [name, value] : node_->Members()) entries.push_back({name, ToPlain(value)});
     return entries;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Foundation/Json/Errors.h"
-#include "Foundation/Json/NodeHandle.h"
 #include "Foundation/Json/Serializer.h"
+#include "Foundation/Json/Tree.h"
 #include "Platform/Maybe.h"
 
 namespace Korvane::Json {
@@ -20,12 +20,16 @@ class JsonArray;
 class JsonArrayObject {
 public:
     virtual ~JsonArrayObject() = default;
-    virtual Node& GetJArray() const = 0;
-    virtual const std::shared_ptr<NodeHandle>& Handle() const = 0;
+    // A library node with a copy of the array.
+    virtual Node GetJArray() const = 0;
+    // The array itself, shared by every wrapper of it.
+    virtual const ArrayPtr& SharedNode() const = 0;
     Node NodeCopy() const { return GetJArray(); }
 };
 
-// A JSON object with strict typed access. Copies and the wrappers its methods return share one node.
+// A JSON object with strict typed access. Copies and the wrappers its methods return share one node, and so do
+// the wrappers of its nested objects and arrays: writing through any of them changes that node wherever the
+// document is added later.
 class JsonObject {
 public:
     // Parses text that must be a JSON object.
@@ -35,15 +39,19 @@ public:
     static T FromJson(std::string_view text) {
         return FromNode<T>(ParseNode(text), DefaultSettings);
     }
-    static JsonObject Create() { return JsonObject(NodeHandle::Own(Node::object())); }
+    static JsonObject Create() { return JsonObject(std::make_shared<ObjectNode>()); }
     // An object made from the value's members, with camelCase names.
     template <class T>
     static JsonObject Create(const T& value);
-    static JsonObject CreateFrom(std::shared_ptr<NodeHandle> node);
+    // Wraps the object itself, no copy.
+    static JsonObject CreateFrom(ObjectPtr node) { return JsonObject(std::move(node)); }
+    // The library node as an object; anything else is a JsonSerializationException.
+    static JsonObject CreateFrom(Node node);
 
-    explicit JsonObject(std::shared_ptr<NodeHandle> handle) : handle_(std::move(handle)) {}
+    explicit JsonObject(ObjectPtr node) : node_(std::move(node)) {}
 
-    // Adds one member at the end; a name already present (even with a null value) is refused.
+    // Adds one member at the end; a name already present (even with a null value) is refused, and so is an absent
+    // value. An object or array that lies in another document already is added as a copy.
     template <class T>
     JsonObject Add(const std::string& key, const T& value) const;
 
@@ -62,10 +70,12 @@ public:
     template <class T>
     T GetObject(const std::string& key) const;
 
-    bool ContainsKey(const std::string& key) const;
-    void Remove(const std::string& key) const;
-    Node& GetJObject() const { return handle_->Get(); }
-    const std::shared_ptr<NodeHandle>& Handle() const { return handle_; }
+    bool ContainsKey(const std::string& key) const { return node_->Contains(key); }
+    // Removes the member; a wrapper of its value keeps that value, apart from this object.
+    void Remove(const std::string& key) const { node_->Remove(key); }
+    // A library node with a copy of the object.
+    Node GetJObject() const { return ToNode(*node_); }
+    const ObjectPtr& SharedNode() const { return node_; }
     Node NodeCopy() const { return GetJObject(); }
     std::string ToString() const { return WriteNode(GetJObject()); }
 
@@ -74,27 +84,24 @@ public:
 
 private:
     // Finds the member or throws ObjectNotFoundException.
-    const Node& Member(const std::string& key) const;
+    const Value& Member(const std::string& key) const;
     template <class T>
     T Read(const std::string& key) const {
-        const Node& value = Member(key);
+        const Value& value = Member(key);
         try {
-            return FromNode<T>(value, ObjectSettings);
+            if (const auto* scalar = std::get_if<Node>(&value)) return FromNode<T>(*scalar, ObjectSettings);
+            return FromNode<T>(ToNode(value), ObjectSettings);
         } catch (const JsonSerializationException&) {
             throw Errors::InvalidObjectTypeException(key);
         }
     }
-    void Append(const std::string& key, Node node) const;
-    void AppendAdopted(const std::string& key, const std::shared_ptr<NodeHandle>& child) const;
 
-    std::shared_ptr<NodeHandle> handle_;
+    ObjectPtr node_;
 };
 
 template <class T>
 JsonObject JsonObject::Create(const T& value) {
-    Node node = ToNode(value, ObjectSettings);
-    if (!node.is_object()) throw JsonSerializationException("the value does not make a JSON object");
-    return JsonObject(NodeHandle::Own(std::move(node)));
+    return CreateFrom(ToNode(value, ObjectSettings));
 }
 
 template <class T>
@@ -102,13 +109,16 @@ JsonObject JsonObject::Add(const std::string& key, const T& value) const {
     static_assert(!std::is_floating_point_v<T> || std::is_same_v<T, float>,
                   "a 64-bit float does not turn into a JSON member; use float");
     static_assert(!std::is_enum_v<T>, "an enumeration does not turn into a JSON member");
-    if (GetJObject().contains(key)) throw Errors::DuplicatedKeyInJsonObjectException(key);
+    if (node_->Contains(key)) throw Errors::DuplicatedKeyInJsonObjectException(key);
     if constexpr (std::is_base_of_v<JsonObject, T> || std::is_base_of_v<JsonArrayObject, T>) {
-        AppendAdopted(key, value.Handle());
+        node_->Append(key, value.SharedNode());
     } else {
-        Append(key, ToNode(value, ObjectSettings));
+        if constexpr (detail::IsMaybe<T>::value) {
+            if (!value.IsPresent()) throw JsonSerializationException("an absent value does not make the member " + key);
+        }
+        node_->Append(key, ToValue(Json::ToNode(value, ObjectSettings)));
     }
-    return JsonObject(handle_);
+    return JsonObject(node_);
 }
 
 template <class T>

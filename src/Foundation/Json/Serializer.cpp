@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Platform/Text/Ascii.h"
+
 namespace Korvane::Json {
 
 namespace {
@@ -14,36 +16,12 @@ constexpr int kMaxDepth = 256;
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;  // dates and spans keep 100 ns ticks
 
-bool IsUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-char Lower(char c) {
-    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads exactly `count` digits at `pos`.
-bool ReadDigits(std::string_view text, std::size_t& pos, std::size_t count, int& out) {
-    if (pos + count > text.size()) return false;
-    int value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        char c = text[pos + i];
-        if (!IsDigit(c)) return false;
-        value = value * 10 + (c - '0');
-    }
-    pos += count;
-    out = value;
-    return true;
-}
-
 // Reads up to seven fraction digits as ticks; more digits are read and dropped.
 bool ReadFraction(std::string_view text, std::size_t& pos, std::int64_t& ticks) {
     std::size_t start = pos;
     ticks = 0;
     int taken = 0;
-    while (pos < text.size() && IsDigit(text[pos])) {
+    while (pos < text.size() && Text::IsAsciiDigit(text[pos])) {
         if (taken < 7) {
             ticks = ticks * 10 + (text[pos] - '0');
             ++taken;
@@ -69,15 +47,15 @@ std::string FractionDigits(std::int64_t ticks, bool trim) {
 
 std::string CamelCase(std::string_view name) {
     std::string result(name);
-    if (result.empty() || !IsUpper(result[0])) return result;
+    if (result.empty() || !Text::IsAsciiUpper(result[0])) return result;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        if (i == 1 && !IsUpper(result[i])) break;
+        if (i == 1 && !Text::IsAsciiUpper(result[i])) break;
         bool hasNext = i + 1 < result.size();
-        if (i > 0 && hasNext && !IsUpper(result[i + 1])) {
-            if (result[i + 1] == ' ') result[i] = Lower(result[i]);
+        if (i > 0 && hasNext && !Text::IsAsciiUpper(result[i + 1])) {
+            if (result[i + 1] == ' ') result[i] = Text::ToLowerAscii(result[i]);
             break;
         }
-        result[i] = Lower(result[i]);
+        result[i] = Text::ToLowerAscii(result[i]);
     }
     return result;
 }
@@ -86,11 +64,8 @@ std::string ApplyNaming(std::string_view name, Naming naming) {
     switch (naming) {
         case Naming::CamelCase:
             return CamelCase(name);
-        case Naming::Lowercase: {
-            std::string result(name);
-            for (char& c : result) c = Lower(c);
-            return result;
-        }
+        case Naming::Lowercase:
+            return Text::ToLowerAscii(name);
         case Naming::Declared:
             break;
     }
@@ -120,12 +95,12 @@ Maybe<TimePoint> ParseDate(std::string_view text) {
     using namespace std::chrono;
     std::size_t pos = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (!ReadDigits(text, pos, 4, y) || pos >= text.size() || text[pos++] != '-') return {};
-    if (!ReadDigits(text, pos, 2, mo) || pos >= text.size() || text[pos++] != '-') return {};
-    if (!ReadDigits(text, pos, 2, d) || pos >= text.size() || text[pos++] != 'T') return {};
-    if (!ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':') return {};
-    if (!ReadDigits(text, pos, 2, mi) || pos >= text.size() || text[pos++] != ':') return {};
-    if (!ReadDigits(text, pos, 2, s)) return {};
+    if (!Text::ReadDigits(text, pos, 4, y) || pos >= text.size() || text[pos++] != '-') return {};
+    if (!Text::ReadDigits(text, pos, 2, mo) || pos >= text.size() || text[pos++] != '-') return {};
+    if (!Text::ReadDigits(text, pos, 2, d) || pos >= text.size() || text[pos++] != 'T') return {};
+    if (!Text::ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!Text::ReadDigits(text, pos, 2, mi) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!Text::ReadDigits(text, pos, 2, s)) return {};
     std::int64_t ticks = 0;
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
@@ -138,9 +113,9 @@ Maybe<TimePoint> ParseDate(std::string_view text) {
             // UTC
         } else if (zone == '+' || zone == '-') {
             int oh = 0, om = 0;
-            if (!ReadDigits(text, pos, 2, oh)) return {};
+            if (!Text::ReadDigits(text, pos, 2, oh)) return {};
             if (pos < text.size() && text[pos] == ':') ++pos;
-            if (!ReadDigits(text, pos, 2, om) || oh > 23 || om > 59) return {};
+            if (!Text::ReadDigits(text, pos, 2, om) || oh > 23 || om > 59) return {};
             offsetMinutes = (zone == '+' ? 1 : -1) * (oh * 60 + om);
         } else {
             return {};
@@ -194,9 +169,9 @@ Maybe<TimeSpan> ParseTimeSpan(std::string_view text) {
         pos = dot + 1;
     }
     int h = 0, m = 0, s = 0;
-    if (!ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':') return {};
-    if (!ReadDigits(text, pos, 2, m) || pos >= text.size() || text[pos++] != ':') return {};
-    if (!ReadDigits(text, pos, 2, s)) return {};
+    if (!Text::ReadDigits(text, pos, 2, h) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!Text::ReadDigits(text, pos, 2, m) || pos >= text.size() || text[pos++] != ':') return {};
+    if (!Text::ReadDigits(text, pos, 2, s)) return {};
     std::int64_t ticks = 0;
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
@@ -206,45 +181,6 @@ Maybe<TimeSpan> ParseTimeSpan(std::string_view text) {
     double seconds = static_cast<double>(days) * 86400.0 + h * 3600.0 + m * 60.0 + s +
                      static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
     return TimeSpan(negative ? -seconds : seconds);
-}
-
-std::string EncodeUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-Maybe<std::u32string> DecodeUtf8(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0) return {};
-        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= text.size()) return {};
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return {};
-            c = (c << 6) | (next & 0x3F);
-        }
-        out += c;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
 }
 
 Node ParseNode(std::string_view text) {
@@ -269,6 +205,15 @@ namespace detail {
 
 void FailConversion(std::string_view what) {
     throw JsonSerializationException("the JSON value is not " + std::string(what));
+}
+
+Node::const_iterator FindMember(const Node& object, const std::string& name) {
+    auto exact = object.find(name);
+    if (exact != object.end()) return exact;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (Text::EqualsIgnoringAsciiCase(it.key(), name)) return it;
+    }
+    return object.end();
 }
 
 double WidenFloat(float value) {

@@ -16,6 +16,7 @@
 
 #include "Foundation/Json/Errors.h"
 #include "Platform/Maybe.h"
+#include "Platform/Text/Utf8.h"
 
 namespace Korvane::Json {
 
@@ -76,10 +77,6 @@ Maybe<TimePoint> ParseDate(std::string_view text);
 std::string FormatTimeSpan(TimeSpan value);
 Maybe<TimeSpan> ParseTimeSpan(std::string_view text);
 
-std::string EncodeUtf8(char32_t codePoint);
-// The code points of valid UTF-8 text; absent for anything else.
-Maybe<std::u32string> DecodeUtf8(std::string_view text);
-
 // Parses JSON text; any malformed text (a NUL byte anywhere included) or a document nested too deeply is a
 // JsonReaderException.
 Node ParseNode(std::string_view text);
@@ -110,6 +107,9 @@ inline constexpr bool IsPlainInteger =
     std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char32_t> && !std::is_same_v<T, char>;
 
 [[noreturn]] void FailConversion(std::string_view what);
+// The member of that name; else the first whose name differs from it only in ASCII case, as the library's
+// readers match names.
+Node::const_iterator FindMember(const Node& object, const std::string& name);
 // A float written the way it reads (0.1f as 0.1, not 0.10000000149011612).
 double WidenFloat(float value);
 
@@ -127,7 +127,7 @@ Node ToNode(const T& value, const Settings& settings) {
     } else if constexpr (std::is_same_v<T, bool>) {
         return Node(value);
     } else if constexpr (std::is_same_v<T, char32_t>) {
-        return Node(EncodeUtf8(value));
+        return Node(Text::EncodeUtf8(value));
     } else if constexpr (detail::IsPlainInteger<T>) {
         return Node(value);
     } else if constexpr (std::is_same_v<T, float>) {
@@ -179,7 +179,7 @@ T FromNode(const Node& node, const Settings& settings) {
         return node.get<bool>();
     } else if constexpr (std::is_same_v<T, char32_t>) {
         if (!node.is_string()) detail::FailConversion("a character");
-        auto points = DecodeUtf8(node.get_ref<const std::string&>());
+        auto points = Text::DecodeUtf8(node.get_ref<const std::string&>());
         if (!points || points->size() != 1) detail::FailConversion("a character");
         return (*points)[0];
     } else if constexpr (detail::IsPlainInteger<T>) {
@@ -224,7 +224,7 @@ T FromNode(const Node& node, const Settings& settings) {
         std::apply(
             [&](const auto&... field) {
                 auto read = [&](const auto& f) {
-                    auto it = node.find(ApplyNaming(f.Name, settings.Names));
+                    auto it = detail::FindMember(node, ApplyNaming(f.Name, settings.Names));
                     if (it == node.end()) return;
                     ++known;
                     using M = std::remove_reference_t<decltype(result.*(f.Member))>;

@@ -1,7 +1,8 @@
 #include <optional>
 
 #include "Foundation/Localization/TranslationDataParser.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
+#include "Platform/Text/Split.h"
 
 namespace Korvane::Translation {
 namespace {
@@ -29,7 +30,7 @@ std::shared_ptr<TranslationMap> CsvTranslationDataParser::Parse(const std::vecto
     for (std::string_view line : Lines(languagesData, joined)) {
         const bool plainKey = line.starts_with(TextIdKey);
         if (plainKey || line.starts_with(TextIdQuotedKey)) {
-            const auto fields = Split(line, Spliter);
+            const auto fields = Text::Split(line, Spliter);
             if (fields.size() < 2) throw BadLine(line, "it holds no ';'");
             std::string_view key = fields[0];
             std::string_view text = fields[1];

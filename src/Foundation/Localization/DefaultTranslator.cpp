@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Foundation/Localization/ValueParser.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Translation {
 

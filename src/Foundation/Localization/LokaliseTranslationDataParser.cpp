@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/Localization/TranslationDataParser.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Translation {
 namespace {

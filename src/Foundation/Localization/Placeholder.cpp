@@ -1,6 +1,6 @@
 #include "Foundation/Localization/Placeholder.h"
 
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Translation {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Generic {
 

@@ -24,18 +24,4 @@ std::vector<std::string_view> TranslationDataParser::Lines(const std::vector<std
     return lines;
 }
 
-std::vector<std::string_view> TranslationDataParser::Split(std::string_view text, char separator) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 }  // namespace Korvane::Translation

@@ -29,7 +29,6 @@ protected:
     // The texts joined in reading order, split at "\n", "\r" or "\r\n" (endings dropped); the views point
     // into `joined`.
     static std::vector<std::string_view> Lines(const std::vector<std::string>& languagesData, std::string& joined);
-    static std::vector<std::string_view> Split(std::string_view text, char separator);
 };
 
 // The semicolon form: "TID_ID;text" lines, a quoted form, and continuation lines of texts that span lines.

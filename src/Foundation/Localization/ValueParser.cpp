@@ -3,28 +3,11 @@
 #include <charconv>
 #include <cstdint>
 
+#include "Platform/Text/Ascii.h"
+#include "Platform/Text/Utf8.h"
+
 namespace Korvane::Translation {
 namespace {
-
-// Decodes the UTF-8 sequence at `at`; an invalid byte stands for itself, one byte long.
-char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    length = 1;
-    const int extra = byte < 0x80             ? 0
-                      : (byte & 0xE0) == 0xC0 ? 1
-                      : (byte & 0xF0) == 0xE0 ? 2
-                      : (byte & 0xF8) == 0xF0 ? 3
-                                              : -1;
-    if (extra <= 0 || text.size() - at <= static_cast<std::size_t>(extra)) return byte;
-    char32_t code = byte & (0x7F >> (extra + 1));
-    for (int i = 1; i <= extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return byte;
-        code = (code << 6) | (next & 0x3F);
-    }
-    length = static_cast<std::size_t>(extra) + 1;
-    return code;
-}
 
 // White space as the placeholder rule knows it: the ASCII controls, U+0085 and Unicode's separators.
 bool IsWhiteSpace(char32_t c) {
@@ -38,15 +21,11 @@ std::size_t NameBeforeClosingBrace(std::string_view text, std::size_t from) {
     while (at < text.size()) {
         if (text[at] == '}') return at - from;
         if (text[at] == '{') return 0;
-        std::size_t length = 1;
-        if (IsWhiteSpace(DecodeAt(text, at, length))) return 0;
-        at += length;
+        const Text::Decoded c = Text::DecodeAt(text, at);
+        if (IsWhiteSpace(c.CodePoint)) return 0;
+        at += c.Length;
     }
     return 0;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 std::string Fill(std::string_view text, const TranslationMap& keys, const Parameters* named,
@@ -81,9 +60,9 @@ std::vector<PlaceholderMatch> ValueParser::FindPlaceholders(std::string_view tex
     std::vector<PlaceholderMatch> matches;
     std::size_t at = 0;
     while (at < text.size()) {
-        if (text[at] == '@' && at + 2 < text.size() && text[at + 1] == '%' && IsDigit(text[at + 2])) {
+        if (text[at] == '@' && at + 2 < text.size() && text[at + 1] == '%' && Text::IsAsciiDigit(text[at + 2])) {
             std::size_t end = at + 2;
-            while (end < text.size() && IsDigit(text[end])) ++end;
+            while (end < text.size() && Text::IsAsciiDigit(text[end])) ++end;
             matches.push_back({at, end - at, text.substr(at, end - at), text.substr(at + 2, end - at - 2), {}, false});
             at = end;
             continue;

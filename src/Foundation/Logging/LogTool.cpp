@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "Platform/Error.h"
+#include "Platform/Text/Utf8.h"
 
 namespace Korvane::Generic::Logger::LogTool {
 
@@ -24,18 +25,10 @@ std::chrono::system_clock::time_point Now() {
     return clock ? clock() : std::chrono::system_clock::now();
 }
 
-// Code points, so that a cut never splits a character.
-std::size_t Length(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 void Append(std::string line) {
     auto& state = Current();
     if (!state.text) return;
-    state.lines.push_back(std::move(line));
-    while (state.lines.size() > MaxLines) state.lines.pop_front();
+    state.lines.push_back(Keep(std::move(line)));
     state.text->SetText("");
     state.text->SetText(TakeLast(state.lines, MaxLines));
 }
@@ -72,6 +65,9 @@ void AddException(const std::string& message, const std::exception_ptr& exceptio
 }
 std::string Log() {
     return TakeLast(Current().lines, Current().lines.size());
+}
+const std::deque<std::string>& Lines() {
+    return Current().lines;
 }
 
 void SetClock(std::function<std::chrono::system_clock::time_point()> clock) {
@@ -124,20 +120,21 @@ std::string TakeLast(const std::deque<std::string>& collection, std::size_t amou
     return out;
 }
 
+// Characters are code points, so that a cut never splits one.
 bool IsLongerThan(std::string_view line, std::size_t length) {
-    return Length(line) > length;
+    return Text::CodePointCount(line) > length;
 }
 
 std::string Truncate(std::string_view value, std::size_t maxLength) {
     if (!IsLongerThan(value, maxLength)) return std::string(value);
-    std::size_t points = 0;
-    std::size_t i = 0;
-    for (; i < value.size(); ++i) {
-        if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
-        if (points == maxLength) break;
-        ++points;
-    }
-    return std::string(value.substr(0, i)) + " ...";
+    return std::string(Text::FirstCodePoints(value, maxLength)) + " ...";
+}
+
+std::string Keep(std::string line) {
+    if (line.size() <= MaxLineBytes) return line;
+    std::string kept(Text::FirstBytes(line, MaxLineBytes - CutMark.size()));
+    kept += CutMark;
+    return kept;
 }
 
 }  // namespace Korvane::Generic::Logger::LogTool

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Foundation/Localization/TranslatorProvider.h"
+#include "Platform/Text/Ascii.h"
 #include "Platform/Text/Case.h"
 
 namespace Korvane::Tallorin::Configuration {

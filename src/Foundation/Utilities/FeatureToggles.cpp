@@ -14,20 +14,6 @@ std::string_view PlatformName(BuildPlatform platform) {
     return "Android";
 }
 
-namespace detail {
-int PlatformIndex() {
-    switch (kBuildPlatform) {
-        case BuildPlatform::Editor:
-            return 0;
-        case BuildPlatform::IPhonePlayer:
-            return 1;
-        case BuildPlatform::Android:
-            break;
-    }
-    return 2;
-}
-}  // namespace detail
-
 namespace FeatureToggles {
 
 namespace {

@@ -3,56 +3,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "Platform/Text/Ascii.h"
+#include "Platform/Text/Split.h"
+#include "Platform/Text/Utf8.h"
+
 namespace Korvane::Generic {
 namespace {
 
-// Bytes of the UTF-8 sequence at `at`; an invalid or cut sequence counts as one byte.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 1;
-    if (at + length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
 std::string Trunk(std::string_view name, std::size_t limit) {
-    std::size_t units = 0;
-    std::size_t cut = std::string_view::npos;  // byte length of the first `limit` units
-    for (std::size_t at = 0; at < name.size();) {
-        const std::size_t length = SequenceLength(name, at);
-        const std::size_t width = length == 4 ? 2 : 1;  // four-byte characters are surrogate pairs
-        if (units + width > limit && cut == std::string_view::npos) cut = at;
-        units += width;
-        at += length;
-    }
-    if (units <= limit) return std::string(name);
-    return std::string(name.substr(0, cut)) + "...";
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
-bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& value) {
-    value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const char c = text[at + i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
+    if (Text::Utf16Length(name) <= limit) return std::string(name);
+    return std::string(Text::FirstUtf16Units(name, limit)) + "...";
 }
 
 }  // namespace
@@ -67,10 +27,10 @@ std::string StringExtensions::TrunkShortName(std::string_view name) {
 
 std::unordered_map<std::string, std::string> StringExtensions::ParseUrlParameters(std::string_view url) {
     std::unordered_map<std::string, std::string> parameters;
-    const auto parts = Split(url, '?');
+    const auto parts = Text::Split(url, '?');
     if (parts.size() < 2) return parameters;
-    for (std::string_view piece : Split(parts[1], '&')) {
-        const auto pair = Split(piece, '=');
+    for (std::string_view piece : Text::Split(parts[1], '&')) {
+        const auto pair = Text::Split(piece, '=');
         if (pair.size() < 2) continue;
         parameters.try_emplace(std::string(pair[0]), std::string(pair[1]));
     }
@@ -78,7 +38,7 @@ std::unordered_map<std::string, std::string> StringExtensions::ParseUrlParameter
 }
 
 std::chrono::system_clock::time_point StringExtensions::ParseExpirationDate(std::string_view date) {
-    const auto parts = Split(date, ' ');
+    const auto parts = Text::Split(date, ' ');
     const auto invalid = [&] {
         return DateFormatError("String '" + std::string(date) + "' was not recognized as a valid DateTime.");
     };
@@ -90,8 +50,11 @@ std::chrono::system_clock::time_point StringExtensions::ParseExpirationDate(std:
         throw invalid();
     }
     int month, day, year, hour, minute, second;
-    if (!ReadDigits(text, 0, 2, month) || !ReadDigits(text, 3, 2, day) || !ReadDigits(text, 6, 4, year) ||
-        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second)) {
+    const auto digits = [&](std::size_t at, std::size_t count, int& value) {
+        return Text::ReadDigits(text, at, count, value);
+    };
+    if (!digits(0, 2, month) || !digits(3, 2, day) || !digits(6, 4, year) || !digits(11, 2, hour) ||
+        !digits(14, 2, minute) || !digits(17, 2, second)) {
         throw invalid();
     }
     using namespace std::chrono;

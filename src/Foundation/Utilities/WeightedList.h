@@ -62,7 +62,6 @@ public:
         return items_.back().Item;  // not reached
     }
 
-private:
     // One source for all lists of the same item type, seeded from the clock when first used.
     static std::mt19937& Seed() {
         static std::mt19937 seed(static_cast<std::mt19937::result_type>(
@@ -70,6 +69,7 @@ private:
         return seed;
     }
 
+private:
     std::vector<WeightedListItem<T>> items_;
 };
 

@@ -1,5 +1,7 @@
 #include "Foundation/Web/HttpMethod.h"
 
+#include "Platform/Text/Ascii.h"
+
 namespace Korvane::Web::Client::Methods {
 
 std::string MemberName(HttpMethod method) {
@@ -19,11 +21,7 @@ std::string MemberName(HttpMethod method) {
 }
 
 std::string ToString(HttpMethod method) {
-    std::string name = MemberName(method);
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
+    return Text::ToUpperAscii(MemberName(method));
 }
 
 }  // namespace Korvane::Web::Client::Methods

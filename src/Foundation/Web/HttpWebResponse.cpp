@@ -14,13 +14,13 @@ HttpWebResponse::HttpWebResponse(std::int32_t statusCode, std::string body, std:
 Maybe<Json::JsonObject> HttpWebResponse::BodyAsJsonObject() const {
     Json::Node node = Json::ParseNode(body_);
     if (!node.is_object()) return {};
-    return Json::JsonObject(Json::NodeHandle::Own(std::move(node)));
+    return Json::JsonObject::CreateFrom(std::move(node));
 }
 
 Maybe<Json::JsonArray<Json::JsonObject>> HttpWebResponse::BodyAsJsonArray() const {
     Json::Node node = Json::ParseNode(body_);
     if (!node.is_array()) return {};
-    return Json::JsonArray<Json::JsonObject>(Json::NodeHandle::Own(std::move(node)));
+    return Json::JsonArray<Json::JsonObject>(Json::ArrayNode::From(std::move(node)));
 }
 
 namespace Error {

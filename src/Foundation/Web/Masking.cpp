@@ -6,6 +6,7 @@
 
 #include "Foundation/Web/IHttpWebRequest.h"
 #include "Foundation/Web/UrlEncoding.h"
+#include "Platform/Text/Ascii.h"
 #include "Platform/Text/Case.h"
 
 namespace Korvane::Web::Client::Masking {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Game/Domain/BoardFormatError.h"
+#include "Platform/Text/Split.h"
 
 namespace Korvane::Tallorin::Game::Domain::BoardBuilder {
 
@@ -56,17 +57,8 @@ Bonus GetLetterBonus(std::string_view code) {
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    const auto pieces = Text::Split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 }  // namespace Korvane::Tallorin::Game::Domain::BoardBuilder

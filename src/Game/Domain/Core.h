@@ -89,6 +89,8 @@ public:
     const Rx::Observable<int>& OnWordScoreSubmitted() const { return submitAction_->OnScoreUpdated(); }
     const Rx::Observable<std::vector<Dtos::Tile>>& OnWordMarked() const { return markWordAction_->OnMarkedTiles(); }
     const Rx::Observable<Rx::Unit>& OnMarkedWordGuessed() const { return markWordAction_->OnMarkWordGuessed(); }
+    // Once, when every word that can be marked has been found.
+    const Rx::Observable<Rx::Unit>& OnNoWordToMark() const { return markWordAction_->OnNoWordLeft(); }
     const Rx::Observable<Rx::Unit>& OnDoubleScoreFinished() const { return doubleScoreAction_->OnDeactivated(); }
     const Rx::Observable<Rx::Unit>& OnDoubleScore() const { return doubleScoreAction_->OnActivated(); }
     const Rx::Observable<float>& OnDoubleScoreCooldown() const { return doubleScoreAction_->OnCooldown(); }

@@ -1,7 +1,7 @@
 #include "Game/Domain/LanguageDistributions.h"
 
 #include "Game/Domain/UnknownLanguageError.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Ascii.h"
 
 namespace Korvane::Tallorin::Game::Domain::LanguageDistributions {
 

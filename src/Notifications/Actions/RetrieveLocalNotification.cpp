@@ -9,7 +9,8 @@ using Domain::ArrivedLocalNotification;
 Domain::TextMap RetrieveLocalNotification::ReadPayload(std::string_view payload) {
     const auto object = Json::JsonObject::FromJson(payload);
     Domain::TextMap texts;
-    for (const auto& [key, value] : object.GetJObject().items()) {
+    const auto node = object.GetJObject();  // a copy: iterate over one that outlives the loop
+    for (const auto& [key, value] : node.items()) {
         Maybe<std::string> text;
         if (value.is_string()) {
             text = value.get<std::string>();

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Platform/Text/Ascii.h"
+
 namespace Korvane::Http {
 
 namespace {
@@ -19,13 +21,6 @@ void GlobalInit() {
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
     });
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 std::string Trim(std::string_view text) {
@@ -63,7 +58,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 }
 
 bool IsHttps(const std::string& url) {
-    return Lower(url.substr(0, 8)) == "https://";
+    return Text::ToLowerAscii(url.substr(0, 8)) == "https://";
 }
 
 // What a failed transfer reports, in words that say what happened.
@@ -98,7 +93,7 @@ std::vector<Header> Merged(const std::vector<Header>& headers) {
     for (const auto& [name, value] : headers) {
         bool replaced = false;
         for (auto& [n, v] : merged) {
-            if (Lower(n) == Lower(name)) {
+            if (Text::EqualsIgnoringAsciiCase(n, name)) {
                 v = value;
                 replaced = true;
                 break;

@@ -68,11 +68,12 @@ Observable<T> MakeObservable(F&& subscribe) {
 
 // Stands between a chain and the observer a caller subscribed: enforces the stream's grammar (nothing
 // after the end or after disposal), ends the subscription after the end, and turns an exception thrown
-// by the caller's handler into the stream's error.
-template <class T>
+// by the caller's handler into the stream's error. The caller's observer is an Observer<T>, or its handlers
+// themselves (Handlers below), which saves a call and an allocation for every subscription made from functions.
+template <class T, class Inner = Observer<T>>
 class Guard final : public ObserverBase<T> {
 public:
-    Guard(Observer<T> inner, Lifetime lifetime) : inner_(std::move(inner)), lifetime_(std::move(lifetime)) {}
+    Guard(Inner inner, Lifetime lifetime) : inner_(std::move(inner)), lifetime_(std::move(lifetime)) {}
 
     void OnNext(const T& value) override {
         if (lifetime_->IsDone()) return;
@@ -106,8 +107,18 @@ public:
     }
 
 private:
-    Observer<T> inner_;
+    Inner inner_;
     Lifetime lifetime_;
+};
+
+template <class N, class E, class C>
+struct Handlers {
+    N onNext;
+    E onError;
+    C onCompleted;
+    void OnNext(const auto& value) { onNext(value); }
+    void OnError(const std::exception_ptr& error) { onError(error); }
+    void OnCompleted() { onCompleted(); }
 };
 
 // A lifetime of its own for an inner subscription, released with the outer one.
@@ -144,24 +155,13 @@ public:
 
     // ---- subscribing -------------------------------------------------------------------------------
 
-    Disposable Subscribe(const Observer<T>& observer) const {
-        auto lifetime = std::make_shared<detail::CompositeState>();
-        Observer<T> guard(std::make_shared<detail::Guard<T>>(observer, lifetime));
-        SubscribeRaw(guard, lifetime);
-        return Disposable(lifetime);
-    }
+    Disposable Subscribe(const Observer<T>& observer) const { return SubscribeGuarded(observer); }
 
-    template <class N>
-    Disposable Subscribe(N onNext) const {
-        return Subscribe(Observer<T>::Create(std::move(onNext)));
-    }
-    template <class N, class E>
-    Disposable Subscribe(N onNext, E onError) const {
-        return Subscribe(Observer<T>::Create(std::move(onNext), std::move(onError)));
-    }
-    template <class N, class E, class C>
-    Disposable Subscribe(N onNext, E onError, C onCompleted) const {
-        return Subscribe(Observer<T>::Create(std::move(onNext), std::move(onError), std::move(onCompleted)));
+    template <class N, class E = detail::ReportError, class C = detail::NoOp>
+    Disposable Subscribe(N onNext, E onError = {}, C onCompleted = {}) const {
+        auto next = detail::AdaptOnNext<T>(std::move(onNext));
+        return SubscribeGuarded(
+            detail::Handlers<decltype(next), E, C>{std::move(next), std::move(onError), std::move(onCompleted)});
     }
     Disposable Subscribe() const { return Subscribe(detail::NoOp{}); }
 
@@ -341,6 +341,14 @@ public:
     const std::shared_ptr<const detail::Source<T>>& SourcePtr() const { return source_; }
 
 private:
+    template <class Inner>
+    Disposable SubscribeGuarded(Inner inner) const {
+        auto lifetime = std::make_shared<detail::CompositeState>();
+        Observer<T> guard(std::make_shared<detail::Guard<T, Inner>>(std::move(inner), lifetime));
+        SubscribeRaw(guard, lifetime);
+        return Disposable(lifetime);
+    }
+
     std::shared_ptr<const detail::Source<T>> source_;
 };
 

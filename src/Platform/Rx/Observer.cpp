@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "Platform/Error.h"
 
@@ -15,9 +16,9 @@ UnhandledErrorHandler& Handler() {
 }
 }  // namespace
 
-void SetUnhandledErrorHandler(UnhandledErrorHandler handler) {
+UnhandledErrorHandler SetUnhandledErrorHandler(UnhandledErrorHandler handler) {
     std::lock_guard lock(handlerMutex);
-    Handler() = std::move(handler);
+    return std::exchange(Handler(), std::move(handler));
 }
 
 void ReportUnhandledError(const std::exception_ptr& error) {

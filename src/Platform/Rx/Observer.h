@@ -21,9 +21,10 @@ public:
 };
 
 // Called with every error that reaches a subscriber that gave no error handler. The host logs it; tests
-// make it fail the test. It is never silently dropped.
+// make it fail the test. It is never silently dropped. Setting one gives back the one it replaced, so that a
+// caller can put it back.
 using UnhandledErrorHandler = std::function<void(const std::exception_ptr&)>;
-void SetUnhandledErrorHandler(UnhandledErrorHandler handler);
+UnhandledErrorHandler SetUnhandledErrorHandler(UnhandledErrorHandler handler);
 void ReportUnhandledError(const std::exception_ptr& error);
 
 namespace detail {
@@ -98,8 +99,8 @@ namespace detail {
 // The observer of an operator's internal subscription, made from lambdas.
 template <class T, class N, class E, class C>
 Observer<T> MakeObserver(N onNext, E onError, C onCompleted) {
-    return Observer<T>(std::make_shared<LambdaObserver<T, N, E, C>>(std::move(onNext), std::move(onError),
-                                                                   std::move(onCompleted)));
+    return Observer<T>(
+        std::make_shared<LambdaObserver<T, N, E, C>>(std::move(onNext), std::move(onError), std::move(onCompleted)));
 }
 
 }  // namespace detail

@@ -15,9 +15,24 @@ namespace detail {
 // The multicast core of every subject. A value is delivered, before the push returns, to the observers
 // attached at that moment in the order in which they attached; one attached during a delivery misses that
 // value, one detached during it is skipped. Pushes made during a delivery are delivered depth-first.
+//
+// A handler may drop the last handle on the subject while it delivers. Rather than take a handle of its own for
+// every push (an atomic count up and down, most of the cost of a push), the core is made by MakeCore with a
+// deleter that leaves a core in the middle of a delivery to the end of its outermost delivery.
 template <class T>
 class SubjectCore : public ObserverBase<T>, public std::enable_shared_from_this<SubjectCore<T>> {
 public:
+    // The shared pointer's deleter.
+    struct Release {
+        void operator()(SubjectCore* core) const {
+            if (core->depth_ > 0) {
+                core->released_ = true;
+            } else {
+                delete core;
+            }
+        }
+    };
+
     struct Entry final : DisposableState {
         Entry(std::weak_ptr<SubjectCore> owner, Observer<T> observer, std::weak_ptr<CompositeState> lifetime)
             : owner(std::move(owner)), observer(std::move(observer)), lifetime(std::move(lifetime)) {}
@@ -50,14 +65,12 @@ public:
 
     void OnNext(const T& value) override {
         if (terminated_) return;
-        auto self = this->shared_from_this();  // a handler may drop the last handle on this subject
-        ++depth_;
+        Delivery delivery(*this);
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry* entry = entries_[i].get();
             if (!entry->IsDisposed()) entry->observer.OnNext(value);
         }
-        Leave();
     }
 
     void OnError(const std::exception_ptr& error) override { Terminate(error); }
@@ -87,19 +100,36 @@ protected:
     }
 
 private:
-    void Leave() {
-        if (--depth_ == 0 && dirty_) {
-            dirty_ = false;
-            std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->IsDisposed(); });
+    // One delivery, nested ones included; the outermost one compacts the list of observers when some left, and
+    // frees the core when its last handle went meanwhile.
+    class Delivery {
+    public:
+        explicit Delivery(SubjectCore& core) : core_(core) { ++core_.depth_; }
+        ~Delivery() {
+            if (--core_.depth_ > 0) return;
+            if (core_.released_) {
+                delete &core_;
+                return;
+            }
+            if (core_.terminated_) {
+                core_.DetachAll();
+            } else if (core_.dirty_) {
+                core_.dirty_ = false;
+                std::erase_if(core_.entries_, [](const std::shared_ptr<Entry>& e) { return e->IsDisposed(); });
+            }
         }
-    }
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+
+    private:
+        SubjectCore& core_;
+    };
 
     void Terminate(const std::exception_ptr& error) {
         if (terminated_) return;
-        auto self = this->shared_from_this();
         terminated_ = true;
         error_ = error;
-        ++depth_;
+        Delivery delivery(*this);
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry* entry = entries_[i].get();
@@ -110,8 +140,6 @@ private:
                 entry->observer.OnCompleted();
             }
         }
-        --depth_;
-        if (depth_ == 0) DetachAll();
     }
 
     // Lets every subscription forget this subject, so that nothing keeps the observers alive through it.
@@ -128,7 +156,13 @@ private:
     int depth_ = 0;
     bool dirty_ = false;
     bool terminated_ = false;
+    bool released_ = false;
 };
+
+template <class Core, class... A>
+std::shared_ptr<Core> MakeCore(A&&... a) {
+    return std::shared_ptr<Core>(new Core(std::forward<A>(a)...), typename Core::Release{});
+}
 
 template <class T>
 class BehaviorCore final : public SubjectCore<T> {
@@ -210,7 +244,7 @@ protected:
 template <class T>
 class Subject : public detail::SubjectHandle<T, detail::SubjectCore<T>> {
 public:
-    Subject() : detail::SubjectHandle<T, detail::SubjectCore<T>>(std::make_shared<detail::SubjectCore<T>>()) {}
+    Subject() : detail::SubjectHandle<T, detail::SubjectCore<T>>(detail::MakeCore<detail::SubjectCore<T>>()) {}
 };
 
 // A subject that keeps its latest value and gives it to every new observer first.
@@ -219,7 +253,7 @@ class BehaviorSubject : public detail::SubjectHandle<T, detail::BehaviorCore<T>>
 public:
     explicit BehaviorSubject(T initial)
         : detail::SubjectHandle<T, detail::BehaviorCore<T>>(
-              std::make_shared<detail::BehaviorCore<T>>(std::move(initial))) {}
+              detail::MakeCore<detail::BehaviorCore<T>>(std::move(initial))) {}
     const T& Value() const { return this->core_->Value(); }
 };
 
@@ -230,7 +264,7 @@ class ReplaySubject : public detail::SubjectHandle<T, detail::ReplayCore<T>> {
 public:
     ReplaySubject() : ReplaySubject(std::numeric_limits<std::size_t>::max()) {}
     explicit ReplaySubject(std::size_t bufferSize)
-        : detail::SubjectHandle<T, detail::ReplayCore<T>>(std::make_shared<detail::ReplayCore<T>>(bufferSize)) {}
+        : detail::SubjectHandle<T, detail::ReplayCore<T>>(detail::MakeCore<detail::ReplayCore<T>>(bufferSize)) {}
 };
 
 // A stream whose observers share one subscription to its source, made by Connect().

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ TEST(JsonObjectTest, AddedMembersShareOneNodeInOrder) {
     auto second = object.Add("a", 1).Add("b", std::string("x"));
     EXPECT_EQ(object.ToString(), R"({"a":1,"b":"x"})");
     EXPECT_EQ(second.ToString(), object.ToString());
-    EXPECT_EQ(&second.GetJObject(), &object.GetJObject());
+    EXPECT_EQ(second.SharedNode(), object.SharedNode());
 }
 
 TEST(JsonObjectTest, ASecondAddOfANameIsRefusedEvenOverNull) {
@@ -183,12 +184,98 @@ TEST(JsonObjectTest, ChildWrappersSeeOneNode) {
     EXPECT_EQ(object.ToString(), R"({"inner":{"k":1},"child":{"late":true}})");
 }
 
-TEST(JsonObjectTest, AWrapperOfARemovedMemberFailsTyped) {
-    auto object = JsonObject::FromJson(R"({"inner":{"k":1}})");
-    auto inner = object.GetJsonObject("inner");
-    object.Remove("inner");
-    EXPECT_FALSE(object.ContainsKey("inner"));
-    EXPECT_THROW(inner.ToString(), JsonSerializationException);
+// Every wrapper holds its node itself: it keeps reading and writing that node wherever the document goes.
+struct SharingCase {
+    std::string name;
+    std::function<JsonObject()> run;  // gives the document to write
+    std::string expected;
+};
+
+TEST(JsonObjectTest, WrappersKeepTheirNodeWhereverTheDocumentIsAdded) {
+    const SharingCase cases[] = {
+        {"a grandchild written after its parent was added",
+         [] {
+             auto parent = JsonObject::Create(), child = JsonObject::Create(), grand = JsonObject::Create();
+             child.Add("g", grand);
+             parent.Add("c", child);
+             grand.Add("x", 1);
+             return parent;
+         },
+         R"({"c":{"g":{"x":1}}})"},
+        {"a member's wrapper taken before its document was added",
+         [] {
+             auto object = JsonObject::FromJson(R"({"k":{}})");
+             auto inner = object.GetJsonObject("k");
+             auto parent = JsonObject::Create().Add("o", object);
+             inner.Add("y", 2);
+             return parent;
+         },
+         R"({"o":{"k":{"y":2}}})"},
+        {"an array element's wrapper after the array was added",
+         [] {
+             auto array = JsonArray<JsonObject>::FromJson(R"([{}])");
+             auto first = array[0];
+             auto parent = JsonObject::Create().Add("list", array);
+             first.Add("z", 3);
+             array.Add(4);
+             return parent;
+         },
+         R"({"list":[{"z":3},4]})"},
+        {"a node that lies in another document already is added as a copy",
+         [] {
+             auto other = JsonObject::FromJson(R"({"k":{"a":1}})");
+             auto inner = other.GetJsonObject("k");
+             auto parent = JsonObject::Create().Add("copy", inner);
+             inner.Add("b", 2);
+             return JsonObject::Create().Add("parent", parent).Add("other", other);
+         },
+         R"({"parent":{"copy":{"a":1}},"other":{"k":{"a":1,"b":2}}})"},
+        {"an object added into itself is added as a copy",
+         [] {
+             auto object = JsonObject::Create().Add("a", 1);
+             object.Add("self", object);
+             object.GetJsonObject("self").Add("b", 2);
+             return object;
+         },
+         R"({"a":1,"self":{"a":1,"b":2}})"},
+        {"a wrapper of a removed member keeps that value apart from the document",
+         [] {
+             auto object = JsonObject::FromJson(R"({"k":{"old":1}})");
+             auto removed = object.GetJsonObject("k");
+             object.Remove("k");
+             object.Add("k", JsonObject::Create().Add("new", 2));
+             removed.Add("written", 3);
+             return JsonObject::Create().Add("document", object).Add("removed", removed);
+         },
+         R"({"document":{"k":{"new":2}},"removed":{"old":1,"written":3}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.run().ToString(), c.expected);
+    }
+}
+
+TEST(JsonObjectTest, AnAbsentValueIsRefusedAndAddsNothing) {
+    auto object = JsonObject::Create().Add("a", 1);
+    EXPECT_THROW(object.Add("b", Maybe<int>()), JsonSerializationException);
+    EXPECT_THROW(object.Add("c", Maybe<std::string>()), JsonSerializationException);
+    EXPECT_FALSE(object.ContainsKey("b"));
+    EXPECT_EQ(object.Add("d", Maybe<int>(4)).ToString(), R"({"a":1,"d":4})");
+}
+
+// Members written under one naming rule read back under another: names match exactly first, then ignoring ASCII
+// case, as the library's readers match them.
+TEST(JsonObjectTest, TypesReadBackWhatTheyWroteWhateverTheNaming) {
+    auto array = JsonArray<Point>::Create().Add(Point{1, 2});
+    EXPECT_EQ(array.ToString(), R"([{"x":1,"y":2}])");
+    EXPECT_EQ(array[0].X, 1);
+    std::vector<Point> enumerated(array.begin(), array.end());
+    ASSERT_EQ(enumerated.size(), 1u);
+    EXPECT_EQ(enumerated[0].X, 1);
+    EXPECT_EQ(enumerated[0].Y, 2);
+    EXPECT_EQ(JsonObject::FromJson<Point>(JsonObject::Create(Point{3, 4}).ToString()).Y, 4);
+    EXPECT_EQ(JsonObject::FromJson<Point>(R"({"x":5,"X":6})").X, 6);  // the exact name first
+    EXPECT_EQ(JsonObject::Create().Add("p", Point{7, 8}).GetObject<Point>("p").Y, 8);
 }
 
 TEST(JsonObjectTest, EnumerationGivesPlainValuesInDocumentOrder) {

@@ -57,16 +57,52 @@ TEST_F(LogToolTest, NothingIsKeptWhileNoTextIsBound) {
     EXPECT_EQ(text->texts, (std::vector<std::string>{"", LogTool::Log()}));
 }
 
-TEST_F(LogToolTest, KeepsAndShowsOnlyTheLastTwentyFiveLines) {
+TEST_F(LogToolTest, KeepsEveryLineAndShowsTheLastTwentyFive) {
     auto text = Bind();
     for (int i = 1; i <= 30; ++i) LogTool::AddLine(std::to_string(i));
-    std::string expected;
-    for (int i = 6; i <= 30; ++i) {
-        if (i > 6) expected += "\n";
-        expected += "<color=\"#82cfaa\"> [09:5:7] - </color>" + std::to_string(i);
+    const auto lines = [](int from, int to) {
+        std::string joined;
+        for (int i = from; i <= to; ++i) {
+            if (i > from) joined += "\n";
+            joined += "<color=\"#82cfaa\"> [09:5:7] - </color>" + std::to_string(i);
+        }
+        return joined;
+    };
+    EXPECT_EQ(text->texts.back(), lines(6, 30));
+    EXPECT_EQ(LogTool::Log(), lines(1, 30));
+    EXPECT_EQ(LogTool::Lines().size(), 30u);
+}
+
+// A kept line is at most 4,096 bytes and is cut between characters, with a mark; the panel still shows 300
+// characters of it.
+TEST_F(LogToolTest, AKeptLineIsCutAtFourKilobytesOnACharacterBoundaryWithAMark) {
+    Bind();
+    const std::string prefix = "<color=\"#82cfaa\"> [09:5:7] - </color>";
+    const std::size_t room = LogTool::MaxLineBytes - prefix.size();
+    struct Case {
+        std::string name;
+        std::string line;
+        std::string kept;
+    };
+    std::string euros;  // three bytes a character: 4,096 - the mark falls inside one
+    while (prefix.size() + euros.size() < 5000) euros += "\u20AC";
+    const std::size_t whole = (LogTool::MaxLineBytes - LogTool::CutMark.size() - prefix.size()) / 3 * 3;
+    const Case cases[] = {
+        {"exactly at the bound", std::string(room, 'a'), prefix + std::string(room, 'a')},
+        {"one byte over", std::string(room + 1, 'a'),
+         prefix + std::string(room - LogTool::CutMark.size(), 'a') + std::string(LogTool::CutMark)},
+        {"a character across the cut", euros, prefix + euros.substr(0, whole) + std::string(LogTool::CutMark)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogTool::AddLine(c.line);
+        const std::string& kept = LogTool::Lines().back();
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_LE(kept.size(), LogTool::MaxLineBytes);
     }
-    EXPECT_EQ(text->texts.back(), expected);
-    EXPECT_EQ(LogTool::Log(), expected);
+    const std::string shown = LogTool::Log().substr(LogTool::Log().rfind('\n') + 1);
+    EXPECT_EQ(shown, LogTool::Truncate(LogTool::Lines().back(), LogTool::MaxLength));
+    EXPECT_EQ(LogTool::Keep(std::string(LogTool::MaxLineBytes, 'b')), std::string(LogTool::MaxLineBytes, 'b'));
 }
 
 TEST_F(LogToolTest, LinesLongerThanThreeHundredCharactersAreCut) {

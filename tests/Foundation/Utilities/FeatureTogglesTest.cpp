@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "Foundation/Utilities/FeatureToggles.h"
 
@@ -89,10 +91,48 @@ TEST_F(FeatureTogglesTest, SetsCollapseDuplicates) {
 }
 
 TEST_F(FeatureTogglesTest, ThePlatformIsTheOneTheBuildIsMadeFor) {
-    EXPECT_EQ(std::string(FeatureToggles::ChooseForPlatform("editor", "ios", "android")), "android");
-    EXPECT_EQ(std::string(EngineEnvironments::ChooseForPlatform("editor", "ios", "android")), "android");
-    EXPECT_EQ(PlatformName(), "Android");
-    EXPECT_EQ(PlatformName(BuildPlatform::IPhonePlayer), "IPhonePlayer");
+    const char* expected = kBuildPlatform == BuildPlatform::Editor         ? "editor"
+                           : kBuildPlatform == BuildPlatform::IPhonePlayer ? "ios"
+                                                                           : "android";
+    EXPECT_EQ(std::string(FeatureToggles::ChooseForPlatform("editor", "ios", "android")), expected);
+    EXPECT_EQ(std::string(EngineEnvironments::ChooseForPlatform("editor", "ios", "android")), expected);
+    int called = 0;
+    auto chosen = FeatureToggles::ChooseForPlatform([&] { return ++called, std::string("editor"); },
+                                                    [&] { return ++called, std::string("ios"); },
+                                                    [&] { return ++called, std::string("android"); });
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(PlatformName(), PlatformName(kBuildPlatform));
+    const std::pair<BuildPlatform, std::string> names[] = {{BuildPlatform::Editor, "LinuxEditor"},
+                                                           {BuildPlatform::IPhonePlayer, "IPhonePlayer"},
+                                                           {BuildPlatform::Android, "Android"}};
+    for (const auto& [platform, name] : names) EXPECT_EQ(PlatformName(platform), name);
+}
+
+#if !defined(TALLORIN_BUILD_PLATFORM_IPHONEPLAYER) && !defined(TALLORIN_BUILD_PLATFORM_ANDROID)
+TEST_F(FeatureTogglesTest, ALinuxBuildIsTheEditor) {
+    EXPECT_EQ(kBuildPlatform, BuildPlatform::Editor);
+    EXPECT_EQ(PlatformName(), "LinuxEditor");
+}
+#endif
+
+// Texts long enough to live on the heap, so that reading a dead temporary is caught by the address sanitizer.
+TEST_F(FeatureTogglesTest, TheValueFormsGiveTheChosenValueItself) {
+    const std::string on = "the value chosen when the feature is on";
+    const std::string off = "the value chosen when the feature is off";
+    static_assert(
+        std::is_same_v<decltype(FeatureToggles::Choose(Features::Staging, std::string(), std::string())), std::string>);
+    const auto& chosen = FeatureToggles::Choose(Features::Staging, std::string(on), std::string(off));
+    EXPECT_EQ(chosen, off);
+    const auto& environment =
+        FeatureToggles::ChooseForEnvironment(std::string("s" + on), std::string("l" + on), std::string("p" + on));
+    EXPECT_EQ(environment, "l" + on);
+    const auto& platform =
+        FeatureToggles::ChooseForPlatform(std::string("e" + on), std::string("i" + on), std::string("a" + on));
+    EXPECT_EQ(platform.substr(1), on);
+    const auto& engine =
+        EngineEnvironments::ChooseForPlatform(std::string("e" + on), std::string("i" + on), std::string("a" + on));
+    EXPECT_EQ(engine, platform);
 }
 
 }  // namespace

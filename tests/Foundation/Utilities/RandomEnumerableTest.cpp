@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "Foundation/Utilities/MathHelper.h"
+#include "Support/SeededRandom.h"
 
 namespace Korvane::Generic {
 namespace {
 
 using Math::MathHelper::GetRandom;
+
+class RandomEnumerableTest : public Testing::SeededRandom {};
+class MathHelperTest : public Testing::SeededRandom {};
 
 // Enough draws that a fair pick stays within these bounds in all but a vanishing share of runs.
 constexpr int kDraws = 30000;
@@ -25,7 +29,7 @@ std::map<std::string, int> Count(F pick) {
     return counts;
 }
 
-TEST(RandomEnumerableTest, PicksUniformly) {
+TEST_F(RandomEnumerableTest, PicksUniformly) {
     const std::vector<std::string> words = {"a", "b", "c"};
     const auto counts = Count([&] { return RandomEnumerable::PickOne(words); });
     ASSERT_EQ(counts.size(), 3u);
@@ -35,14 +39,14 @@ TEST(RandomEnumerableTest, PicksUniformly) {
     }
 }
 
-TEST(RandomEnumerableTest, PicksFromASequenceWithoutASize) {
+TEST_F(RandomEnumerableTest, PicksFromASequenceWithoutASize) {
     const std::forward_list<std::string> words = {"a", "b"};
     const auto counts = Count([&] { return RandomEnumerable::PickOne(words); });
     EXPECT_EQ(counts.size(), 2u);
     EXPECT_EQ(RandomEnumerable::PickOne(std::forward_list<int>{7}), 7);
 }
 
-TEST(RandomEnumerableTest, AOneElementCollectionAlwaysGivesThatElement) {
+TEST_F(RandomEnumerableTest, AOneElementCollectionAlwaysGivesThatElement) {
     const std::vector<std::string> one = {"only"};
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(RandomEnumerable::PickOne(one), "only");
@@ -50,7 +54,7 @@ TEST(RandomEnumerableTest, AOneElementCollectionAlwaysGivesThatElement) {
     }
 }
 
-TEST(RandomEnumerableTest, TakesTheIndexFromTheCallersFunction) {
+TEST_F(RandomEnumerableTest, TakesTheIndexFromTheCallersFunction) {
     const std::vector<std::string> words = {"a", "b", "c", "d"};
     std::vector<std::pair<int, int>> asked;
     const auto pick = RandomEnumerable::PickOne(words, [&](int min, int max) {
@@ -62,7 +66,7 @@ TEST(RandomEnumerableTest, TakesTheIndexFromTheCallersFunction) {
     EXPECT_THROW(RandomEnumerable::PickOne(words, [](int, int) { return 4; }), std::out_of_range);
 }
 
-TEST(RandomEnumerableTest, TheSameSeedAlwaysGivesTheSameElement) {
+TEST_F(RandomEnumerableTest, TheSameSeedAlwaysGivesTheSameElement) {
     const std::vector<std::string> avatars = {"fox", "owl", "cat", "elk", "yak", "emu"};
     for (const std::int64_t seed : {0LL, 1LL, 42LL, 4294967296LL, -7LL, 9007199254740993LL}) {
         SCOPED_TRACE(seed);
@@ -75,14 +79,14 @@ TEST(RandomEnumerableTest, TheSameSeedAlwaysGivesTheSameElement) {
     EXPECT_EQ(Math::MathHelper::GetRandomWithSeed(123456789, 1000), 310);
 }
 
-TEST(RandomEnumerableTest, SeedsSpreadOverTheElements) {
+TEST_F(RandomEnumerableTest, SeedsSpreadOverTheElements) {
     const std::vector<int> elements = {0, 1, 2, 3, 4};
     std::set<int> picked;
     for (std::int64_t id = 1; id <= 200; ++id) picked.insert(RandomEnumerable::PickOne(elements, id));
     EXPECT_EQ(picked.size(), elements.size());
 }
 
-TEST(RandomEnumerableTest, PicksAmongTheOthersWhenOneIsExcluded) {
+TEST_F(RandomEnumerableTest, PicksAmongTheOthersWhenOneIsExcluded) {
     const std::vector<std::string> two = {"a", "b"};
     for (int i = 0; i < 200; ++i) EXPECT_EQ(RandomEnumerable::PickOneExcluding(two, Maybe<std::string>("a")), "b");
     const auto counts = Count([&] { return RandomEnumerable::PickOneExcluding(two, Maybe<std::string>()); });
@@ -91,7 +95,7 @@ TEST(RandomEnumerableTest, PicksAmongTheOthersWhenOneIsExcluded) {
               "b");
 }
 
-TEST(RandomEnumerableTest, NothingToPickFromFails) {
+TEST_F(RandomEnumerableTest, NothingToPickFromFails) {
     const std::vector<std::string> none;
     EXPECT_THROW(RandomEnumerable::PickOne(none), EmptySequenceError);
     EXPECT_THROW(RandomEnumerable::PickOne(none, 5), EmptySequenceError);
@@ -100,7 +104,7 @@ TEST(RandomEnumerableTest, NothingToPickFromFails) {
                  EmptySequenceError);
 }
 
-TEST(MathHelperTest, DrawsWithinTheRange) {
+TEST_F(MathHelperTest, DrawsWithinTheRange) {
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
         const int value = GetRandom(-2, 3);
@@ -112,7 +116,7 @@ TEST(MathHelperTest, DrawsWithinTheRange) {
     EXPECT_EQ(GetRandom(5, 5), 5);
 }
 
-TEST(MathHelperTest, RollsAChanceAgainstAHundredSidedDie) {
+TEST_F(MathHelperTest, RollsAChanceAgainstAHundredSidedDie) {
     int zeroHits = 0;
     for (int i = 0; i < 100000; ++i) zeroHits += Math::MathHelper::RollD100Chance(0) ? 1 : 0;
     EXPECT_NEAR(zeroHits, 1000, 300);
@@ -123,7 +127,7 @@ TEST(MathHelperTest, RollsAChanceAgainstAHundredSidedDie) {
     }
 }
 
-TEST(MathHelperTest, TheLotteryDrawsDistinctElements) {
+TEST_F(MathHelperTest, TheLotteryDrawsDistinctElements) {
     const std::vector<int> elements = {1, 2, 3, 4, 5, 6, 7, 8};
     for (int round = 0; round < 200; ++round) {
         const std::vector<int> winners = Math::MathHelper::Lottery(elements, 3);
@@ -139,7 +143,7 @@ TEST(MathHelperTest, TheLotteryDrawsDistinctElements) {
     EXPECT_THROW(Math::MathHelper::Lottery(elements, 9), EmptySequenceError);
 }
 
-TEST(MathHelperTest, EveryElementCanWinTheLottery) {
+TEST_F(MathHelperTest, EveryElementCanWinTheLottery) {
     const std::vector<int> elements = {1, 2, 3, 4};
     std::map<int, int> firsts;
     for (int round = 0; round < 4000; ++round) ++firsts[Math::MathHelper::Lottery(elements, 2).front()];

@@ -7,7 +7,7 @@
 #include "Foundation/Utilities/DictionaryExtensions.h"
 #include "Foundation/Utilities/FacebookValidator.h"
 #include "Foundation/Utilities/StringExtensions.h"
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Utf8.h"
 
 namespace Korvane::Generic {
 namespace {

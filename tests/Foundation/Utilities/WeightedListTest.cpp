@@ -5,10 +5,13 @@
 #include <map>
 #include <string>
 
+#include "Support/SeededRandom.h"
+
 namespace Korvane::Generic {
 namespace {
 
 TEST(WeightedListTest, DrawsEachItemByItsShareOfTheWeights) {
+    WeightedList<std::string>::Seed().seed(Testing::kRandomSeed);
     WeightedList<std::string> list;
     list.Add("x", 3);
     list.Add(WeightedListItem<std::string>("y", 1));

@@ -5,6 +5,7 @@
 
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Logging/LogTool.h"
+#include "Foundation/Utilities/FeatureToggles.h"
 #include "Foundation/Web/HttpErrorMapping.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Support/Recorder.h"
@@ -146,9 +147,10 @@ TEST_F(HttpErrorMappingTest, RequestExtensionsWorkOnTheRequestItself) {
     auto sharing = request->Timeout(5);  // shares the header map
     EXPECT_EQ(ReactiveHttpExtensions::WithUserAgentHeader(request), request);
     ReactiveHttpExtensions::WithUserAgentHeader(request);
-    EXPECT_EQ(*request->GetHeaders(), (Web::Client::OrderedMap{{"User-Agent", "Quindareos-Engine Android"}}));
+    const std::string agent = "Quindareos-Engine " + std::string(Generic::PlatformName());
+    EXPECT_EQ(*request->GetHeaders(), (Web::Client::OrderedMap{{"User-Agent", agent}}));
     Run(request->Send());
-    EXPECT_EQ(backend.Requests().at(0).Header("User-Agent"), Maybe<std::string>("Quindareos-Engine Android"));
+    EXPECT_EQ(backend.Requests().at(0).Header("User-Agent"), Maybe<std::string>(agent));
     ReactiveHttpExtensions::WithClearedHeaders(request);
     EXPECT_TRUE(sharing->GetHeaders()->Empty());
 }

@@ -1,17 +1,19 @@
 #include "Game/Domain/Core.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Game/Domain/GrantedWordWithState.h"
 #include "Game/Domain/MultiplayerCore.h"
 #include "Game/Domain/RoundFakes.h"
-#include "Game/Domain/RoundScreen.h"
 #include "Support/Recorder.h"
 
 namespace Korvane::Tallorin::Game::Domain {
@@ -23,23 +25,62 @@ using Korvane::Testing::Recorder;
 using Lines = std::vector<std::string>;
 using Guesses = std::vector<GuessSummary>;
 
-// A round as the match screen builds it: the clock over a hand-driven timeline, the core, the collector, and the
-// screen's observers attached in the screen's order.
+std::string Describe(const std::vector<Tile>& tiles) {
+    std::string text;
+    for (const auto& tile : tiles) text += fmt::format("({0},{1})", tile.X, tile.Y);
+    return text;
+}
+
+std::string Describe(const Guesses& words) {
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "" : ",") + word.Word();
+    return text;
+}
+
+const char* Describe(WordSubmitted verdict) {
+    switch (verdict) {
+        case WordSubmitted::Valid:
+            return "Valid";
+        case WordSubmitted::Invalid:
+            return "Invalid";
+        case WordSubmitted::Repeated:
+            return "Repeated";
+        default:
+            return "None";
+    }
+}
+
+// One round's core alone, over a hand-driven timeline. The test plays on the core's inputs and reads what the core
+// publishes, written as one line each to observers attached in a fixed order; how the game screen wires the core,
+// and how the round ends, are the game context's and are tested through it.
 struct Round {
-    explicit Round(RoundSettings settings = {}, const std::string& words = "cat,cats,core,dog,rat,new,ode",
-                   std::vector<Tile> initialTiles = {})
+    explicit Round(RoundSettings settings = {}, const std::string& words = "cat,cats,core,dog,rat,new,ode")
         : clock(settings.timeLimit),
           board(RoundBoard(words)),
-          core(board, std::move(initialTiles), {}, picker, ads, continues, clock.timer, settings.Make()),
-          screen(core, collector, &log) {}
+          core(board, {}, {}, picker, ads, continues, clock.timer, settings.Make()) {
+        Listen();
+    }
+    ~Round() { subscriptions.Dispose(); }
 
-    // The lines the screen wrote while `action` ran.
+    void Touch(const Tile& tile) { core.SelectTile().OnNext(Move::Create(tile, selection)); }
+    void Trace(const std::vector<Tile>& tiles) {
+        for (const auto& tile : tiles) Touch(tile);
+    }
+    void Submit() { core.Submit().OnNext(found); }
+    void TraceAndSubmit(const std::vector<Tile>& tiles) {
+        Trace(tiles);
+        Submit();
+    }
+    void GrantWords() { core.GrantWords().OnNext(found); }
+    void TakeGrantedWord() { core.FindGrantedWord().OnNext(GrantedWordWithState::Create(granted, found)); }
+    void Frames(int count, float delta = 1) { clock.Frames(count, delta); }
+
+    // The lines the core published while `action` ran.
     Lines During(const std::function<void()>& action) {
         const std::size_t from = log.size();
         action();
         return Lines(log.begin() + static_cast<std::ptrdiff_t>(from), log.end());
     }
-    void Frames(int count, float delta = 1) { clock.Frames(count, delta); }
 
     FrameClock clock;
     std::shared_ptr<ScriptedPicker> picker = std::make_shared<ScriptedPicker>();
@@ -47,9 +88,76 @@ struct Round {
     std::shared_ptr<FakeFreeContinueService> continues = std::make_shared<FakeFreeContinueService>();
     Dtos::Board board;
     Core core;
-    MultiplayerCore collector;
+    Rx::CompositeDisposable subscriptions;
     Lines log;
-    RoundScreen screen;
+    std::vector<Tile> selection;
+    Guesses found;
+    std::vector<Letter> granted;
+    std::vector<Tile> markedPath;
+    std::string suggestion;
+    float elapsed = 0;
+    int score = 0;
+    std::vector<float> freezeCooldown;
+
+private:
+    template <class T, class F>
+    requires std::invocable<F&, const T&>
+    void Note(const Rx::Observable<T>& stream, F line) {
+        subscriptions.Add(stream.Subscribe([this, line](const T& value) { log.push_back(line(value)); }));
+    }
+    void Note(const Rx::Observable<Rx::Unit>& stream, const std::string& line) {
+        subscriptions.Add(stream.Subscribe([this, line] { log.push_back(line); }));
+    }
+    template <class T, class F>
+    void Keep(const Rx::Observable<T>& stream, F keep) {
+        subscriptions.Add(stream.Subscribe(keep));
+    }
+
+    void Listen() {
+        Keep(core.OnTilesSelected(), [this](const std::vector<Tile>& tiles) { selection = tiles; });
+        Keep(core.OnGuessSummary(), [this](const Guesses& words) { found = words; });
+        Note(core.OnGuessSummary(), [](const Guesses& words) { return "found " + Describe(words); });
+        Keep(core.OnWordMarked(), [this](const std::vector<Tile>& path) { markedPath = path; });
+        Note(core.OnWordMarked(), [](const std::vector<Tile>& path) { return "marked " + Describe(path); });
+        Keep(core.OnMarkedWordGuessed(), [this](Rx::Unit) { markedPath.clear(); });
+        Note(core.OnMarkedWordGuessed(), "marked word found");
+        Keep(core.OnScoreUpdated(), [this](int total) { score = total; });
+        Note(core.OnScoreUpdated(), [](int total) { return fmt::format("score {0}", total); });
+        Note(core.OnTilesSelected(), [](const std::vector<Tile>& tiles) { return "selection " + Describe(tiles); });
+        Note(core.OnTileInvalidated(), "tile refused");
+        Keep(core.OnTimeUpdated(), [this](float t) { elapsed = t; });
+        Note(core.OnWordUpdated(),
+             [](const WordUpdated& word) { return fmt::format("word '{0}' {1}", word.Read(), word.ScoreValue()); });
+        Note(core.OnTileValidated(), [](const Tile& tile) { return fmt::format("tile ({0},{1})", tile.X, tile.Y); });
+        Note(core.OnWordScoreSubmitted(), [](int total) { return fmt::format("word score {0}", total); });
+        Note(core.OnGrantWordScoreSubmitted(),
+             [](int points) { return fmt::format("granted word score {0}", points); });
+        Note(core.OnSubmittedWord(), [](WordSubmitted verdict) { return std::string("verdict ") + Describe(verdict); });
+        Note(core.OnPowerUpsError(), [](PowerUpsError error) {
+            return error == PowerUpsError::GrantWords ? "no word to grant" : "no word to suggest";
+        });
+        Note(core.OnFreeContinue(), "free continue offered");
+        Note(core.OnVideoReward(), "video continue offered");
+        Note(core.OnTimeIsUp(), "time up");
+        // Every end signal of a power-up has its listener before the first use, as the game context sees to.
+        Note(core.OnDoubleScore(), "double score on");
+        Note(core.OnDoubleScoreFinished(), "double score off");
+        Keep(core.OnDoubleScoreCooldown(), [](float) {});
+        Keep(core.OnSuggestWordCooldown(), [](float) {});
+        Keep(core.OnSuggestedWord(), [this](const std::string& word) { suggestion = word; });
+        Note(core.OnSuggestedWord(), [](const std::string& word) { return "suggested " + word; });
+        Keep(core.OnSuggestWordsFinished(), [this](Rx::Unit) { suggestion.clear(); });
+        Note(core.OnSuggestWordsFinished(), "suggestions over");
+        Note(core.OnTimeFrozen(), "time frozen");
+        Keep(core.OnTimeFreezeCooldown(), [this](float t) { freezeCooldown.push_back(t); });
+        Note(core.OnTimeFreezeFinished(), "freeze over");
+        Keep(core.OnGrantWordsCooldown(), [](float) {});
+        Keep(core.OnGrantedWordsFinishes(), [this](Rx::Unit) { granted.clear(); });
+        Note(core.OnGrantedWordsFinishes(), "grant over");
+        Keep(core.OnWordGranted(), [this](const std::vector<Letter>& letters) { granted = letters; });
+        Note(core.OnWordGranted(),
+             [](const std::vector<Letter>& letters) { return "granted " + Word(letters).Read(); });
+    }
 };
 
 bool Heard(const Lines& lines, const std::string& line) {
@@ -58,8 +166,8 @@ bool Heard(const Lines& lines, const std::string& line) {
 
 TEST(CoreTest, OneValidSubmissionIsHeardInTheOrderTheScreenNeeds) {
     Round r;
-    r.screen.Trace(TilesOf("CATS"));
-    EXPECT_EQ(r.During([&] { r.screen.SubmitGesture(); }),
+    r.Trace(TilesOf("CATS"));
+    EXPECT_EQ(r.During([&] { r.Submit(); }),
               (Lines{"selection ", "found CATS", "score 8", "word score 8", "verdict Valid", "word '' 0"}));
 }
 
@@ -77,10 +185,11 @@ TEST(CoreTest, RefusedSubmissionsChangeNeitherTheWordsNorTheTotal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Round r;
-        r.screen.TraceAndSubmit(TilesOf("CATS"));
-        r.screen.Trace(c.traced);
-        EXPECT_EQ(r.During([&] { r.screen.SubmitGesture(); }), (Lines{"selection ", c.verdict, "word '' 0"}));
-        EXPECT_EQ(Describe(r.screen.Found()), "CATS");
+        r.TraceAndSubmit(TilesOf("CATS"));
+        r.Trace(c.traced);
+        EXPECT_EQ(r.During([&] { r.Submit(); }), (Lines{"selection ", c.verdict, "word '' 0"}));
+        EXPECT_EQ(Describe(r.found), "CATS");
+        EXPECT_EQ(r.score, 8);
     }
 }
 
@@ -116,27 +225,24 @@ TEST(CoreTest, ASubmitIsJudgedWithTheWordTracedBeforeIt) {
 
 TEST(CoreTest, DoubleScoreDoublesTheTotalAndTheTracedWordButNotTheWordsOwnScore) {
     Round r;
-    r.screen.PressDoubleScore();
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.Trace(TilesOf("CATS")); }), "word 'CATS' 16"));
-    EXPECT_EQ(r.During([&] { r.screen.SubmitGesture(); }),
+    r.core.DoubleScore().OnNext(Rx::unit);
+    EXPECT_TRUE(Heard(r.During([&] { r.Trace(TilesOf("CATS")); }), "word 'CATS' 16"));
+    EXPECT_EQ(r.During([&] { r.Submit(); }),
               (Lines{"selection ", "found CATS", "score 16", "word score 16", "verdict Valid", "word '' 0"}));
-    EXPECT_EQ(r.screen.Found().back().Score(), 8);
+    EXPECT_EQ(r.found.back().Score(), 8);
     r.Frames(10);
     EXPECT_EQ(r.log.back(), "double score off");
-    r.screen.TraceAndSubmit(TilesOf("CORE"));
-    EXPECT_EQ(r.screen.Found().size(), 2u);
-    r.screen.FinishTurnFromPauseMenu();
-    ASSERT_EQ(r.screen.Summaries().size(), 1u);
-    EXPECT_EQ(r.screen.Summaries()[0].Score, 24);
-    EXPECT_EQ(Describe(r.screen.Summaries()[0].Words), "CATS,CORE");
+    r.TraceAndSubmit(TilesOf("CORE"));
+    EXPECT_EQ(Describe(r.found), "CATS,CORE");
+    EXPECT_EQ(r.score, 24);
 }
 
 TEST(CoreTest, RefusedTouchesLeaveTheSelectionAndTheWord) {
     Round r;
-    r.screen.Touch(Tile::Create(0, 0));
-    EXPECT_EQ(r.During([&] { r.screen.Touch(Tile::Create(0, 2)); }), Lines{"tile refused"});
-    EXPECT_EQ(r.During([&] { r.screen.Touch(Tile::Create(0, 0)); }), Lines{"tile refused"});
-    EXPECT_EQ(r.During([&] { r.screen.Touch(Tile::Create(1, 1)); }),
+    r.Touch(Tile::Create(0, 0));
+    EXPECT_EQ(r.During([&] { r.Touch(Tile::Create(0, 2)); }), Lines{"tile refused"});
+    EXPECT_EQ(r.During([&] { r.Touch(Tile::Create(0, 0)); }), Lines{"tile refused"});
+    EXPECT_EQ(r.During([&] { r.Touch(Tile::Create(1, 1)); }),
               (Lines{"selection (0,0)(1,1)", "word 'CR' 4", "tile (1,1)"}));
 }
 
@@ -160,57 +266,55 @@ TEST(CoreTest, EveryNewObserverGetsTheInitialTilesAndOnlyTheFirstTheZeroTotal) {
     EXPECT_TRUE(laterFound.Values().empty());
 }
 
-TEST(CoreTest, ATakenGrantedWordIsHeardInTheOrderItsObserversCameAndLeavesTheTrace) {
+// Taking the word on offer counts it, then the next one is offered; what the player was tracing stays.
+TEST(CoreTest, ATakenGrantedWordIsCountedBeforeTheNextIsOfferedAndLeavesTheTrace) {
     Round r;
-    r.screen.PressGrantWords();
+    r.GrantWords();
     ASSERT_EQ(r.log.back(), "granted CAT");
-    r.screen.Trace({Tile::Create(3, 0), Tile::Create(3, 1)});
-    // Reaching the granted word's key tile takes it; the next word is offered after it was counted.
-    EXPECT_EQ(r.During([&] { r.screen.Touch(Tile::Create(2, 0)); }).size(), 3u);
-    r.screen.SubmitGesture();
-    EXPECT_EQ(r.During([&] { r.screen.Touch(TilesOf("CAT")[0]); }),
-              (Lines{"selection (0,0)", "found CAT", "score 5", "granted word score 5", "verdict Valid", "granted CATS",
-                     "word 'C' 3", "tile (0,0)"}));
+    r.Trace({Tile::Create(3, 0), Tile::Create(3, 1)});
+    EXPECT_EQ(r.During([&] { r.TakeGrantedWord(); }),
+              (Lines{"found CAT", "score 5", "granted word score 5", "verdict Valid", "granted CATS"}));
+    EXPECT_EQ(Describe(r.selection), "(3,0)(3,1)");
 }
 
-TEST(CoreTest, AGrantedWordIsCountedOnceEvenWhenItsTileIsReachedAgain) {
+TEST(CoreTest, AGrantedWordIsCountedOnceEvenWhenItIsTakenAgain) {
     Round r(RoundSettings(), "cat,at,coats");
-    r.screen.PressGrantWords();
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.Touch(TilesOf("CAT")[0]); }), "no word to grant"));
-    r.screen.SubmitGesture();
-    r.screen.Touch(TilesOf("CAT")[0]);
-    r.screen.SubmitGesture();
-    r.screen.Touch(TilesOf("CAT")[0]);
-    EXPECT_EQ(Describe(r.screen.Found()), "CAT");
-    r.screen.FinishTurnFromPauseMenu();
-    EXPECT_EQ(r.screen.Summaries().back().Score, 5);
+    r.GrantWords();
+    const auto offered = r.granted;
+    EXPECT_TRUE(Heard(r.During([&] { r.TakeGrantedWord(); }), "no word to grant"));
+    r.granted = offered;
+    r.TakeGrantedWord();
+    EXPECT_EQ(Describe(r.found), "CAT");
+    EXPECT_EQ(r.score, 5);
 }
 
 TEST(CoreTest, AGrantedWordThatWasMarkedEndsTheMark) {
     Round r(RoundSettings(), "cats,cat");
-    r.screen.PressMarkWord();
+    r.core.MarkWord().OnNext(Rx::unit);
     r.picker->preferred = {"CATS"};
-    r.screen.PressGrantWords();
-    ASSERT_EQ(r.screen.MarkedPath(), TilesOf("CATS"));
-    EXPECT_EQ(r.During([&] { r.screen.Touch(TilesOf("CATS")[0]); }).at(2), "marked word found");
-    EXPECT_TRUE(r.screen.MarkedPath().empty());
+    r.GrantWords();
+    ASSERT_EQ(r.markedPath, TilesOf("CATS"));
+    EXPECT_EQ(r.During([&] { r.TakeGrantedWord(); }).at(1), "marked word found");
+    EXPECT_TRUE(r.markedPath.empty());
 }
 
 TEST(CoreTest, MarkWordWithEveryWordFoundMarksNothingAndTheRoundGoesOn) {
     Round r(RoundSettings(), "cat,dogs");
-    r.screen.TraceAndSubmit(TilesOf("CAT"));
-    EXPECT_TRUE(r.During([&] { r.screen.PressMarkWord(); }).empty());
-    r.screen.Trace(TilesOf("DOG"));
-    EXPECT_EQ(r.During([&] { r.screen.SubmitGesture(); }), (Lines{"selection ", "verdict Invalid", "word '' 0"}));
-    r.Frames(90);
-    EXPECT_EQ(r.screen.Summaries().back().Score, 5);
+    Recorder<Rx::Unit> noWordToMark(r.core.OnNoWordToMark());
+    r.TraceAndSubmit(TilesOf("CAT"));
+    EXPECT_EQ(noWordToMark.Values().size(), 1u) << "DOGS cannot be traced";
+    EXPECT_TRUE(r.During([&] { r.core.MarkWord().OnNext(Rx::unit); }).empty());
+    r.Trace(TilesOf("DOG"));
+    EXPECT_EQ(r.During([&] { r.Submit(); }), (Lines{"selection ", "verdict Invalid", "word '' 0"}));
+    EXPECT_EQ(r.During([&] { r.Frames(90); }), (Lines{"video continue offered", "time up"}));
+    EXPECT_EQ(r.score, 5);
 }
 
 TEST(CoreTest, EveryFreezeIsRepeatedWhateverTheFreezeDoes) {
     Round r;
     Recorder<Rx::Unit> frozen(r.core.OnTimeFrozen());
-    r.screen.PressTimeFreeze();
-    r.screen.PressTimeFreeze();
+    r.core.FreezeTime().OnNext(Rx::unit);
+    r.core.FreezeTime().OnNext(Rx::unit);
     r.core.FreezeTime().OnNext(Rx::unit);
     EXPECT_EQ(frozen.Values().size(), 3u);
 }
@@ -222,18 +326,19 @@ TEST(CoreTest, PausesAreFlags) {
     r.Frames(5);
     r.core.Pauses().OnNext(false);
     r.Frames(2);
-    EXPECT_EQ(r.screen.Elapsed(), 2);
+    EXPECT_EQ(r.elapsed, 2);
 }
 
-struct ContinueCase {
-    std::string name;
-    bool adsFree;
-    int amount;
-    std::string offer;
-};
-
-TEST(CoreTest, TheWarningATenthBeforeTheLimitOffersOneContinueAndHoldsGameTime) {
-    const ContinueCase cases[] = {
+// The core offers its one continue a tenth of a second before the limit, by the player's ads-free state and free
+// continues; holding game time over the offer and ending the round are the game context's.
+TEST(CoreTest, TheWarningATenthBeforeTheLimitOffersOneContinue) {
+    struct Case {
+        std::string name;
+        bool adsFree;
+        int amount;
+        std::string offer;
+    };
+    const Case cases[] = {
         {"ads-free with free continues", true, 2, "free continue offered"},
         {"ads-free without free continues", true, 0, "video continue offered"},
         {"with ads", false, 5, "video continue offered"},
@@ -245,77 +350,43 @@ TEST(CoreTest, TheWarningATenthBeforeTheLimitOffersOneContinueAndHoldsGameTime) 
         Round r(settings);
         r.ads->adsFree = c.adsFree;
         r.continues->amount = c.amount;
-        r.screen.TraceAndSubmit(TilesOf("CATS"));
         Lines heard;
-        int frames = 0;
-        while (heard.empty() && frames < 4000) {
+        for (int frames = 0; heard.empty() && frames < 4000; ++frames) {
             heard = r.During([&] { r.Frames(1, 1.0f / 60.0f); });
-            ++frames;
         }
         EXPECT_EQ(heard, Lines{c.offer});
-        EXPECT_GE(r.screen.Elapsed(), 59.9f);
-        EXPECT_LT(r.screen.Elapsed(), 60.0f);
-        // Held: the offer stands while the frames go on.
-        const float offeredAt = r.screen.Elapsed();
-        r.Frames(600, 1.0f / 60.0f);
-        EXPECT_EQ(r.screen.Elapsed(), offeredAt);
-        EXPECT_TRUE(r.screen.Summaries().empty());
-
-        r.screen.AcceptContinue();
-        r.Frames(14 * 60, 1.0f / 60.0f);
-        EXPECT_TRUE(r.screen.Summaries().empty());
-        const Lines end = r.During([&] { r.Frames(2 * 60, 1.0f / 60.0f); });
-        EXPECT_EQ(end, (Lines{"round over", "summary 8: CATS"}));
+        EXPECT_GE(r.elapsed, 59.9f);
+        EXPECT_LT(r.elapsed, 60.0f);
+        EXPECT_EQ(r.During([&] { r.Frames(6, 1.0f / 60.0f); }), Lines{"time up"});
         EXPECT_EQ(r.continues->consumed, 0);
     }
 }
 
-TEST(CoreTest, ADeclinedContinueEndsTheRoundWithTheScoreSoFar) {
-    for (bool video : {true, false}) {
-        SCOPED_TRACE(video ? "video" : "free");
-        RoundSettings settings;
-        settings.timeLimit = 10;
-        Round r(settings);
-        r.ads->adsFree = !video;
-        r.continues->amount = 1;
-        r.screen.TraceAndSubmit(TilesOf("CORE"));
-        r.Frames(10, 0.995f);
-        ASSERT_EQ(r.log.back(), video ? "video continue offered" : "free continue offered");
-        EXPECT_EQ(r.During([&] {
-            if (video) {
-                r.screen.DeclineVideoContinue();
-            } else {
-                r.screen.DeclineFreeContinue();
-            }
-        }),
-                  (Lines{"round over", "summary 8: CORE"}));
-        r.Frames(100);
-        EXPECT_EQ(r.screen.Summaries().size(), 1u);
-    }
-}
-
-TEST(CoreTest, OneFrameAcrossTheWarningAndTheLimitEndsTheRoundWithoutAnOffer) {
+TEST(CoreTest, ExtraTimeMovesTheLimitAndTheRoundEndsThere) {
     RoundSettings settings;
     settings.timeLimit = 10;
     Round r(settings);
-    r.Frames(1, 9);
-    EXPECT_EQ(r.During([&] { r.Frames(1, 5); }), (Lines{"round over", "summary 0: "}));
+    r.Frames(10, 0.995f);
+    ASSERT_EQ(r.log.back(), "video continue offered");
+    r.core.ExtraTime().OnNext(Rx::unit);
+    EXPECT_TRUE(r.During([&] { r.Frames(14); }).empty());
+    EXPECT_EQ(r.During([&] { r.Frames(2); }), Lines{"time up"});
+    EXPECT_TRUE(r.During([&] { r.Frames(30); }).empty()) << "one continue a round";
 }
 
-TEST(CoreTest, QuittingFromThePauseMenuGivesOneSummaryAndNoTimeUp) {
+TEST(CoreTest, QuittingStopsTheClockAndNoTimeUpFollows) {
     RoundSettings settings;
     settings.timeLimit = 10;
     Round r(settings);
-    r.screen.TraceAndSubmit(TilesOf("DOG"));
-    r.screen.OpenPauseMenu();
-    EXPECT_EQ(r.During([&] { r.screen.FinishTurnFromPauseMenu(); }), Lines{"summary 5: DOG"});
-    r.screen.ClosePauseMenu();
+    r.TraceAndSubmit(TilesOf("DOG"));
+    r.Frames(3);
+    r.core.Quit().OnNext(Rx::unit);
     EXPECT_TRUE(r.During([&] { r.Frames(20); }).empty());
-    EXPECT_EQ(r.screen.Summaries().size(), 1u);
+    EXPECT_EQ(r.elapsed, 3);
 }
 
-// A whole round on a hand-driven timeline of 60 frames a second, as a player plays it.
-TEST(CoreTest, AScriptedRoundFromTheCountdownToTheSummary) {
+// A round's rules on a hand-driven timeline of 60 frames a second, as a player plays it.
+TEST(CoreTest, AScriptedRoundOfEveryRule) {
     Round r;
     auto play = [&r](float seconds) { r.Frames(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60.0f); };
     auto near = [](float a, float b) { return std::abs(a - b) < 0.05f; };
@@ -323,78 +394,65 @@ TEST(CoreTest, AScriptedRoundFromTheCountdownToTheSummary) {
     // The round starts held until the countdown ends.
     r.core.Pauses().OnNext(true);
     play(3);
-    EXPECT_EQ(r.screen.Elapsed(), 0);
+    EXPECT_EQ(r.elapsed, 0);
     r.core.Pauses().OnNext(false);
     play(2);
 
     // A slip off the path is refused and the word goes on.
-    r.screen.Touch(Tile::Create(0, 0));
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.Touch(Tile::Create(2, 2)); }), "tile refused"));
-    for (const auto& tile : {Tile::Create(0, 1), Tile::Create(0, 2), Tile::Create(0, 3)}) r.screen.Touch(tile);
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.SubmitGesture(); }), "verdict Valid"));
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.TraceAndSubmit(TilesOf("CATS")); }), "verdict Repeated"));
+    r.Touch(Tile::Create(0, 0));
+    EXPECT_TRUE(Heard(r.During([&] { r.Touch(Tile::Create(2, 2)); }), "tile refused"));
+    for (const auto& tile : {Tile::Create(0, 1), Tile::Create(0, 2), Tile::Create(0, 3)}) r.Touch(tile);
+    EXPECT_TRUE(Heard(r.During([&] { r.Submit(); }), "verdict Valid"));
+    EXPECT_TRUE(Heard(r.During([&] { r.TraceAndSubmit(TilesOf("CATS")); }), "verdict Repeated"));
     EXPECT_TRUE(Heard(r.During([&] {
-        r.screen.TraceAndSubmit({Tile::Create(3, 3), Tile::Create(2, 3)});
+        r.TraceAndSubmit({Tile::Create(3, 3), Tile::Create(2, 3)});
     }),
                       "verdict Invalid"));
 
     // Mark word shows the longest word left until it is found.
-    r.screen.PressMarkWord();
-    EXPECT_EQ(r.screen.MarkedPath(), TilesOf("CORE"));
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.TraceAndSubmit(TilesOf("CORE")); }), "marked word found"));
+    r.core.MarkWord().OnNext(Rx::unit);
+    EXPECT_EQ(r.markedPath, TilesOf("CORE"));
+    EXPECT_TRUE(Heard(r.During([&] { r.TraceAndSubmit(TilesOf("CORE")); }), "marked word found"));
 
     // Double score for 10 s of game time.
-    r.screen.PressDoubleScore();
-    EXPECT_TRUE(Heard(r.During([&] { r.screen.TraceAndSubmit(TilesOf("DOG")); }), "score 26"));
+    r.core.DoubleScore().OnNext(Rx::unit);
+    EXPECT_TRUE(Heard(r.During([&] { r.TraceAndSubmit(TilesOf("DOG")); }), "score 26"));
     play(9.5f);
     EXPECT_FALSE(Heard(r.log, "double score off"));
     play(0.6f);
     EXPECT_TRUE(Heard(r.log, "double score off"));
-    const float beforePause = r.screen.Elapsed();
+    const float beforePause = r.elapsed;
     EXPECT_TRUE(near(beforePause, 12.1f));
 
-    // The pause menu holds everything.
-    r.screen.OpenPauseMenu();
+    // A pause holds everything.
+    r.core.Pauses().OnNext(true);
     play(30);
-    r.screen.ClosePauseMenu();
-    EXPECT_EQ(r.screen.Elapsed(), beforePause);
+    r.core.Pauses().OnNext(false);
+    EXPECT_EQ(r.elapsed, beforePause);
 
     // The freeze holds only the clock, for 5 s of game time.
-    r.screen.PressTimeFreeze();
+    r.core.FreezeTime().OnNext(Rx::unit);
     play(5.5f);
-    EXPECT_TRUE(near(r.screen.Elapsed(), beforePause + 0.5f));
-    EXPECT_EQ(r.screen.FreezeCooldown().back(), 5);
+    EXPECT_TRUE(near(r.elapsed, beforePause + 0.5f));
+    EXPECT_EQ(r.freezeCooldown.back(), 5);
 
     // Suggestions follow the player's finds.
-    r.screen.PressSuggestWords();
-    EXPECT_EQ(r.screen.Suggestion(), "CAT");
-    r.screen.TraceAndSubmit(TilesOf("CAT"));
-    EXPECT_EQ(r.screen.Suggestion(), "RAT");
+    r.core.SuggestWord().OnNext(Rx::unit);
+    EXPECT_EQ(r.suggestion, "CAT");
+    r.TraceAndSubmit(TilesOf("CAT"));
+    EXPECT_EQ(r.suggestion, "RAT");
     play(8.1f);
-    EXPECT_TRUE(r.screen.Suggestion().empty());
+    EXPECT_TRUE(r.suggestion.empty());
 
-    // A granted word is taken by reaching its key tile.
-    r.screen.PressGrantWords();
-    ASSERT_EQ(Word(r.screen.GrantedWord()).Read(), "RAT");
-    r.screen.Touch(TilesOf("RAT")[0]);
-    r.screen.SubmitGesture();
-    EXPECT_EQ(Describe(r.screen.Found()), "CATS,CORE,DOG,CAT,RAT");
+    // A granted word is counted once taken; the grant ends after its time.
+    r.GrantWords();
+    ASSERT_EQ(Word(r.granted).Read(), "RAT");
+    r.TakeGrantedWord();
+    EXPECT_EQ(Describe(r.found), "CATS,CORE,DOG,CAT,RAT");
     play(12.1f);
     EXPECT_TRUE(Heard(r.log, "grant over"));
-    EXPECT_TRUE(r.screen.Summaries().empty());
-
-    // The continue offer at the warning, accepted: 15 s more, and the round ends at the raised limit.
-    play(90 - r.screen.Elapsed() - 0.05f);
-    EXPECT_EQ(r.log.back(), "video continue offered");
-    r.screen.AcceptContinue();
-    play(14.9f);
-    EXPECT_TRUE(r.screen.Summaries().empty());
-    play(0.5f);
-    ASSERT_EQ(r.screen.Summaries().size(), 1u);
-    EXPECT_EQ(r.screen.Summaries()[0].Score, 34);
-    EXPECT_EQ(Describe(r.screen.Summaries()[0].Words), "CATS,CORE,DOG,CAT,RAT");
-    EXPECT_TRUE(r.screen.Summaries()[0].Words[2] == GuessSummary("DOG", TilesOf("DOG"), 5));
-    EXPECT_TRUE(near(r.screen.Elapsed(), 105));
+    EXPECT_EQ(r.score, 34);
+    EXPECT_TRUE(r.found[2] == GuessSummary("DOG", TilesOf("DOG"), 5));
 }
 
 TEST(MultiplayerCoreTest, EveryQuitGivesTheLatestTotalAndWords) {

@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "Foundation/Utilities/MathHelper.h"
+#include "Support/SeededRandom.h"
 
 namespace Korvane::Tallorin::Game::Infrastructure {
 namespace {
 
-TEST(EnginePickerTest, ASingleCandidateIsAlwaysChosen) {
+class EnginePickerTest : public Korvane::Testing::SeededRandom {};
+
+TEST_F(EnginePickerTest, ASingleCandidateIsAlwaysChosen) {
     EnginePicker picker;
     for (int i = 0; i < 100; ++i) EXPECT_EQ(picker.GetAWordFrom({"CASA"}), "CASA");
 }
 
-TEST(EnginePickerTest, ChoosesEachOfThreeCandidatesAboutAThirdOfTheTime) {
+TEST_F(EnginePickerTest, ChoosesEachOfThreeCandidatesAboutAThirdOfTheTime) {
     EnginePicker picker;
     const std::vector<std::string> words = {"SOL", "MAR", "PAN"};
     std::map<std::string, int> counts;
@@ -28,7 +31,7 @@ TEST(EnginePickerTest, ChoosesEachOfThreeCandidatesAboutAThirdOfTheTime) {
     }
 }
 
-TEST(EnginePickerTest, NoCandidateFailsInsteadOfChoosing) {
+TEST_F(EnginePickerTest, NoCandidateFailsInsteadOfChoosing) {
     EnginePicker picker;
     EXPECT_THROW(picker.GetAWordFrom({}), Generic::EmptySequenceError);
 }

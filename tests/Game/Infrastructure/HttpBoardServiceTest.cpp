@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Utilities/FeatureToggles.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Game/Domain/BoardFormatError.h"
 #include "Game/Domain/UnknownLanguageError.h"
@@ -68,7 +69,8 @@ TEST_F(HttpBoardServiceTest, FetchesAndBuildsTheBoardOfTheLanguage) {
     EXPECT_EQ(received[0].Method, "GET");
     EXPECT_EQ(received[0].Header("Cookie"), Maybe<std::string>("qz_session=s3ss10n"));
     EXPECT_EQ(received[0].Header("Authorization"), Maybe<std::string>("Bearer jwt-access"));
-    EXPECT_EQ(received[0].Header("User-Agent"), Maybe<std::string>("Quindareos-Engine Android"));
+    EXPECT_EQ(received[0].Header("User-Agent"),
+              Maybe<std::string>("Quindareos-Engine " + std::string(Korvane::Generic::PlatformName())));
 }
 
 TEST_F(HttpBoardServiceTest, EverySubscriptionSendsAgain) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,18 +11,13 @@
 
 namespace Korvane::Testing {
 
-// Collects the errors reported as unhandled while it lives, for tests that expect some; the failing
-// handler of the test main comes back afterwards.
+// Collects the errors reported as unhandled while it lives, for tests that expect some; the handler it
+// replaced comes back afterwards.
 class CapturedErrors {
 public:
-    CapturedErrors() {
-        Rx::SetUnhandledErrorHandler([this](const std::exception_ptr& e) { errors_.push_back(e); });
-    }
-    ~CapturedErrors() {
-        Rx::SetUnhandledErrorHandler([](const std::exception_ptr& error) {
-            ADD_FAILURE() << "unhandled stream error " << ErrorTypeName(error) << ": " << ErrorMessage(error);
-        });
-    }
+    CapturedErrors()
+        : previous_(Rx::SetUnhandledErrorHandler([this](const std::exception_ptr& e) { errors_.push_back(e); })) {}
+    ~CapturedErrors() { Rx::SetUnhandledErrorHandler(std::move(previous_)); }
     CapturedErrors(const CapturedErrors&) = delete;
     CapturedErrors& operator=(const CapturedErrors&) = delete;
 
@@ -31,6 +27,7 @@ public:
 
 private:
     std::vector<std::exception_ptr> errors_;
+    Rx::UnhandledErrorHandler previous_;
 };
 
 }  // namespace Korvane::Testing

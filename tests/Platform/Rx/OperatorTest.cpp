@@ -364,12 +364,22 @@ TEST(OperatorTest, StreamsAreColdAndEverySubscriptionRunsTheCompositionAgain) {
 
 TEST(OperatorTest, AnErrorWithoutAHandlerGoesToTheProcessWideHandler) {
     std::vector<std::string> reported;
-    SetUnhandledErrorHandler([&](const std::exception_ptr& e) { reported.push_back(ErrorMessage(e)); });
+    auto previous = SetUnhandledErrorHandler([&](const std::exception_ptr& e) { reported.push_back(ErrorMessage(e)); });
     Observable<int>::Throw(Boom("lost?")).Subscribe([](int) {});
-    SetUnhandledErrorHandler([](const std::exception_ptr& e) {
-        ADD_FAILURE() << "unhandled stream error: " << ErrorMessage(e);
-    });
+    SetUnhandledErrorHandler(std::move(previous));
     EXPECT_EQ(reported, std::vector<std::string>{"lost?"});
+}
+
+TEST(OperatorTest, SettingTheUnhandledErrorHandlerGivesBackTheOneItReplaced) {
+    std::vector<std::string> first, second;
+    auto previous = SetUnhandledErrorHandler([&](const std::exception_ptr& e) { first.push_back(ErrorMessage(e)); });
+    auto replaced = SetUnhandledErrorHandler([&](const std::exception_ptr& e) { second.push_back(ErrorMessage(e)); });
+    ReportUnhandledError(Boom("to the second"));
+    SetUnhandledErrorHandler(std::move(replaced));
+    ReportUnhandledError(Boom("to the first"));
+    SetUnhandledErrorHandler(std::move(previous));
+    EXPECT_EQ(first, std::vector<std::string>{"to the first"});
+    EXPECT_EQ(second, std::vector<std::string>{"to the second"});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Rx/Rx.h"
@@ -138,6 +141,66 @@ TEST(SubjectTest, AHandlerMayDropTheLastHandleOnTheSubjectItListensTo) {
     subject->OnNext(7);
     EXPECT_EQ(seen, std::vector<int>{7});
     subscription.Dispose();
+}
+
+// The core outlives a delivery in which its last handle goes, and not longer: the later observers still get the
+// value, and everything the subject held is let go afterwards.
+TEST(SubjectTest, ASubjectWhoseLastHandleGoesDuringADeliveryFinishesItThenLetsGo) {
+    auto subject = std::make_unique<Subject<int>>();
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    std::vector<std::string> seen;
+    auto dropping = subject->Subscribe([&](int v) {
+        seen.push_back("first " + std::to_string(v));
+        subject.reset();
+    });
+    auto later = subject->Subscribe([&, captured](int v) {
+        seen.push_back("later " + std::to_string(v) + (watch.expired() ? " after the subject went" : ""));
+    });
+    captured.reset();
+    subject->OnNext(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "later 1"}));
+    EXPECT_TRUE(watch.expired());
+    dropping.Dispose();
+    later.Dispose();
+}
+
+// The last handle goes inside a handler that first pushes again and ends the subject through it.
+TEST(SubjectTest, NestedPushesAndTheEndStillArriveWhenTheLastHandleGoesInAHandler) {
+    using Kind = std::pair<Observer<int>, Observable<int>>;
+    const std::pair<std::string, std::function<Kind()>> kinds[] = {
+        {"Subject",
+         [] {
+             Subject<int> s;
+             return Kind{s.AsObserver(), s.AsObservable()};
+         }},
+        {"BehaviorSubject",
+         [] {
+             BehaviorSubject<int> s(0);
+             return Kind{s.AsObserver(), s.AsObservable()};
+         }},
+        {"ReplaySubject",
+         [] {
+             ReplaySubject<int> s;
+             return Kind{s.AsObserver(), s.AsObservable()};
+         }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        auto [in, out] = make();
+        auto dropping = out.Subscribe([&in = in, &out = out](int v) {
+            if (v != 1) return;
+            Observer<int> last = std::exchange(in, Observer<int>());
+            out = Observable<int>();
+            last.OnNext(2);
+            last.OnCompleted();
+        });
+        Recorder<int> recorder(out);
+        in.OnNext(1);
+        EXPECT_EQ(recorder.Values().back(), 2);
+        EXPECT_TRUE(recorder.Completed());
+        dropping.Dispose();
+    }
 }
 
 TEST(BehaviorSubjectTest, GivesTheLatestValueToEveryNewObserverFirst) {

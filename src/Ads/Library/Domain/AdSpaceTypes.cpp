@@ -1,5 +1,6 @@
 #include "Ads/Library/Domain/AdSpaceTypes.h"
 
+#include "Platform/Text/Ascii.h"
 #include "Platform/Text/Case.h"
 
 namespace Korvane::Zupo::Scripts::Domain {

@@ -23,10 +23,13 @@ using StreamPair = std::pair<Rx::Observable<T>, Rx::Observable<T>>;
 namespace detail {
 
 // The value that stands for "nothing": null for handles, absent for optional values, the value-initialised
-// value otherwise (a record whose fields are all empty). Types without equality have none.
+// value otherwise (a record whose fields are all empty). A text or a list has none: empty, it is still a value.
+// Types without equality have none either.
 template <class T>
 bool IsEmptyValue(const T& value) {
-    if constexpr (std::default_initializable<T> && std::equality_comparable<T>) {
+    if constexpr (std::ranges::range<T>) {
+        return false;
+    } else if constexpr (std::default_initializable<T> && std::equality_comparable<T>) {
         return value == T{};
     } else {
         return false;
@@ -114,18 +117,19 @@ auto Parallelize(const Rx::Observable<T>& source, F selector) {
     return source.SelectMany(std::move(selector));
 }
 
-// At each subscription, selector is applied to every element in order and all the streams are subscribed at
-// once and merged; an empty sequence completes at once.
+// At each subscription the sequence is read as it is then, selector is applied to every element in order and all
+// the streams are subscribed at once and merged; an empty sequence completes at once. A container passed as an
+// lvalue is read where it stands (it must outlive the subscriptions); a temporary one is kept by the stream.
 template <std::ranges::input_range R, class F>
 auto Parallelize(R&& source, F selector) {
     using T = std::ranges::range_value_t<R>;
     using Inner = std::decay_t<std::invoke_result_t<F&, const T&>>;
     using V = typename Inner::ValueType;
-    std::vector<T> elements(std::ranges::begin(source), std::ranges::end(source));
-    return Rx::Observable<V>::Defer([elements = std::move(elements), selector = std::move(selector)]() {
+    // Held through a pointer: some views change as they are walked, and the stream's functions are const.
+    auto sequence = std::make_shared<std::views::all_t<R>>(std::views::all(std::forward<R>(source)));
+    return Rx::Observable<V>::Defer([sequence, selector = std::move(selector)]() {
         std::vector<Rx::Observable<V>> streams;
-        streams.reserve(elements.size());
-        for (const auto& element : elements) streams.push_back(selector(element));
+        for (auto&& element : *sequence) streams.push_back(selector(element));
         return Rx::Observable<V>::Merge(std::move(streams));
     });
 }

@@ -102,12 +102,13 @@ void PowerUpsView::ResetButtons() {
     for (const auto* button : {&MarkWord, &DoubleScore, &SuggestWord, &TimeFreeze, &GrantWords}) {
         SetInteractable(*button, true);
     }
+    blockMarkWord_ = false;
     blockGrantWords_ = false;
     blockSuggestWords_ = false;
 }
 
 void PowerUpsView::ActivateMarkWordInput() {
-    SetInteractable(MarkWord, markWordAmount_ > 0);
+    if (!blockMarkWord_) SetInteractable(MarkWord, markWordAmount_ > 0);
 }
 
 void PowerUpsView::DeactivateMarkWordInput() {
@@ -160,6 +161,11 @@ void PowerUpsView::UpdateTimeFreezeCooldown(float amount) {
 
 void PowerUpsView::UpdateGrantWordsCooldown(float amount) {
     SetFill(GrantWordsFill, amount);
+}
+
+void PowerUpsView::DisableMarkWordButton() {
+    SetInteractable(MarkWord, false);
+    blockMarkWord_ = true;
 }
 
 void PowerUpsView::DisableSuggestWordButton() {

@@ -62,7 +62,8 @@ public:
     void UpdateSuggestWordCooldown(float amount);
     void UpdateTimeFreezeCooldown(float amount);
     void UpdateGrantWordsCooldown(float amount);
-    // The power-up found no word: the button stays greyed out until ResetButtons.
+    // The power-up has no word left: the button stays greyed out until ResetButtons.
+    void DisableMarkWordButton();
     void DisableSuggestWordButton();
     void DisableGrantWordButton();
 
@@ -76,6 +77,7 @@ private:
     int suggestWordAmount_ = 0;
     int timeFreezeAmount_ = 0;
     int grantWordsAmount_ = 0;
+    bool blockMarkWord_ = false;
     bool blockGrantWords_ = false;
     bool blockSuggestWords_ = false;
 };

@@ -36,8 +36,8 @@ std::vector<Rx::Disposable> GrantedWordsPresenter::DoSubscriptions(const Domain:
     const auto finishes = core.OnGrantedWordsFinishes();
     const auto findGrantedWord = core.FindGrantedWord();
 
-    // Lights the key tile, then takes the word when a selection ends on it, until grant words ends or the
-    // next word is granted.
+    // Lights the key tile, then takes the word once, when a selection first ends on it; the watch ends with that,
+    // when grant words ends or when the next word is granted. Once the last word on offer is taken, none is.
     const auto watch = [board, powerUps, sounds, tilesSelected, finishes](const Letters& letters) {
         const Tile key = KeyTile(letters);
         powerUps->DeactivateGrantWordsInput();
@@ -46,6 +46,7 @@ std::vector<Rx::Disposable> GrantedWordsPresenter::DoSubscriptions(const Domain:
         return tilesSelected
             .Where([key](const std::vector<Tile>& tiles) { return !tiles.empty() && tiles.back() == key; })
             .Select([key, letters](const std::vector<Tile>&) { return std::make_pair(key, letters); })
+            .Take(1)
             .TakeUntil(finishes);
     };
     return {

@@ -48,6 +48,10 @@ std::vector<Rx::Disposable> MarkWordsPresenter::DoSubscriptions(const Domain::Co
     };
 }
 
+void MarkWordsPresenter::DisableInput() {
+    powerUpsView_->DisableMarkWordButton();
+}
+
 bool MarkWordsPresenter::CanMarkNextTile(const Tiles& candidate, const Tiles& path) {
     return candidate.size() < path.size();
 }

@@ -25,6 +25,9 @@ public:
     Rx::Observer<Domain::Move> SelectedTiles() const { return selectedTiles_.AsObserver(); }
     // Wires the presenter to one round's core; the caller disposes what it returns.
     std::vector<Rx::Disposable> DoSubscriptions(const Domain::Core& core);
+    // Every word that can be marked is found: the button greys out, so that a press never spends a power-up for
+    // nothing.
+    void DisableInput();
 
     // Whether the candidate (the move's selection and its tile) may still grow along the path.
     static bool CanMarkNextTile(const Tiles& candidate, const Tiles& path);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Text/Case.h"
+#include "Platform/Text/Utf8.h"
 
 namespace Korvane::Tallorin::Game::Domain::Actions::Candidates {
 

@@ -40,6 +40,13 @@ MarkWord::MarkWord(Rx::Observable<Rx::Unit> markWord, Rx::Observable<std::vector
                    std::vector<GuessSummary> initiallyGuesses, const Dtos::Board& board,
                    std::shared_ptr<const BoardPathFinder> pathFinder) {
     auto sharedBoard = std::make_shared<const Dtos::Board>(board);
+    onNoWordLeft_ = guessedSummary.StartWith(initiallyGuesses)
+                        .Where([sharedBoard, pathFinder](const std::vector<GuessSummary>& found) {
+                            return !LongestUnfoundPath(*sharedBoard, *pathFinder, found).IsPresent();
+                        })
+                        .Take(1)
+                        .AsUnit()
+                        .Share();
     auto marked = Generic::PlindraxLanguage::ObservableExtensions::SelectMany(
                       markWord.WithLatestFrom(guessedSummary.StartWith(std::move(initiallyGuesses)),
                                               [](Rx::Unit, const std::vector<GuessSummary>& found) { return found; }),

@@ -23,10 +23,14 @@ public:
     const Rx::Observable<std::vector<Dtos::Tile>>& OnMarkedTiles() const { return onMarkedTiles_; }
     // Shared: the latest marked word became the last accepted word, typed or granted.
     const Rx::Observable<Rx::Unit>& OnMarkWordGuessed() const { return onMarkWordGuessed_; }
+    // Shared: once, as soon as the accepted words (the initial ones first) leave no word to mark, so that the
+    // button can go before a use would mark nothing.
+    const Rx::Observable<Rx::Unit>& OnNoWordLeft() const { return onNoWordLeft_; }
 
 private:
     Rx::Observable<std::vector<Dtos::Tile>> onMarkedTiles_;
     Rx::Observable<Rx::Unit> onMarkWordGuessed_;
+    Rx::Observable<Rx::Unit> onNoWordLeft_;
 };
 
 }  // namespace Korvane::Tallorin::Game::Domain::Actions

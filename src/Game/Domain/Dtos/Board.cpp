@@ -5,6 +5,7 @@
 #include "Game/Domain/NoWordLeftError.h"
 #include "Game/Domain/TileValidations.h"
 #include "Platform/Text/Case.h"
+#include "Platform/Text/Utf8.h"
 
 namespace Korvane::Tallorin::Game::Domain::Dtos {
 

@@ -222,7 +222,7 @@ TEST(LastOrTest, FallsBackWhenTheLastValueIsMissingOrEmpty) {
     const Case cases[] = {
         {"a, b", Observable<std::string>::FromIterable(Strings{"a", "b"}), {"b"}, false},
         {"empty", Observable<std::string>::Empty(), {"d"}, false},
-        {"last value empty", Observable<std::string>::FromIterable(Strings{"a", ""}), {"d"}, false},
+        {"an empty text is a value", Observable<std::string>::FromIterable(Strings{"a", ""}), {""}, false},
         {"error", Observable<std::string>::Return("a").Concat(Observable<std::string>::Throw(OtherError())), {}, true},
         {"never completes", Observable<std::string>::Return("a").Concat(Observable<std::string>::Never()), {}, false},
     };
@@ -243,6 +243,9 @@ TEST(LastOrTest, FallsBackWhenTheLastValueIsMissingOrEmpty) {
 
     Recorder<Record> records(LastOr(Observable<Record>::Return(Record{}), Record{"fallback", 1}));
     EXPECT_EQ(records.Values(), std::vector<Record>{(Record{"fallback", 1})});
+
+    Recorder<Ints> lists(LastOr(Observable<Ints>::FromIterable(std::vector<Ints>{{1}, {}}), Ints{9}));
+    EXPECT_EQ(lists.Values(), std::vector<Ints>{Ints{}});
 }
 
 TEST(MergeTest, MergesInArrivalOrderAndEndsAtTheFirstError) {
@@ -300,6 +303,18 @@ TEST(ParallelizeTest, RunsEveryInnerStreamAtOnceUntilAllComplete) {
     answers[1].OnCompleted();
     EXPECT_EQ(r.Values(), (Ints{10, 0}));
     EXPECT_TRUE(r.Completed());
+}
+
+TEST(ParallelizeTest, ReadsTheSequenceAtEverySubscriptionNotWhenCalled) {
+    Ints ids{1};
+    auto twice = [](int v) { return Of({v, v}); };
+    auto fromContainer = Parallelize(ids, twice);
+    ids = {2, 3};
+    Recorder<int> first(fromContainer);
+    ids.push_back(4);
+    Recorder<int> second(fromContainer);
+    EXPECT_EQ(first.Values(), (Ints{2, 2, 3, 3}));
+    EXPECT_EQ(second.Values(), (Ints{2, 2, 3, 3, 4, 4}));
 }
 
 TEST(ParallelizeTest, SubscribesTheWholeSequenceBeforeAnyAnswer) {

@@ -91,6 +91,7 @@ TEST_F(PowerUpsViewTest, APowerUpThatFoundNoWordStaysGreyedOutUntilTheButtonsAre
         std::shared_ptr<Ui::Button> PowerUpsView::*button;
         std::shared_ptr<Ui::Image> PowerUpsView::*fill;
     } cases[] = {
+        {&PowerUpsView::DisableMarkWordButton, &PowerUpsView::ActivateMarkWordInput, &PowerUpsView::MarkWord, nullptr},
         {&PowerUpsView::DisableSuggestWordButton, &PowerUpsView::ActivateSuggestWordInput, &PowerUpsView::SuggestWord,
          &PowerUpsView::SuggestWordFill},
         {&PowerUpsView::DisableGrantWordButton, &PowerUpsView::ActivateGrantWordsInput, &PowerUpsView::GrantWords,
@@ -100,13 +101,17 @@ TEST_F(PowerUpsViewTest, APowerUpThatFoundNoWordStaysGreyedOutUntilTheButtonsAre
         (view().*c.disable)();
         (view().*c.activate)();
         EXPECT_FALSE((view().*c.button)->Interactable());
-        EXPECT_FALSE((view().*c.fill)->Enabled());
+        if (c.fill) {
+            EXPECT_FALSE((view().*c.fill)->Enabled());
+        }
         view().ResetButtons();
         EXPECT_TRUE((view().*c.button)->Interactable());
         (view().*c.activate)();
         EXPECT_TRUE((view().*c.button)->Interactable());
         view().Initialize();  // the next round shows the cooldown again
-        EXPECT_TRUE((view().*c.fill)->Enabled());
+        if (c.fill) {
+            EXPECT_TRUE((view().*c.fill)->Enabled());
+        }
     }
 }
 

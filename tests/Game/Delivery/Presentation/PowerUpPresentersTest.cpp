@@ -18,6 +18,7 @@
 #include "Game/Domain/Core.h"
 #include "Game/Domain/RoundFakes.h"
 #include "Support/Recorder.h"
+#include "Support/SeededRandom.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
 namespace {
@@ -250,7 +251,35 @@ TEST_F(GrantedWordsPresenterTest, AGrantedWordIsTakenTheMomentItsKeyTileJoinsThe
     EXPECT_EQ(found.back().Word(), "DOG");
 }
 
+// The last word on offer has been taken and none is left to grant: its key tile is watched no more.
+TEST_F(GrantedWordsPresenterTest, TracingTheLastGrantedWordAgainAfterItWasTakenDoesNothing) {
+    for (const char* word : {"CAT", "CATS", "CORE", "RAT", "NEW", "ODE"}) TraceAndSubmit(word);
+    Korvane::Testing::Recorder<Domain::PowerUpsError> errors(core->OnPowerUpsError());
+    Korvane::Testing::Recorder<int> scores(core->OnScoreUpdated());
+    Tap(screen.PowerUpsView->GrantWords);
+    const auto path = Round::TilesOf("DOG", board);
+    const auto traceDog = [&] {
+        for (const auto& tile : path) Select(tile);
+        core->Submit().OnNext(found);
+    };
+    traceDog();
+    ASSERT_EQ(found.back().Word(), "DOG");
+    EXPECT_EQ(errors.Values(), std::vector<Domain::PowerUpsError>{Domain::PowerUpsError::GrantWords});
+    ASSERT_EQ(screen.SoundEffects->GrantWordsTileSelected->Starts(), 1);
+    const auto foundAfterTaking = found;
+    const auto scoresAfterTaking = scores.Values();
+    Frames(Engine::Word::GrantedWordTime + 0.25);
+    ASSERT_FALSE(screen.WordView->GrantedWord->Object().ActiveSelf());
+
+    traceDog();
+    EXPECT_FALSE(screen.WordView->GrantedWord->Object().ActiveSelf());
+    EXPECT_EQ(screen.SoundEffects->GrantWordsTileSelected->Starts(), 1);
+    EXPECT_EQ(found.size(), foundAfterTaking.size());
+    EXPECT_EQ(scores.Values(), scoresAfterTaking);
+}
+
 TEST_F(GrantedWordsPresenterTest, TheKeyTileIsAnyOfTheWordsTiles) {
+    Generic::Math::MathHelper::Random().seed(Korvane::Testing::kRandomSeed);
     const auto letters = Round::LettersOf("CATS", board);
     std::set<std::pair<int, int>> keys;
     for (int k = 0; k < 200; ++k) {

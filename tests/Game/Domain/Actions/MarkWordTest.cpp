@@ -36,6 +36,7 @@ struct Marking {
     MarkWord action;
     Recorder<std::vector<Dtos::Tile>> marked{action.OnMarkedTiles()};
     Recorder<Rx::Unit> guessed{action.OnMarkWordGuessed()};
+    Recorder<Rx::Unit> noWordLeft{action.OnNoWordLeft()};
 };
 
 TEST(MarkWordTest, MarksTheLongestUnfoundWordAgainUntilItIsFound) {
@@ -93,6 +94,18 @@ TEST(MarkWordTest, WithEveryWordFoundMarksNothingAndTheRoundGoesOn) {
         EXPECT_FALSE(m.marked.Ended());
         EXPECT_FALSE(m.guessed.Ended());
     }
+}
+
+TEST(MarkWordTest, SaysOnceThatNoWordIsLeftAsSoonAsTheLastOneIsFound) {
+    Marking m("cat,dog,dogs");  // DOGS cannot be traced
+    m.Find("CAT");
+    EXPECT_TRUE(m.noWordLeft.Values().empty());
+    m.Find("DOG");
+    EXPECT_EQ(m.noWordLeft.Values().size(), 1u);
+    EXPECT_TRUE(m.noWordLeft.Completed());
+
+    Marking foundBefore("cat", {GuessSummary("CAT", 5)});
+    EXPECT_EQ(foundBefore.noWordLeft.Values().size(), 1u) << "the initial words leave none";
 }
 
 }  // namespace

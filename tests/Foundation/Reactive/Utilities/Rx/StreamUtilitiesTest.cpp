@@ -47,14 +47,12 @@ TEST(ObservableExTest, ComposeAppliesANamedTransformer) {
 class SubscribeToCompletionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::Korvane::Rx::SetUnhandledErrorHandler([this](const std::exception_ptr& e) { unhandled.push_back(e); });
+        previous =
+            ::Korvane::Rx::SetUnhandledErrorHandler([this](const std::exception_ptr& e) { unhandled.push_back(e); });
     }
-    void TearDown() override {
-        ::Korvane::Rx::SetUnhandledErrorHandler([](const std::exception_ptr& error) {
-            ADD_FAILURE() << "unhandled stream error " << ErrorTypeName(error) << ": " << ErrorMessage(error);
-        });
-    }
+    void TearDown() override { ::Korvane::Rx::SetUnhandledErrorHandler(std::move(previous)); }
     std::vector<std::exception_ptr> unhandled;
+    ::Korvane::Rx::UnhandledErrorHandler previous;
 };
 
 TEST_F(SubscribeToCompletionTest, RunsTheActionAtTheEndAndLeavesErrorsUnhandled) {
