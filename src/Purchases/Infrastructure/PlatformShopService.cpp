@@ -30,6 +30,11 @@ auto Raise() {
     return [](const HttpWebResponseError&) { return E(); };
 }
 
+// A proof's text, or JSON null where the store gave none.
+Json::Node TextOrNull(const Maybe<std::string>& text) {
+    return text ? Json::Node(*text) : Json::Node(nullptr);
+}
+
 // The statuses both a purchase and a trade map, in the order they are tested.
 Rx::Observable<HttpWebResponse> MapCommonRefusals(const Rx::Observable<HttpWebResponse>& sent) {
     auto mapped = ThrowOn(sent, 400, Raise<InsufficientFoundsException>());
@@ -101,28 +106,29 @@ std::string PlatformShopService::PurchaseBody(const Domain::InAppPurchasePayload
     auto body = Json::JsonObject::Create();
     if (!payload) throw Domain::Errors::InvalidPayloadException();
     if (const auto* samsung = dynamic_cast<const SamsungPayload*>(payload.get())) {
-        body.Add("productId", samsung->ProductId())
-            .Add("storeProductId", samsung->StoreProductId())
+        body.Add("productId", TextOrNull(samsung->ProductId()))
+            .Add("storeProductId", TextOrNull(samsung->StoreProductId()))
             .Add("price", samsung->Price())
-            .Add("isoCurrencyCode", samsung->IsoCurrencyCode())
-            .Add("receipt", samsung->Receipt())
-            .Add("passThroughParam", samsung->PassThroughParam())
-            .Add("purchaseId", samsung->PurchaseId());
+            .Add("isoCurrencyCode", TextOrNull(samsung->IsoCurrencyCode()))
+            .Add("receipt", TextOrNull(samsung->Receipt()))
+            .Add("passThroughParam", TextOrNull(samsung->PassThroughParam()))
+            .Add("purchaseId", TextOrNull(samsung->PurchaseId()));
     } else if (const auto* google = dynamic_cast<const GooglePlayPayload*>(payload.get())) {
-        body.Add("productId", google->ProductId())
-            .Add("storeProductId", google->StoreProductId())
-            .Add("receipt", google->Receipt())
-            .Add("signature", google->Signature())
+        body.Add("productId", TextOrNull(google->ProductId()))
+            .Add("storeProductId", TextOrNull(google->StoreProductId()))
+            .Add("receipt", TextOrNull(google->Receipt()))
+            .Add("signature", TextOrNull(google->Signature()))
             .Add("price", google->Price())
-            .Add("isoCurrencyCode", google->IsoCurrencyCode());
+            .Add("isoCurrencyCode", TextOrNull(google->IsoCurrencyCode()));
     } else if (const auto* apple = dynamic_cast<const ApplePayload*>(payload.get())) {
-        body.Add("productId", apple->ProductId())
-            .Add("storeProductId", apple->StoreProductId())
-            .Add("receipt", apple->Receipt())
+        body.Add("productId", TextOrNull(apple->ProductId()))
+            .Add("storeProductId", TextOrNull(apple->StoreProductId()))
+            .Add("receipt", TextOrNull(apple->Receipt()))
             .Add("price", apple->Price())
-            .Add("isoCurrencyCode", apple->IsoCurrencyCode());
+            .Add("isoCurrencyCode", TextOrNull(apple->IsoCurrencyCode()));
     } else if (const auto* engine = dynamic_cast<const EngineStorePayload*>(payload.get())) {
-        body.Add("productId", engine->ProductId()).Add("storeProductId", engine->StoreProductId());
+        body.Add("productId", TextOrNull(engine->ProductId()))
+            .Add("storeProductId", TextOrNull(engine->StoreProductId()));
     } else {
         throw Domain::Errors::InvalidPayloadException();
     }
