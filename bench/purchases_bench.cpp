@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/Json/JsonArray.h"
 #include "Platform/Native/StorePurchasing.h"
 #include "Purchases/Domain/Services/ProductRegistrationService.h"
 #include "Purchases/Infrastructure/InMemoryRegistry.h"
@@ -66,43 +65,71 @@ public:
     }
 };
 
-void BM_ReadAndRegisterTheCatalogue(benchmark::State& state) {
-    auto mainThread = std::make_shared<Rx::MainThreadQueue>();
-    Store::Store::Device().Reset();
-    Store::Store::Device().SetMainThread(mainThread);
-    std::vector<Infrastructure::InAppProductRegistration> registrations;
-    for (int i = 0; i < kProducts; ++i) {
-        Store::Store::Device().List({StoreId(i), {"$1.99", "Pack", "", "USD", 1.99}, true});
-        registrations.push_back(Infrastructure::InAppProductRegistration::AsConsumableProduct(StoreId(i)));
+// A store ready with every store product of the catalogue, and the registration over it.
+struct ReadyStore {
+    ReadyStore() {
+        Store::Store::Device().Reset();
+        Store::Store::Device().SetMainThread(mainThread);
+        std::vector<Infrastructure::InAppProductRegistration> registrations;
+        for (int i = 0; i < kProducts; ++i) {
+            Store::Store::Device().List({StoreId(i), {"$1.99", "Pack", "", "USD", 1.99}, true});
+            registrations.push_back(Infrastructure::InAppProductRegistration::AsConsumableProduct(StoreId(i)));
+        }
+        bool ready = false;
+        auto signal = adapter->OnPurchaseInitialized().Subscribe([&] { ready = true; });
+        adapter->RegisterProducts("player", registrations).Subscribe();
+        while (!ready) {
+            Store::Store::Device().Flush();
+            mainThread->Drain();
+        }
+        signal.Dispose();
     }
-    auto registry = std::make_shared<Infrastructure::InMemoryRegistry>();
-    auto adapter = std::make_shared<Infrastructure::PlatformInAppPurchaseService>(std::make_shared<NoBackend>(),
-                                                                                  registry, mainThread);
-    bool ready = false;
-    auto signal = adapter->OnPurchaseInitialized().Subscribe([&] { ready = true; });
-    auto started = adapter->RegisterProducts("player", registrations).Subscribe();
-    while (!ready) {
-        Store::Store::Device().Flush();
-        mainThread->Drain();
+    ~ReadyStore() {
+        Infrastructure::PlatformInAppPurchaseService::ForgetStore();
+        Store::Store::Device().Reset();
     }
-    Domain::Services::ProductRegistrationService registration(adapter, registry, adapter);
 
-    const std::string body = Catalogue();
-    std::size_t registered = 0;
-    for (auto _ : state) {
-        const auto products = Infrastructure::PlatformShopService::ReadProducts(
-            Korvane::Json::JsonArray<Korvane::Json::JsonObject>::FromJson(body));
+    // Registers the catalogue; the number of records the registry then lists.
+    std::size_t Register(const std::vector<Domain::Product>& products, benchmark::State& state) {
         bool done = false;
-        auto run = registration.Execute("player", products).Subscribe([&] { done = true; });
+        registration.Execute("player", products).Subscribe([&] { done = true; });
         if (!done) state.SkipWithError("the registration did not finish at once");
+        std::size_t records = 0;
         registry->GetPurchasables().Subscribe(
-            [&](const std::vector<Domain::PurchasablePtr>& all) { registered = all.size(); });
+            [&](const std::vector<Domain::PurchasablePtr>& all) { records = all.size(); });
+        return records;
     }
-    state.counters["records"] = static_cast<double>(registered);
-    signal.Dispose();
-    Infrastructure::PlatformInAppPurchaseService::ForgetStore();
-    Store::Store::Device().Reset();
+
+    std::shared_ptr<Rx::MainThreadQueue> mainThread = std::make_shared<Rx::MainThreadQueue>();
+    std::shared_ptr<Infrastructure::InMemoryRegistry> registry = std::make_shared<Infrastructure::InMemoryRegistry>();
+    std::shared_ptr<Infrastructure::PlatformInAppPurchaseService> adapter =
+        std::make_shared<Infrastructure::PlatformInAppPurchaseService>(std::make_shared<NoBackend>(), registry,
+                                                                       mainThread);
+    Domain::Services::ProductRegistrationService registration{adapter, registry, adapter};
+};
+
+// The whole road: the body parsed, read into records and registered.
+void BM_ReadAndRegisterTheCatalogue(benchmark::State& state) {
+    ReadyStore store;
+    const std::string body = Catalogue();
+    std::size_t records = 0;
+    for (auto _ : state) {
+        records = store.Register(Infrastructure::PlatformShopService::ReadProducts(
+                                     Infrastructure::PlatformShopService::ParseCatalogue(body)),
+                                 state);
+    }
+    state.counters["records"] = static_cast<double>(records);
 }
 BENCHMARK(BM_ReadAndRegisterTheCatalogue)->Unit(benchmark::kMillisecond);
+
+// The main thread's share: the body arrives parsed from the worker pool.
+void BM_ReadAndRegisterTheParsedCatalogue(benchmark::State& state) {
+    ReadyStore store;
+    const auto parsed = Infrastructure::PlatformShopService::ParseCatalogue(Catalogue());
+    std::size_t records = 0;
+    for (auto _ : state) records = store.Register(Infrastructure::PlatformShopService::ReadProducts(parsed), state);
+    state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(BM_ReadAndRegisterTheParsedCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace

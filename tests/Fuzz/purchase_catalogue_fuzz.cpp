@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Foundation/Json/JsonArray.h"
 #include "Platform/Error.h"
 #include "Purchases/Infrastructure/PlatformShopService.h"
 
@@ -12,8 +11,8 @@ using Korvane::Platform::Purchases::Infrastructure::PlatformShopService;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const auto catalogue = Korvane::Json::JsonArray<Korvane::Json::JsonObject>::FromJson(
-            std::string(reinterpret_cast<const char*>(data), size));
+        const auto catalogue =
+            PlatformShopService::ParseCatalogue(std::string(reinterpret_cast<const char*>(data), size));
         for (const auto& product : PlatformShopService::ReadProducts(catalogue)) {
             product.GetStoreProductIds();
             product.GetExchangePaymentMethods();

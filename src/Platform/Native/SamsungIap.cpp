@@ -111,8 +111,10 @@ const ProductVo* SamsungStore::Find(const std::string& itemId) const {
 
 OwnedProductVo SamsungStore::AddOwned(const std::string& itemId, const std::string& passThroughParam) {
     std::lock_guard lock(mutex_);
-    const auto* product = Find(itemId);
-    return Own(product ? *product : ProductVo{itemId}, passThroughParam);
+    if (const auto* product = Find(itemId)) return Own(*product, passThroughParam);
+    ProductVo unlisted;
+    unlisted.mItemId = itemId;
+    return Own(unlisted, passThroughParam);
 }
 
 void SamsungStore::FailNext(const std::string& method, ErrorVo error) {

@@ -67,11 +67,16 @@ std::string PlatformShopService::RestrictionsQuery(const std::vector<Domain::Res
     return query;
 }
 
-std::vector<Domain::Product> PlatformShopService::ReadProducts(const Json::JsonArray<Json::JsonObject>& catalogue) {
+Json::Node PlatformShopService::ParseCatalogue(const std::string& body) {
+    Json::Node catalogue = Json::ParseNode(body);
+    if (!catalogue.is_array()) throw Json::JsonReaderException("the JSON text is not an array");
+    return catalogue;
+}
+
+std::vector<Domain::Product> PlatformShopService::ReadProducts(const Json::Node& catalogue) {
     std::vector<Domain::Product> products;
-    const std::size_t count = catalogue.Count();
-    products.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) products.push_back(Dtos::ProductJsonObject(catalogue[i]).GetProduct());
+    products.reserve(catalogue.size());
+    for (const auto& product : catalogue) products.push_back(Dtos::ProductJsonObject(product).GetProduct());
     return products;
 }
 
@@ -79,9 +84,9 @@ Rx::Observable<std::vector<Domain::Product>> PlatformShopService::FetchCatalogue
     const Web::Client::RequestPtr& request) const {
     auto work = scheduler_;
     auto mainThread = mainThread_;
+    // Parsed on the worker; read into records on the main thread.
     return request->Send().SelectMany([work, mainThread](const HttpWebResponse& response) {
-        return Rx::Start([body = response.Body()] { return Json::JsonArray<Json::JsonObject>::FromJson(body); }, work,
-                         mainThread)
+        return Rx::Start([body = response.Body()] { return ParseCatalogue(body); }, work, mainThread)
             .Select(&PlatformShopService::ReadProducts);
     });
 }

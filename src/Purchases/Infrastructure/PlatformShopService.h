@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/Json/JsonArray.h"
+#include "Foundation/Json/Serializer.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Platform/Rx/Rx.h"
 #include "Purchases/Domain/Services/IShopService.h"
@@ -49,8 +49,10 @@ public:
     // The purchase body of a proof; InvalidPayloadException for a proof of no known kind.
     static std::string PurchaseBody(const Domain::InAppPurchasePayloadPtr& payload);
     static std::string ExchangeBody(const std::string& productId, const std::string& paymentMethodId);
-    // The catalogue's records from its parsed body.
-    static std::vector<Domain::Product> ReadProducts(const Json::JsonArray<Json::JsonObject>& catalogue);
+    // The catalogue body parsed: a JSON array, or the JSON model's reader error.
+    static Json::Node ParseCatalogue(const std::string& body);
+    // The catalogue's records from its parsed body; every element must be a product object.
+    static std::vector<Domain::Product> ReadProducts(const Json::Node& catalogue);
     static Domain::Services::PurchaseResult ReadPurchaseResult(const std::string& body);
 
 private:

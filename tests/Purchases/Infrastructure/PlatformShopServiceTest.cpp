@@ -337,8 +337,10 @@ TEST_F(PlatformShopServiceTest, PathValuesAreOneSegmentEach) {
 }
 
 TEST(PaymentMethodJsonObjectTest, AReaderOfTheOtherKindRefusesPlainly) {
-    auto store = Dtos::PaymentMethodJsonObject(Json::JsonObject::FromJson(StoreMethod("m", "s")));
-    auto trade = Dtos::PaymentMethodJsonObject(Json::JsonObject::FromJson(TradeMethod("t")));
+    const auto storeJson = Json::ParseNode(StoreMethod("m", "s"));
+    const auto tradeJson = Json::ParseNode(TradeMethod("t"));
+    Dtos::PaymentMethodJsonObject store(storeJson);
+    Dtos::PaymentMethodJsonObject trade(tradeJson);
     try {
         store.GetExchangePaymentMethod();
         ADD_FAILURE() << "no error";

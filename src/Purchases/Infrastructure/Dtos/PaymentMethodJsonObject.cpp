@@ -1,6 +1,5 @@
 #include "Purchases/Infrastructure/Dtos/PaymentMethodJsonObject.h"
 
-#include "Foundation/Json/JsonArray.h"
 #include "Platform/Error.h"
 
 namespace Korvane::Json {
@@ -16,18 +15,24 @@ namespace Korvane::Platform::Purchases::Infrastructure::Dtos {
 using Domain::PaymentMethods::ExchangePaymentMethod;
 using Domain::PaymentMethods::IAPPaymentMethod;
 
-std::string RequiredText(const Json::JsonObject& json, const std::string& key) {
-    auto text = json.GetString(key);
+const Json::Node& Member(const Json::Node& object, const std::string& key) {
+    auto found = object.find(key);
+    if (found == object.end()) throw Json::Errors::ObjectNotFoundException(key);
+    return *found;
+}
+
+std::string RequiredText(const Json::Node& object, const std::string& key) {
+    auto text = Read<Maybe<std::string>>(object, key);
     if (!text) throw Json::Errors::InvalidObjectTypeException(key);
     return std::move(text).Value();
 }
 
-Domain::ItemList ReadItems(const Json::JsonObject& json, const std::string& key) {
-    return Domain::ShareList(json.GetObject<std::vector<Domain::Item>>(key));
+Domain::ItemList ReadItems(const Json::Node& object, const std::string& key) {
+    return Domain::ShareList(Read<std::vector<Domain::Item>>(object, key));
 }
 
 Maybe<std::string> PaymentMethodJsonObject::Type() const {
-    return json_.GetString("type");
+    return Read<Maybe<std::string>>(json_, "type");
 }
 
 Maybe<Domain::PaymentMethods::PaymentMethodPtr> PaymentMethodJsonObject::GetPaymentMethod() const {
@@ -43,7 +48,8 @@ std::shared_ptr<const IAPPaymentMethod> PaymentMethodJsonObject::GetStorePayment
     const auto type = Type();
     if (type != Maybe<std::string>(StoreType)) throw Korvane::Error("Cant return a store payment method");
     return std::make_shared<const IAPPaymentMethod>(*type, RequiredText(json_, "id"),
-                                                    RequiredText(json_, "storeProductId"), json_.GetFloat("price"));
+                                                    RequiredText(json_, "storeProductId"),
+                                                    static_cast<float>(Read<double>(json_, "price")));
 }
 
 std::shared_ptr<const ExchangePaymentMethod> PaymentMethodJsonObject::GetExchangePaymentMethod() const {

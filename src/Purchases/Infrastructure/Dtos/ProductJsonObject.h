@@ -1,20 +1,21 @@
 #pragma once
 
-#include "Foundation/Json/JsonObject.h"
+#include "Foundation/Json/Serializer.h"
 #include "Purchases/Domain/Product.h"
 
 namespace Korvane::Platform::Purchases::Infrastructure::Dtos {
 
-// Reads one product object of the catalogue: its payment methods first (those of no known type left out), then
-// "id", "name", "description", "tags", "items" and "weight" (0 when absent). A missing or mistyped key throws the
-// JSON model's error.
+// Reads one product object of the catalogue in place: its payment methods first (those of no known type left out),
+// then "id", "name", "description", "tags", "items" and "weight" (0 when absent). A missing key, or a value of
+// another type, throws the JSON model's error.
 class ProductJsonObject {
 public:
-    explicit ProductJsonObject(Json::JsonObject json) : json_(std::move(json)) {}
+    // The object must outlive the reader.
+    explicit ProductJsonObject(const Json::Node& json) : json_(json) {}
     Domain::Product GetProduct() const;
 
 private:
-    Json::JsonObject json_;
+    const Json::Node& json_;
 };
 
 }  // namespace Korvane::Platform::Purchases::Infrastructure::Dtos
