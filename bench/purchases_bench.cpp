@@ -89,11 +89,13 @@ struct ReadyStore {
         Store::Store::Device().Reset();
     }
 
-    // Registers the catalogue; the number of records the registry then lists.
-    std::size_t Register(const std::vector<Domain::Product>& products, benchmark::State& state) {
+    void Register(const std::vector<Domain::Product>& products, benchmark::State& state) {
         bool done = false;
         registration.Execute("player", products).Subscribe([&] { done = true; });
         if (!done) state.SkipWithError("the registration did not finish at once");
+    }
+    // How many records the registry lists.
+    std::size_t Records() {
         std::size_t records = 0;
         registry->GetPurchasables().Subscribe(
             [&](const std::vector<Domain::PurchasablePtr>& all) { records = all.size(); });
@@ -112,13 +114,12 @@ struct ReadyStore {
 void BM_ReadAndRegisterTheCatalogue(benchmark::State& state) {
     ReadyStore store;
     const std::string body = Catalogue();
-    std::size_t records = 0;
     for (auto _ : state) {
-        records = store.Register(Infrastructure::PlatformShopService::ReadProducts(
-                                     Infrastructure::PlatformShopService::ParseCatalogue(body)),
-                                 state);
+        store.Register(Infrastructure::PlatformShopService::ReadProducts(
+                           Infrastructure::PlatformShopService::ParseCatalogue(body)),
+                       state);
     }
-    state.counters["records"] = static_cast<double>(records);
+    state.counters["records"] = static_cast<double>(store.Records());
 }
 BENCHMARK(BM_ReadAndRegisterTheCatalogue)->Unit(benchmark::kMillisecond);
 
@@ -126,9 +127,8 @@ BENCHMARK(BM_ReadAndRegisterTheCatalogue)->Unit(benchmark::kMillisecond);
 void BM_ReadAndRegisterTheParsedCatalogue(benchmark::State& state) {
     ReadyStore store;
     const auto parsed = Infrastructure::PlatformShopService::ParseCatalogue(Catalogue());
-    std::size_t records = 0;
-    for (auto _ : state) records = store.Register(Infrastructure::PlatformShopService::ReadProducts(parsed), state);
-    state.counters["records"] = static_cast<double>(records);
+    for (auto _ : state) store.Register(Infrastructure::PlatformShopService::ReadProducts(parsed), state);
+    state.counters["records"] = static_cast<double>(store.Records());
 }
 BENCHMARK(BM_ReadAndRegisterTheParsedCatalogue)->Unit(benchmark::kMillisecond);
 

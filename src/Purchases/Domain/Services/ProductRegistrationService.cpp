@@ -34,10 +34,25 @@ Rx::Observable<Rx::Unit> ProductRegistrationService::Execute(const std::string& 
     auto registry = shopRegistryService_;
     auto prices = priceLocalizationService_;
 
-    std::vector<Infrastructure::InAppProductRegistration> registrations;
+    // What the registration needs of the catalogue, taken once: records and definitions are immutable, so every
+    // subscription may share them.
+    struct Plan {
+        std::vector<Infrastructure::InAppProductRegistration> registrations;
+        // Per product with a store payment method: its definition and its first store method.
+        std::vector<std::pair<std::shared_ptr<const ProductDefinition>,
+                              std::shared_ptr<const PaymentMethods::IAPPaymentMethod>>>
+            priced;
+        std::vector<ExchangeProductRecord> exchangeRecords;
+    };
+    auto plan = std::make_shared<Plan>();
     for (const auto& product : products) {
         for (const auto& id : product.GetStoreProductIds()) {
-            registrations.push_back(Infrastructure::InAppProductRegistration::AsConsumableProduct(id));
+            plan->registrations.push_back(Infrastructure::InAppProductRegistration::AsConsumableProduct(id));
+        }
+        auto definition = DefinitionOf(product);
+        if (auto method = FirstStoreMethod(product)) plan->priced.emplace_back(definition, std::move(method));
+        for (auto& method : product.GetExchangePaymentMethods()) {
+            plan->exchangeRecords.emplace_back(definition, std::move(method));
         }
     }
 
@@ -45,35 +60,25 @@ Rx::Observable<Rx::Unit> ProductRegistrationService::Execute(const std::string& 
     // already or has nothing to register.
     auto ready = Rx::Observable<Rx::Unit>::Defer([store] { return store->OnPurchaseInitialized().Take(1); });
     auto registered = Rx::Observable<Rx::Unit>::Defer(
-        [store, userId, registrations] { return store->RegisterProducts(userId, registrations); });
+        [store, userId, plan] { return store->RegisterProducts(userId, plan->registrations); });
 
-    auto catalogue = std::make_shared<const std::vector<Product>>(products);
     return ready.Zip(registered, [](Rx::Unit, Rx::Unit) { return Rx::unit; })
         .Take(1)
-        .SelectMany([registry, prices, catalogue](Rx::Unit) {
-            const auto& products = *catalogue;
+        .SelectMany([registry, prices, plan](Rx::Unit) {
             // Every price is asked first, so that a store id the store does not list leaves the registry as it was.
             std::vector<Rx::Observable<IAPProductRecord>> storeRecords;
-            for (const auto& product : products) {
-                auto method = FirstStoreMethod(product);
-                if (!method) continue;
-                auto definition = DefinitionOf(product);
+            storeRecords.reserve(plan->priced.size());
+            for (const auto& [definition, method] : plan->priced) {
                 storeRecords.push_back(prices->Localize(method->GetStoreProductId())
                                            .Select([definition, method](const LocalizedPrice& price) {
                                                return IAPProductRecord(definition, method, price);
                                            }));
             }
-            std::vector<ExchangeProductRecord> exchangeRecords;
-            for (const auto& product : products) {
-                for (auto& method : product.GetExchangePaymentMethods()) {
-                    exchangeRecords.emplace_back(DefinitionOf(product), std::move(method));
-                }
-            }
             return Rx::Observable<IAPProductRecord>::Concat(std::move(storeRecords))
                 .ToVector()
-                .SelectMany([registry, exchangeRecords](const std::vector<IAPProductRecord>& records) {
+                .SelectMany([registry, plan](const std::vector<IAPProductRecord>& records) {
                     return registry->RegisterIapProducts(records)
-                        .Concat(registry->RegisterExchangeProducts(exchangeRecords))
+                        .Concat(registry->RegisterExchangeProducts(plan->exchangeRecords))
                         .IgnoreElements()
                         .Concat(Rx::Observable<Rx::Unit>::Return(Rx::unit));
                 });

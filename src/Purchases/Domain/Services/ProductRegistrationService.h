@@ -14,7 +14,7 @@ namespace Korvane::Platform::Purchases::Domain::Services {
 
 // Makes a fetched catalogue purchasable: registers its store product ids with the store adapter, waits until the
 // adapter is ready, then fills the registry with one record per product that has a store payment method (priced
-// by the store) and one per exchange payment method.
+// by the store) and one per exchange payment method. The records of one product share its definition.
 class ProductRegistrationService {
 public:
     ProductRegistrationService(std::shared_ptr<IInAppPurchaseService> inAppPurchaseService,

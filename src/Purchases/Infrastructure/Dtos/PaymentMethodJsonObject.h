@@ -20,6 +20,7 @@ public:
 
     // The object must outlive the reader.
     explicit PaymentMethodJsonObject(const Json::Node& json) : json_(json) {}
+    explicit PaymentMethodJsonObject(Json::Node&&) = delete;
 
     // Absent for a type of no known kind (compared exactly).
     Maybe<Domain::PaymentMethods::PaymentMethodPtr> GetPaymentMethod() const;

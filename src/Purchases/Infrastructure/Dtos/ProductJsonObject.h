@@ -12,6 +12,7 @@ class ProductJsonObject {
 public:
     // The object must outlive the reader.
     explicit ProductJsonObject(const Json::Node& json) : json_(json) {}
+    explicit ProductJsonObject(Json::Node&&) = delete;
     Domain::Product GetProduct() const;
 
 private:
