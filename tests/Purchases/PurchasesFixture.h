@@ -19,7 +19,7 @@
 
 namespace Korvane::Platform::Purchases::Testing {
 
-using Korvane::Testing::Reply;
+using Korvane::Backend::Reply;
 
 inline constexpr const char* GameId = "KTQ";
 inline constexpr const char* UserId = "player-7";

@@ -172,7 +172,7 @@ TEST_F(PlatformShopServiceTest, RestrictionsGoInOneQueryParameterThatTheClientEn
     auto received = backend.Requests();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].Target, CataloguePath + "/v2?restrictions=country%3AAR%2CBR-platform%3Aandroid");
-    EXPECT_EQ(received[0].Params, (Korvane::Testing::HeaderList{{"restrictions", "country:AR,BR-platform:android"}}));
+    EXPECT_EQ(received[0].Params, (Korvane::Backend::HeaderList{{"restrictions", "country:AR,BR-platform:android"}}));
     EXPECT_EQ(received[1].Target, CataloguePath + "/v2?restrictions=");
 }
 

@@ -117,7 +117,7 @@ TEST_F(SamsungInAppPurchaseServiceTest, TheOperationModeIsASettingThatDefaultsTo
 TEST_F(SamsungInAppPurchaseServiceTest, OwnedItemsAreConfirmedAfterTheFirstRegistrationAndConsumedOnlyOnceCredited) {
     const auto coins = SamsungStore::Device().AddOwned("samsung.coins", "earlier-pass");
     const auto gems = SamsungStore::Device().AddOwned("samsung.gems");
-    backend.Handle("POST", PurchasePath, [gems](const Korvane::Testing::RecordedRequest& request) {
+    backend.Handle("POST", PurchasePath, [gems](const Korvane::Backend::RecordedRequest& request) {
         return request.Body.find(gems.mPurchaseId) == std::string::npos ? Reply{200, PurchaseReply()}
                                                                         : Reply{500, "down"};
     });
