@@ -11,6 +11,9 @@ template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
+// clang 14 does not deduce an aggregate's template arguments by itself.
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 Value CloneValue(const Value& value) {
     return std::visit(Overload{[](const Node& scalar) -> Value { return scalar; },
