@@ -68,7 +68,10 @@ Rx::Observable<Rx::Unit> ProductRegistrationService::Execute(const std::string& 
             // Every price is asked first, so that a store id the store does not list leaves the registry as it was.
             std::vector<Rx::Observable<IAPProductRecord>> storeRecords;
             storeRecords.reserve(plan->priced.size());
-            for (const auto& [definition, method] : plan->priced) {
+            for (const auto& entry : plan->priced) {
+                // Captured by name: clang 14 cannot capture structured bindings.
+                const auto& definition = entry.first;
+                const auto& method = entry.second;
                 storeRecords.push_back(prices->Localize(method->GetStoreProductId())
                                            .Select([definition, method](const LocalizedPrice& price) {
                                                return IAPProductRecord(definition, method, price);
