@@ -67,26 +67,31 @@ void BgmManager::FadeIn(const Source& track) {
     track->Play();
     const float length = FadeInTime;
     std::weak_ptr<AudioSource> weak = track;
-    Fade(track, length, [weak, length](float elapsed) {
-        if (auto source = weak.lock()) source->SetVolume(std::clamp(elapsed / length, 0.0f, 1.0f));
-    }, [weak] {
-        if (auto source = weak.lock()) source->SetVolume(MaxVolume);
-    });
+    Fade(
+        track, length,
+        [weak, length](float elapsed) {
+            if (auto source = weak.lock()) source->SetVolume(std::clamp(elapsed / length, 0.0f, 1.0f));
+        },
+        [weak] {
+            if (auto source = weak.lock()) source->SetVolume(MaxVolume);
+        });
 }
 
 void BgmManager::FadeOut(const Source& track) {
     if (!track) return;
     const float length = FadeOutTime;
     std::weak_ptr<AudioSource> weak = track;
-    Fade(track, length, [weak, length](float elapsed) {
-        if (auto source = weak.lock()) source->SetVolume(1.0f - elapsed / length);
-    }, [weak] {
-        if (auto source = weak.lock()) source->Stop();
-    });
+    Fade(
+        track, length,
+        [weak, length](float elapsed) {
+            if (auto source = weak.lock()) source->SetVolume(1.0f - elapsed / length);
+        },
+        [weak] {
+            if (auto source = weak.lock()) source->Stop();
+        });
 }
 
-void BgmManager::Fade(const Source& track, float length, std::function<void(float)> step,
-                      std::function<void()> end) {
+void BgmManager::Fade(const Source& track, float length, std::function<void(float)> step, std::function<void()> end) {
     auto& fade = FadeOf(track);
     fade.Set(Rx::Disposable());  // the track's earlier fade stops before this one takes its first step
     // Each step before the length; the first step at or past it ends the fade.

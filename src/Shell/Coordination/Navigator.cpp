@@ -132,8 +132,12 @@ Navigator& Navigator::ThreeStream(Wait startNavigation, Wait startLoading, Wait 
         loader->ActivateLoading();
     }));
     auto finished = finishLoading.Take(1).Do([this, canvasOn](Rx::Unit) { SwitchOthersOff(canvasOn); });
-    return Add({std::move(startNavigation), std::move(open), WaitForAll({std::move(finished), std::move(startLoading)}),
-                {}, ThenHideLoading(std::move(close)), {}});
+    return Add({std::move(startNavigation),
+                std::move(open),
+                WaitForAll({std::move(finished), std::move(startLoading)}),
+                {},
+                ThenHideLoading(std::move(close)),
+                {}});
 }
 
 void Navigator::SwitchOthersOff(const Canvas& canvasOn) const {

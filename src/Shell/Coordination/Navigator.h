@@ -77,8 +77,12 @@ public:
     // Waits for the first value of every stream after the trigger.
     template <class T>
     Navigator& Navigate(const Rx::Observable<T>& from, Action to, Action close, std::vector<Wait> waitFor) {
-        return Add({from.AsUnit(), std::move(to), WaitForAll(std::move(waitFor)), ShowLoading(),
-                    ThenHideLoading(std::move(close)), {}});
+        return Add({from.AsUnit(),
+                    std::move(to),
+                    WaitForAll(std::move(waitFor)),
+                    ShowLoading(),
+                    ThenHideLoading(std::move(close)),
+                    {}});
     }
 
     // Runs `to` at once.

@@ -28,8 +28,8 @@ void ErrorMetrics::LogIgnoredError(const std::exception_ptr& error) {
 }
 
 void ErrorMetrics::Publish(const char* name, const std::exception_ptr& error) {
-    metricsService_->PublishMetric(name,
-                                   Properties({{"error_type", ClassName(error)}, {"error_message", MaskedMessage(error)}}));
+    metricsService_->PublishMetric(
+        name, Properties({{"error_type", ClassName(error)}, {"error_message", MaskedMessage(error)}}));
 }
 
 }  // namespace Korvane::Tallorin::Shell::Navigation

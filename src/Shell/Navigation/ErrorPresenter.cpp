@@ -57,9 +57,8 @@ ErrorPresenter::Message ErrorPresenter::MessageOf(const std::exception_ptr& erro
 
 void ErrorPresenter::Present(const std::exception_ptr& error, std::function<void()> whenAccepted) {
     if (uiParticles_) uiParticles_->HideAll();
-    IfError<NoConnectionError>(error, [this](const NoConnectionError& noConnection) {
-        metrics_->NoConnection(noConnection);
-    });
+    IfError<NoConnectionError>(error,
+                               [this](const NoConnectionError& noConnection) { metrics_->NoConnection(noConnection); });
     // A no-connection popup goes on top of whatever popup is up, so that the one below comes back after it.
     if (IsConnectionError(error)) {
         popupPresenter_->PresentNoConnectionPopup(view_);

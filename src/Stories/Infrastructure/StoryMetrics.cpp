@@ -11,10 +11,10 @@ void StoryMetrics::OnQuestStart(const std::string& storyName, const std::string&
 
 void StoryMetrics::OnQuestEnded(const std::string& storyName, const std::string& questName, std::int64_t score,
                                 bool completedQuest) {
-    metricsService_->PublishMetric("gmp_quest_finished", Properties({{"story_name", storyName},
-                                                                     {"quest_name", questName},
-                                                                     {"score", score},
-                                                                     {"player_win", completedQuest}}));
+    metricsService_->PublishMetric(
+        "gmp_quest_finished",
+        Properties(
+            {{"story_name", storyName}, {"quest_name", questName}, {"score", score}, {"player_win", completedQuest}}));
 }
 
 void StoryMetrics::OnQuestUnlock(const std::string& storyName, const std::string& questName) {

@@ -22,7 +22,8 @@ using Source = std::shared_ptr<Korvane::Audio::AudioSource>;
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        auto settings = Delivery::Engine::AudioSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
+        auto settings =
+            Delivery::Engine::AudioSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
         settings.FadeInTime = 1.0f;
         settings.FadeOutTime = 1.0f;
         audio = Delivery::Engine::BuildAudio(*host.CreateObject("Audio"), settings);
@@ -148,7 +149,8 @@ TEST(UiParticleTest, HidingClearsWhatWasEmittedSoThatTheNextShowStartsFromNone) 
     Engine::Host host;
     auto object = host.CreateObject("HomeEvent");
     auto group = object->AddComponent<UiParticle>();
-    for (int i = 0; i < 2; ++i) group->particles.push_back(object->CreateChild("p")->AddComponent<Ui::ParticleSystem>());
+    for (int i = 0; i < 2; ++i)
+        group->particles.push_back(object->CreateChild("p")->AddComponent<Ui::ParticleSystem>());
     group->Show();
     for (int i = 0; i < 10; ++i) host.RunFrame(0.1f);
     for (const auto& system : group->particles) EXPECT_GT(system->ParticleCount(), 0);

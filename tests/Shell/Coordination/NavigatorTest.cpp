@@ -179,8 +179,9 @@ TEST_F(NavigatorTest, ACanvasRouteSwitchesItsCanvasOnAndTheOthersOffBeforeTheWai
 }
 
 TEST_F(NavigatorTest, OneErrorAbortsEveryWaitingTransitionAndIsPresentedOnce) {
-    navigator.Navigate(trigger.AsObservable(), Note(journal, "open first"), Note(journal, "close first"),
-                       ready.AsObservable(), nullptr)
+    navigator
+        .Navigate(trigger.AsObservable(), Note(journal, "open first"), Note(journal, "close first"),
+                  ready.AsObservable(), nullptr)
         .NavigateFromSplash(other.AsObservable(), Note(journal, "open second"), Note(journal, "close second"),
                             alsoReady.AsObservable())
         .OnOtherError(Note(journal, "home"));
@@ -224,8 +225,8 @@ TEST_F(NavigatorTest, AnErrorRaisedWhileTheWaitIsSubscribedAbortsIt) {
 
 TEST_F(NavigatorTest, AWaitThatEndsWithoutAValueAbandonsTheTransitionAsAnErrorDoes) {
     Rx::Subject<int> ends, endsToo;
-    navigator.Navigate(trigger.AsObservable(), Note(journal, "open"), Note(journal, "close"), ends.AsObservable(),
-                       nullptr)
+    navigator
+        .Navigate(trigger.AsObservable(), Note(journal, "open"), Note(journal, "close"), ends.AsObservable(), nullptr)
         .Navigate(other.AsObservable(), Note(journal, "open all"), Note(journal, "close all"),
                   {ready.AsObservable().AsUnit(), endsToo.AsObservable().AsUnit()});
     trigger.OnNext(Rx::unit);

@@ -61,8 +61,8 @@ TEST_F(ErrorLoggerTest, EachBusCountsItsErrorsUnderItsOwnEventAndLogsThemOnce) {
               (Properties::Map{{"error_type", std::string("runtime_error")},
                                {"error_message", std::string("mission update refused")}}))
         << "the class name without its namespace";
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"NoConnectionError: ",
-                                                         "runtime_error: mission update refused"}));
+    EXPECT_EQ(console.Lines(),
+              (std::vector<std::string>{"NoConnectionError: ", "runtime_error: mission update refused"}));
     ASSERT_EQ(LogTool::Lines().size(), 2u);
     EXPECT_NE(LogTool::Lines()[1].find("Error:  </color> mission update refused"), std::string::npos)
         << LogTool::Lines()[1];
@@ -88,9 +88,10 @@ TEST_F(ErrorLoggerTest, AnErrorIsCountedBeforeTheNavigatorAbortsAndPresentsIt) {
                                       reported.AsObservable(), {});
     Rx::Subject<Rx::Unit> trigger;
     navigator
-        .Navigate(trigger.AsObservable(), [] {},
-                  [journal, this] { journal->push_back("close, counted " + std::to_string(metrics->events.size())); },
-                  Rx::Observable<Rx::Unit>::Never(), nullptr)
+        .Navigate(
+            trigger.AsObservable(), [] {},
+            [journal, this] { journal->push_back("close, counted " + std::to_string(metrics->events.size())); },
+            Rx::Observable<Rx::Unit>::Never(), nullptr)
         .OnOtherError([] {});
     trigger.OnNext(Rx::unit);
     journal->clear();

@@ -8,9 +8,9 @@
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Foundation/Web/Errors.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/EventSystem.h"
-#include "Platform/Storage/Resources.h"
 #include "Services/EconomyErrors.h"
 #include "Services/FriendErrors.h"
 #include "Services/Infrastructure/ClientErrors.h"
@@ -130,7 +130,8 @@ TEST_F(ErrorPresenterTest, EachErrorTypeGetsItsMessageAndOnlyItsVariant) {
         {MakeError<Services::IAPServiceBuyProductFail>(), "kv3_coin_purchase_fail", {false, true, false, false}},
         {MakeError<Services::CouldNotTrade>("{}"), "kv3_powerup_purchase_fail", {false, false, true, false}},
         {MakeError<NoConnectionError>("https://ixtal/api"), "kv3_connection_problem", {false, false, false, true}},
-        {MakeError<Web::Client::Error::NetworkException>("timed out"), "kv3_connection_problem",
+        {MakeError<Web::Client::Error::NetworkException>("timed out"),
+         "kv3_connection_problem",
          {false, false, false, true}},
         {MakeError<Services::ShopException>("shop"), "kv3_error", {true, false, false, false}},
         {std::make_exception_ptr(std::runtime_error("anything")), "kv3_error", {true, false, false, false}},

@@ -9,8 +9,8 @@ using Analytics::Data::Properties;
 using Tallorin::Services::Dtos::MatchFetched;
 
 void MatchMetrics::StartNewMatch(const MatchFetched& match) {
-    metricsService_->PublishMetric("gmp_game_created",
-                                   Properties({{"opponent", match.Opponent().Username}, {"language_app", match.Language()}}));
+    metricsService_->PublishMetric(
+        "gmp_game_created", Properties({{"opponent", match.Opponent().Username}, {"language_app", match.Language()}}));
 }
 
 void MatchMetrics::TurnFinished(const MatchFetched& match) {
@@ -24,8 +24,7 @@ void MatchMetrics::MatchEnded(const MatchFetched& match) {
     Properties properties({{"game_type", std::string("classic")}});
     for (const bool player : {true, false}) {
         for (std::size_t n = 0; n < ordinals.size(); ++n) {
-            const std::string key =
-                std::string(player ? "player" : "opponent") + "_score_round_" + ordinals[n];
+            const std::string key = std::string(player ? "player" : "opponent") + "_score_round_" + ordinals[n];
             if (n >= rounds.size()) {
                 properties.Add(key, std::string(MissingRound));
                 continue;

@@ -63,7 +63,8 @@ std::vector<std::string> Texts(const Json& record, const char* path, const char*
 }
 
 template <std::size_t N>
-std::array<AudioSettings::Clip, N> Clips(const Json& record, const char* name, const std::array<const char*, N>& sources) {
+std::array<AudioSettings::Clip, N> Clips(const Json& record, const char* name,
+                                         const std::array<const char*, N>& sources) {
     const char* path = AudioSettings::ResourcePath;
     const auto& group = Required(record, path, name);
     if (!group.is_object()) Unreadable(path, std::string("\"") + name + "\" is not an object");
@@ -192,8 +193,8 @@ std::shared_ptr<Navigation::LoadingPanelView> BuildLoadingPanel(GameObject& pare
     view->WelcomeSplash = Stretched(*root, "WelcomeSplash");
     view->AnimatorWelcome = AddAnimator(*view->WelcomeSplash, "FadeOutWelcome", settings.FadeOutWelcomeClipLength);
     view->FadeOutWelcomeClip = view->AnimatorWelcome->FindClip("FadeOutWelcome");
-    view->WelcomeLogo = AddImage(*Child(*view->WelcomeSplash, "WelcomeLogo", {700.0f, 400.0f}, {0.0f, 200.0f}),
-                                 settings.LogoEn);
+    view->WelcomeLogo =
+        AddImage(*Child(*view->WelcomeSplash, "WelcomeLogo", {700.0f, 400.0f}, {0.0f, 200.0f}), settings.LogoEn);
     view->WelcomeText = AddText(*view->WelcomeSplash, "WelcomeText", {900.0f, 160.0f}, {0.0f, -400.0f});
     view->Logo_en = {settings.LogoEn};
     view->Logo_es = {settings.LogoEs};

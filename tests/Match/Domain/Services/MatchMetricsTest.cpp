@@ -54,9 +54,13 @@ TEST(MatchMetricsTest, EveryOperationPublishesItsEventWithItsPropertiesInOrder) 
     };
     const auto full = Match({Round(2, 40, 0), Round(1, 120, 95), Round(3, 7, 210)});
     const Case cases[] = {
-        {"StartNewMatch", [&](auto& m) { m.StartNewMatch(full); }, "gmp_game_created",
+        {"StartNewMatch",
+         [&](auto& m) { m.StartNewMatch(full); },
+         "gmp_game_created",
          {{"opponent", Text("Noor")}, {"language_app", Text("es")}}},
-        {"TurnFinished", [&](auto& m) { m.TurnFinished(full); }, "gmp_turn_finished",
+        {"TurnFinished",
+         [&](auto& m) { m.TurnFinished(full); },
+         "gmp_turn_finished",
          {{"turn_number", std::int64_t{3}}, {"match_id", std::int64_t{5000000001}}}},
         {"MatchEnded, the rounds in round order", [&](auto& m) { m.MatchEnded(full); }, "gmp_game_finished",
          Finished("120", "40", "7", "95", "0", "210")},
@@ -64,11 +68,17 @@ TEST(MatchMetricsTest, EveryOperationPublishesItsEventWithItsPropertiesInOrder) 
          "gmp_game_finished", Finished("33", "*", "*", "12", "*", "*")},
         {"MatchEnded before any round", [](auto& m) { m.MatchEnded(Match({})); }, "gmp_game_finished",
          Finished("*", "*", "*", "*", "*", "*")},
-        {"MatchResigned", [](auto& m) { m.MatchResigned(MatchMetrics::MatchSummaryLocation); }, "gmp_resign",
+        {"MatchResigned",
+         [](auto& m) { m.MatchResigned(MatchMetrics::MatchSummaryLocation); },
+         "gmp_resign",
          {{"from_location", Text("match_summary")}}},
-        {"MatchRejected", [](auto& m) { m.MatchRejected("match_summary"); }, "gmp_reject",
+        {"MatchRejected",
+         [](auto& m) { m.MatchRejected("match_summary"); },
+         "gmp_reject",
          {{"from_location", Text("match_summary")}}},
-        {"MatchDiscarded", [](auto& m) { m.MatchDiscarded("match_summary"); }, "gmp_discard",
+        {"MatchDiscarded",
+         [](auto& m) { m.MatchDiscarded("match_summary"); },
+         "gmp_discard",
          {{"from_location", Text("match_summary")}}},
     };
     for (const auto& c : cases) {

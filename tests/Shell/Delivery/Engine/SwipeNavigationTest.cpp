@@ -32,7 +32,8 @@ protected:
         pager->SwipeThreshold = Threshold;
         pager->DotsContainer = pagerObject->CreateChild("Dots");
         for (int i = 0; i < 4; ++i) {
-            pager->Slides.push_back(pagerObject->CreateChild("Slide" + std::to_string(i))->AddComponent<Ui::Animator>());
+            pager->Slides.push_back(
+                pagerObject->CreateChild("Slide" + std::to_string(i))->AddComponent<Ui::Animator>());
             pager->NavigationDots.push_back(pager->DotsContainer->CreateChild("Dot" + std::to_string(i)));
         }
         pagerObject->SetActive(true);
