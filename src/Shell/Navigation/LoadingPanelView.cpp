@@ -44,13 +44,7 @@ void LoadingPanelView::ActivateWelcome() {
 
 void LoadingPanelView::DeactivateWelcome() {
     SetActive(LoadingSplash, false);
-    if (AnimatorWelcome) AnimatorWelcome->SetTrigger(FadeOutWelcomeTrigger);
-    std::weak_ptr<GameObject> panel = ObjectPtr();
-    std::weak_ptr<GameObject> welcome = WelcomeSplash;
-    welcomeFade_.Set(OnFinishWelcome().Subscribe([panel, welcome](Rx::Unit) {
-        SetActive(panel.lock(), false);
-        SetActive(welcome.lock(), false);
-    }));
+    FadeOut(AnimatorWelcome, FadeOutWelcomeTrigger, OnFinishWelcome(), WelcomeSplash, welcomeFade_);
 }
 
 void LoadingPanelView::ActivateLoading() {
@@ -63,12 +57,18 @@ void LoadingPanelView::ActivateLoading() {
 }
 
 void LoadingPanelView::DeactivateLoading() {
-    if (Animator) Animator->SetTrigger(FadeOutTrigger);
+    FadeOut(Animator, FadeOutTrigger, OnFinishLoading(), LoadingSplash, loadingFade_);
+}
+
+void LoadingPanelView::FadeOut(const std::shared_ptr<Ui::Animator>& animator, const char* trigger,
+                               const Rx::Observable<Rx::Unit>& finished, const std::shared_ptr<GameObject>& splash,
+                               const Rx::SerialDisposable& fade) {
+    if (animator) animator->SetTrigger(trigger);
     std::weak_ptr<GameObject> panel = ObjectPtr();
-    std::weak_ptr<GameObject> loading = LoadingSplash;
-    loadingFade_.Set(OnFinishLoading().Subscribe([panel, loading](Rx::Unit) {
+    std::weak_ptr<GameObject> weakSplash = splash;
+    fade.Set(finished.Subscribe([panel, weakSplash](Rx::Unit) {
         SetActive(panel.lock(), false);
-        SetActive(loading.lock(), false);
+        SetActive(weakSplash.lock(), false);
     }));
 }
 

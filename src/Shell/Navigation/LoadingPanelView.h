@@ -55,6 +55,10 @@ public:
 
 private:
     Rx::Observable<Rx::Unit> AfterClip(const Ui::AnimationClipPtr& clip) const;
+    // Sets the fade's trigger; when it has finished, the panel and its splash are switched off.
+    void FadeOut(const std::shared_ptr<Ui::Animator>& animator, const char* trigger,
+                 const Rx::Observable<Rx::Unit>& finished, const std::shared_ptr<Korvane::Engine::GameObject>& splash,
+                 const Rx::SerialDisposable& fade);
     void CancelFades();
 
     Rx::SerialDisposable welcomeFade_;

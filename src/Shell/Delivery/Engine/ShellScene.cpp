@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Graphic.h"
 
@@ -79,31 +80,16 @@ std::array<AudioSettings::Clip, N> Clips(const Json& record, const char* name,
 
 // ---- assembling the objects ---------------------------------------------------------------------------------
 
-constexpr Vector2 Center{0.5f, 0.5f};
-
-ObjectPtr Stretched(GameObject& parent, std::string name) {
-    auto object = parent.CreateChild(std::move(name));
-    object->Transform().Stretch();
-    return object;
-}
+using Ui::Assembly::AddImage;
+using Ui::Assembly::Center;
+using Ui::Assembly::Stretched;
 
 ObjectPtr Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    auto object = parent.CreateChild(std::move(name));
-    object->Transform().Place(Center, size, position);
-    return object;
-}
-
-std::shared_ptr<Ui::Image> AddImage(GameObject& object, std::string sprite, bool catchesTouches = false) {
-    auto image = object.AddComponent<Ui::Image>();
-    image->SetSprite({std::move(sprite)});
-    image->SetRaycastTarget(catchesTouches);
-    return image;
+    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
 }
 
 std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    auto text = Child(parent, std::move(name), size, position)->AddComponent<Ui::Text>();
-    text->SetAlignment(Ui::Text::Alignment::MiddleCenter);
-    return text;
+    return Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
 }
 
 std::shared_ptr<Ui::Animator> AddAnimator(GameObject& object, const std::string& clip, float length) {
