@@ -10,13 +10,17 @@
 
 #include "Foundation/Logging/LogTool.h"
 #include "Foundation/Web/ReactiveWebClient.h"
+#include "LoopbackBench.h"
 #include "Platform/Http/Facility.h"
-#include "Support/TestBackend.h"
+#include "backend/Server.h"
 
 namespace {
 
 using namespace Korvane;
 using namespace Korvane::Web::Client;
+using Bench::InAppLogger;
+using Bench::NullText;
+using Bench::PumpUntilDone;
 
 const std::string kBody =
     R"({"board":"a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p","board_words":"ab,cd","jwt_token":"0123456789abcdef"})";
@@ -36,59 +40,24 @@ public:
     }
 };
 
-class NullText final : public Generic::Logger::LogTool::LogText {
-public:
-    void SetText(const std::string& text) override { benchmark::DoNotOptimize(text.size()); }
-};
-
-// Writes every entry into the in-app log, as the game's logger does.
-class InAppLogger final : public Loggers::ILogger {
-public:
-    void Write(const std::string&, const std::string& message) override { Generic::Logger::LogTool::AddLine(message); }
-};
-
-// Answers at once, so that only the pipeline is measured.
-class ImmediateService final : public IRequestService {
-public:
-    Rx::Observable<HttpWebResponse> Execute(const RequestPtr&) override {
-        return Rx::Observable<HttpWebResponse>::Return(HttpWebResponse(200, kBody));
-    }
-};
-
-struct Backend {
-    Backend() {
-        server.Answer("GET", "/api/board/es", Testing::Reply{200, kBody});
+struct Loopback {
+    Loopback() {
+        server.Answer("GET", "/api/board/es", Korvane::Backend::Reply{200, kBody});
         server.Start();
         Http::Facility::Default().SetReachability([] { return true; });
         Generic::Logger::LogTool::SetLogger(std::make_shared<NullText>());
     }
-    ~Backend() {
+    ~Loopback() {
         Http::Facility::Default().CloseIdleConnections();
         server.Stop();
         Generic::Logger::LogTool::Reset();
     }
     std::string Url() const { return server.BaseUrl() + "/api/board/es?lang=es"; }
-    Testing::TestBackend server;
+    Korvane::Backend::Server server;
 };
 
-template <class T>
-bool PumpUntilDone(const Rx::Observable<T>& stream) {
-    bool done = false;
-    bool failed = false;
-    auto subscription = stream.Subscribe([](const T&) {}, [&](const std::exception_ptr&) { done = failed = true; },
-                                         [&] { done = true; });
-    auto& facility = Http::Facility::Default();
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done && std::chrono::steady_clock::now() < until) {
-        facility.Pump();
-        if (!done) facility.WaitForActivity(std::chrono::milliseconds(5));
-    }
-    subscription.Dispose();
-    return done && !failed;
-}
-
 void BM_ClientPipelineGet(benchmark::State& state) {
-    Backend backend;
+    Loopback backend;
     auto client = ReactiveWebClientBuilder::New()
                       .WithLogger(std::make_shared<InAppLogger>())
                       .WithRequestProxy(std::make_shared<PassRequest>())
@@ -106,7 +75,7 @@ void BM_ClientPipelineGet(benchmark::State& state) {
 BENCHMARK(BM_ClientPipelineGet)->Iterations(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_FacilityGet(benchmark::State& state) {
-    Backend backend;
+    Loopback backend;
     std::string url = backend.Url();
     for (auto _ : state) {
         Http::TransferRequest request{"GET", url, {{"Cookie", "qz_session=0123456789abcdef"}}};
@@ -120,7 +89,7 @@ BENCHMARK(BM_FacilityGet)->Iterations(1000)->Unit(benchmark::kMicrosecond)->UseR
 void BM_PipelineWithoutTransport(benchmark::State& state) {
     Generic::Logger::LogTool::SetLogger(std::make_shared<NullText>());
     auto logger = std::make_shared<InAppLogger>();
-    auto service = std::make_shared<ImmediateService>();
+    auto service = std::make_shared<Bench::ImmediateService>(kBody);
     for (auto _ : state) {
         auto request = HttpWebRequest::Get("http://127.0.0.1:1/api/board/es?lang=es", service, logger)
                            ->SetRequestProxy(std::make_shared<PassRequest>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -55,6 +56,7 @@ public:
         return Rx::Observable<bool>::Return(true);
     }
     void LoadVideoReward(const std::string& space) override { calls.push_back("LoadVideoReward " + space); }
+    void LoadInterstitial(const std::string& space) override { calls.push_back("LoadInterstitial " + space); }
     Rx::Observable<bool> ShowVideoReward(const std::string& space) override {
         return Rx::Observable<bool>::Defer([this, space] {
             calls.push_back("ShowVideoReward " + space);
@@ -67,6 +69,8 @@ public:
     Rx::Observable<Rx::Unit> OnVideoRewardCanceled(const std::string& space) override {
         return canceled[space].AsObservable();
     }
+    Rx::Observable<Rx::Unit> OnStoryInterstitialClosed() override { return storyInterstitialClosed.AsObservable(); }
+    Rx::Observable<Rx::Unit> OnStoryInterstitialFailed() override { return storyInterstitialFailed.AsObservable(); }
 
     // What the ad space reports.
     void CompleteVideo(const std::string& space) { granted[space].OnNext(Rx::unit); }
@@ -80,16 +84,67 @@ public:
     std::vector<std::string> calls;
     std::map<std::string, Rx::Subject<Rx::Unit>> granted;
     std::map<std::string, Rx::Subject<Rx::Unit>> canceled;
+    Rx::Subject<Rx::Unit> storyInterstitialClosed;
+    Rx::Subject<Rx::Unit> storyInterstitialFailed;
 };
 
 class FakeAdsMetrics final : public Tallorin::Services::AdsMetrics {
 public:
+    using AdPlacement = Tallorin::Services::AdPlacement;
+    void RequestInterstitialError(AdPlacement placement) override { Record("RequestInterstitialError", placement); }
+    void RequestInterstitialSuccess(AdPlacement placement) override { Record("RequestInterstitialSuccess", placement); }
+    void BannerImpression(AdPlacement placement) override { Record("BannerImpression", placement); }
+    void InterstitialImpression(AdPlacement placement) override { Record("InterstitialImpression", placement); }
+    void QuestVideoReward(const std::string& questName) override { calls.push_back("QuestVideoReward " + questName); }
     void ClassicVideoReward() override { ++classicVideoRewards; }
     int classicVideoRewards = 0;
+    // The other calls, as "BannerImpression 1" (the placement's value).
+    std::vector<std::string> calls;
+
+private:
+    void Record(const char* call, AdPlacement placement) {
+        calls.push_back(std::string(call) + " " + std::to_string(static_cast<int>(placement)));
+    }
+};
+
+// An account service of which nothing is asked but what a fake below overrides: counters read "0", flags false.
+class InertAccountService : public Tallorin::Services::AccountService {
+public:
+    void SaveShowingFacebookName(bool) override {}
+    void SaveShowingFacebookAvatar(bool) override {}
+    bool GetTutorialFinished() override { return false; }
+    bool GetIsShowingFacebookName() override { return false; }
+    bool GetIsShowingFacebookAvatar() override { return false; }
+    std::string GetMarkPowerUpAmount() override { return "0"; }
+    std::string GetDoubleScoreAmount() override { return "0"; }
+    std::string GetSuggestWordsAmount() override { return "0"; }
+    std::string GetTimeFreezeAmount() override { return "0"; }
+    std::string GetGrantWordsAmount() override { return "0"; }
+    std::string GetCoinsAmount() override { return "0"; }
+    void SetMarkWordPowerUpAmount(std::int32_t) override {}
+    void SetDoubleScoreAmount(std::int32_t) override {}
+    void SetSuggestWordsAmount(std::int32_t) override {}
+    void SetTimeFreezeAmount(std::int32_t) override {}
+    void SetGrantWordsAmount(std::int32_t) override {}
+    void SetCoinsAmount(std::int32_t) override {}
+    Rx::Observable<bool> IsQuestTutorialSeen() override { return Rx::Observable<bool>::Return(false); }
+    void SeeTutorial(PowerUp) override {}
+    Rx::Observable<std::map<PowerUp, bool>> FetchPowerupsTutorial() override {
+        return Rx::Observable<std::map<PowerUp, bool>>::Return({});
+    }
+    void SetQuestTutorialSeen() override {}
+    void SetUserIsBuyer() override {}
+    bool GetIsUserBuyer() override { return false; }
+    void SetHasRated() override {}
+    Rx::Observable<bool> GetHasRated() override { return Rx::Observable<bool>::Return(false); }
+    bool IsAvailableForPublicMatching() override { return true; }
+    void ToggleAvailableForPublicMatching(bool) override {}
+    void SetUserBuyAdsFree() override {}
+    bool GetUserHasAdsFree() override { return false; }
 };
 
 // The power-up tutorials seen by the account; the fetch answers at once, or fails when told to.
-class FakeAccountService final : public Tallorin::Services::AccountService {
+class FakeAccountService final : public InertAccountService {
 public:
     Rx::Observable<std::map<PowerUp, bool>> FetchPowerupsTutorial() override {
         ++fetches;
@@ -202,7 +257,13 @@ public:
 class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
 class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
 class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {};
-class NoLocalization final : public Shell::Registry::LocalizationService {};
+// Every id is its own text.
+class NoLocalization final : public Shell::Registry::LocalizationService {
+public:
+    std::string Translate(const std::string& key) override { return key; }
+    std::string TranslateWithDefault(const std::string& key, const std::string&) override { return key; }
+    bool KeyExist(const std::string&) override { return true; }
+};
 
 // The registry over one engine host: its frame timeline, its back key, and the stand-ins above.
 class FakeServicesProvider final : public Shell::Registry::ServicesProvider {

@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "Platform/Http/Facility.h"
-#include "Support/TestBackend.h"
+#include "backend/Server.h"
+#include "backend/World/World.h"
 
 namespace Korvane::Testing {
 
@@ -42,8 +43,24 @@ protected:
         }
     }
 
-    TestBackend backend;
+    Backend::Server backend;
     Http::Facility& facility = Http::Facility::Default();
+};
+
+// The same with the local backend's world behind the scripted routes: a request no script takes goes to the
+// world.
+class LocalBackendFixture : public TestBackendFixture {
+protected:
+    void SetUp() override {
+        backend.SetFallback(world.AsHandler());
+        TestBackendFixture::SetUp();
+    }
+    void TearDown() override {
+        TestBackendFixture::TearDown();
+        backend.SetFallback({});
+    }
+
+    Backend::World world;
 };
 
 }  // namespace Korvane::Testing

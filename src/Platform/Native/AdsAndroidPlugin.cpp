@@ -2,164 +2,143 @@
 
 #include <future>
 
-namespace Korvane::Native::AdsAndroid {
-namespace {
+namespace Korvane::Native::Android {
 
-constexpr std::int64_t ActivityHandle = 1;
-
-bool IsProvide(std::string_view method) {
-    return method == "provideBanner" || method == "provideInterstitial" || method == "provideRewardedVideo";
+std::shared_ptr<AdsAndroidPlugin> AdsAndroidPlugin::Device() {
+    return std::dynamic_pointer_cast<AdsAndroidPlugin>(JavaVm::Device().Script(AdapterClass));
 }
 
-const std::string* TextAt(const std::vector<JavaValue>& arguments, std::size_t index) {
-    return index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
-}
-
-}  // namespace
-
-Plugin& Plugin::Device() {
-    static Plugin plugin;
-    return plugin;
-}
-
-JavaObject Plugin::CurrentActivity() const {
-    return {ActivityHandle, ActivityClass};
-}
-
-JavaValue Plugin::CallStatic(const std::string& className, const std::string& method,
-                             std::vector<JavaValue> arguments) {
-    std::lock_guard lock(mutex_);
-    calls_.push_back({className, 0, method, std::move(arguments)});
-    return Answer(calls_.back());
-}
-
-JavaValue Plugin::Call(const JavaObject& object, const std::string& method, std::vector<JavaValue> arguments) {
-    std::lock_guard lock(mutex_);
-    calls_.push_back({object.ClassName, object.Handle, method, std::move(arguments)});
-    return Answer(calls_.back());
-}
-
-JavaValue Plugin::Answer(const JavaCall& call) {
-    if (call.Object == 0 && call.ClassName != AdapterClass) {
-        throw JavaException("java.lang.ClassNotFoundException: " + call.ClassName);
-    }
-    if (failing_.count(call.Method) != 0) throw JavaException("java.lang.RuntimeException: " + call.Method);
-    if (call.Object == 0) {
-        if (call.Method == "initialize") return nullptr;
-        if (IsProvide(call.Method)) {
-            const std::string* name = TextAt(call.Arguments, 0);
-            if (!name) throw JavaException("java.lang.IllegalArgumentException: " + call.Method);
-            JavaObject space = NewObject(SpaceClass);
-            spaces_.insert_or_assign(*name, space);
-            spaceNames_.emplace(space.Handle, *name);
-            return space;
-        }
-    } else if (call.ClassName == SpaceClass && spaceNames_.count(call.Object) != 0) {
-        if (call.Method == "isAvailable") {
-            auto it = available_.find(spaceNames_.at(call.Object));
-            return it != available_.end() && it->second;
-        }
-        if (call.Method == "onEvent" || call.Method == "load" || call.Method == "show") {
-            if (call.Arguments.size() != 1) throw JavaException("java.lang.NoSuchMethodError: " + call.Method);
-            return nullptr;
-        }
-        if (call.Method == "hide" && call.Arguments.empty()) return nullptr;
-    } else if (call.ClassName == EventClass && call.Method == "getName" && eventNames_.count(call.Object) != 0) {
-        return eventNames_.at(call.Object);
-    }
-    throw JavaException("java.lang.NoSuchMethodError: " + call.ClassName + "." + call.Method);
-}
-
-JavaObject Plugin::NewObject(const std::string& className) {
-    return {nextHandle_++, className};
-}
-
-std::vector<JavaCall> Plugin::Calls() const {
-    std::lock_guard lock(mutex_);
-    return calls_;
-}
-
-std::vector<JavaCall> Plugin::CallsOf(std::string_view method) const {
-    std::lock_guard lock(mutex_);
-    std::vector<JavaCall> found;
-    for (const auto& call : calls_) {
-        if (call.Method == method) found.push_back(call);
-    }
-    return found;
-}
-
-void Plugin::SetAvailable(const std::string& space, bool available) {
+void AdsAndroidPlugin::SetAvailable(const std::string& space, bool available) {
     std::lock_guard lock(mutex_);
     available_.insert_or_assign(space, available);
 }
 
-void Plugin::SetFailing(const std::string& method, bool failing) {
+void AdsAndroidPlugin::SetFailing(const std::string& method, bool failing) {
     std::lock_guard lock(mutex_);
     failing ? (void)failing_.insert(method) : (void)failing_.erase(method);
 }
 
-JavaObject Plugin::SpaceObject(const std::string& space) const {
+JavaObjectPtr AdsAndroidPlugin::SpaceObject(const std::string& space) const {
     std::lock_guard lock(mutex_);
     auto it = spaces_.find(space);
-    return it == spaces_.end() ? JavaObject{} : it->second;
+    return it == spaces_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<JavaProxy> Plugin::EventsProxyOf(const std::string& space) const {
-    std::lock_guard lock(mutex_);
-    auto object = spaces_.find(space);
-    if (object == spaces_.end()) return nullptr;
-    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
-        if (it->Object == object->second.Handle && it->Method == "onEvent" && it->Arguments.size() == 1) {
-            if (auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&it->Arguments[0])) return *proxy;
+JavaValue AdsAndroidPlugin::CallStatic(const std::string& className, const std::string& method,
+                                       const std::vector<JavaValue>& arguments) {
+    using T = JavaType;
+    if (className != AdapterClass) return JavaClassScript::CallStatic(className, method, arguments);
+    const bool banner = method == "provideBanner";
+    const bool provide = banner || method == "provideInterstitial" || method == "provideRewardedVideo";
+    if (method == "initialize") {
+        ExpectArguments(className, method, arguments,
+                        {T::Object, T::String, T::String, T::BoxedBoolean, T::String, T::String, T::Object, T::Object,
+                         T::Object, T::Object, T::Object, T::Object});
+    } else if (banner) {
+        ExpectArguments(className, method, arguments, {T::String, T::String, T::String, T::String});
+    } else if (provide) {
+        ExpectArguments(className, method, arguments, {T::String, T::String, T::String});
+    } else {
+        return JavaClassScript::CallStatic(className, method, arguments);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (failing_.count(method) != 0) throw JavaException("java.lang.RuntimeException", method);
+        if (!provide) {
+            const auto* callback = std::get_if<JavaProxyPtr>(&arguments[11]);
+            initializationCallback_ = callback ? *callback : nullptr;
+            return javaNull;
         }
     }
-    return nullptr;
+    const auto* name = std::get_if<std::string>(&arguments[0]);
+    if (!name) throw JavaException("java.lang.IllegalArgumentException", method + " without a space name");
+    auto space = JavaVm::Device().MakeObject(SpaceClass);
+    std::lock_guard lock(mutex_);
+    spaces_.insert_or_assign(*name, space);
+    spaceNames_.emplace(space->Id(), *name);
+    return space;
 }
 
-void Plugin::SendEvent(const std::string& space, const std::string& eventName) {
-    thread_.Post([this, space, eventName] {
-        auto proxy = EventsProxyOf(space);
-        if (!proxy) {
-            std::lock_guard lock(mutex_);
-            callbackFailures_.push_back("no events callback for " + space);
-            return;
+JavaValue AdsAndroidPlugin::Call(JavaObject& object, const std::string& method,
+                                 const std::vector<JavaValue>& arguments) {
+    using T = JavaType;
+    const std::string& className = object.ClassName();
+    std::lock_guard lock(mutex_);
+    if (className == SpaceClass && spaceNames_.count(object.Id()) != 0) {
+        if (method == "isAvailable" || method == "hide") {
+            ExpectArguments(className, method, arguments, {});
+        } else if (method == "onEvent" || method == "load" || method == "show") {
+            ExpectArguments(className, method, arguments, {T::Object});
+        } else {
+            return JavaClassScript::Call(object, method, arguments);
         }
-        JavaObject event;
+        if (failing_.count(method) != 0) throw JavaException("java.lang.RuntimeException", method);
+        if (method == "isAvailable") {
+            auto it = available_.find(spaceNames_.at(object.Id()));
+            return it != available_.end() && it->second;
+        }
+        if (method == "onEvent") {
+            const auto* callback = std::get_if<JavaProxyPtr>(&arguments[0]);
+            eventsCallbacks_.insert_or_assign(object.Id(), callback ? *callback : nullptr);
+        }
+        return javaNull;
+    }
+    if (className == EventClass && method == "getName" && eventNames_.count(object.Id()) != 0) {
+        ExpectArguments(className, method, arguments, {});
+        if (failing_.count(method) != 0) throw JavaException("java.lang.RuntimeException", method);
+        return eventNames_.at(object.Id());
+    }
+    return JavaClassScript::Call(object, method, arguments);
+}
+
+void AdsAndroidPlugin::Fail(std::string failure) {
+    std::lock_guard lock(mutex_);
+    callbackFailures_.push_back(std::move(failure));
+}
+
+void AdsAndroidPlugin::SendEvent(const std::string& space, const std::string& eventName) {
+    thread_.Post([this, space, eventName] {
+        JavaProxyPtr callback;
         {
             std::lock_guard lock(mutex_);
-            event = NewObject(EventClass);
-            eventNames_.emplace(event.Handle, eventName);
-        }
-        try {
-            proxy->Invoke("onEvent", {event});
-        } catch (const std::exception& e) {
-            std::lock_guard lock(mutex_);
-            callbackFailures_.push_back(e.what());
-        }
-    });
-}
-
-void Plugin::ReportInitialized(const std::string& togglesJson) {
-    thread_.Post([this, togglesJson] {
-        auto initialize = CallsOf("initialize");
-        std::shared_ptr<JavaProxy> callback;
-        if (!initialize.empty() && initialize.back().Arguments.size() == 12) {
-            if (auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&initialize.back().Arguments[11])) {
-                callback = *proxy;
+            auto object = spaces_.find(space);
+            if (object != spaces_.end()) {
+                auto found = eventsCallbacks_.find(object->second->Id());
+                if (found != eventsCallbacks_.end()) callback = found->second;
             }
         }
-        try {
-            if (!callback) throw JavaException("no initialisation callback");
-            callback->Invoke("initialized", {togglesJson});
-        } catch (const std::exception& e) {
+        if (!callback) return Fail("no events callback for " + space);
+        auto event = JavaVm::Device().MakeObject(EventClass);
+        {
             std::lock_guard lock(mutex_);
-            callbackFailures_.push_back(e.what());
+            eventNames_.emplace(event->Id(), eventName);
+        }
+        try {
+            callback->Invoke("onEvent", {event});
+        } catch (const std::exception& e) {
+            Fail(e.what());
         }
     });
 }
 
-JavaValue Plugin::CallBack(const std::shared_ptr<JavaProxy>& proxy, const std::string& method,
-                           std::vector<JavaValue> arguments) {
+void AdsAndroidPlugin::ReportInitialized(const std::string& togglesJson) {
+    thread_.Post([this, togglesJson] {
+        JavaProxyPtr callback;
+        {
+            std::lock_guard lock(mutex_);
+            callback = initializationCallback_;
+        }
+        if (!callback) return Fail("no initialisation callback");
+        try {
+            callback->Invoke("initialized", {togglesJson});
+        } catch (const std::exception& e) {
+            Fail(e.what());
+        }
+    });
+}
+
+JavaValue AdsAndroidPlugin::CallBack(const JavaProxyPtr& proxy, const std::string& method,
+                                     std::vector<JavaValue> arguments) {
     std::promise<JavaValue> answer;
     auto future = answer.get_future();
     thread_.Post([&] {
@@ -172,21 +151,9 @@ JavaValue Plugin::CallBack(const std::shared_ptr<JavaProxy>& proxy, const std::s
     return future.get();
 }
 
-std::vector<std::string> Plugin::CallbackFailures() const {
+std::vector<std::string> AdsAndroidPlugin::CallbackFailures() const {
     std::lock_guard lock(mutex_);
     return callbackFailures_;
 }
 
-void Plugin::Reset() {
-    thread_.Flush();
-    std::lock_guard lock(mutex_);
-    calls_.clear();
-    available_.clear();
-    failing_.clear();
-    spaces_.clear();
-    spaceNames_.clear();
-    eventNames_.clear();
-    callbackFailures_.clear();
-}
-
-}  // namespace Korvane::Native::AdsAndroid
+}  // namespace Korvane::Native::Android

@@ -1,7 +1,11 @@
 #include "Platform/Native/AndroidBridge.h"
 
+#include "Platform/Native/AdsAndroidPlugin.h"
 #include "Platform/Native/AppRaterPlugin.h"
 #include "Platform/Native/LocalNotificationPlugin.h"
+#include "Platform/Native/SecureStoragePlugin.h"
+#include "Platform/Native/SharedAccountPlugin.h"
+#include "Platform/Native/UniqueIdPlugin.h"
 
 namespace Korvane::Native::Android {
 
@@ -13,14 +17,23 @@ namespace {
 
 bool Fits(const JavaValue& value, JavaType type) {
     switch (type) {
-        case JavaType::Boolean: return std::holds_alternative<bool>(value);
-        case JavaType::Int: return std::holds_alternative<std::int32_t>(value);
-        case JavaType::Long: return std::holds_alternative<std::int64_t>(value);
-        case JavaType::Double: return std::holds_alternative<double>(value);
+        case JavaType::Boolean:
+            return std::holds_alternative<bool>(value);
+        case JavaType::Int:
+            return std::holds_alternative<std::int32_t>(value);
+        case JavaType::Long:
+            return std::holds_alternative<std::int64_t>(value);
+        case JavaType::Double:
+            return std::holds_alternative<double>(value);
         case JavaType::String:
             return std::holds_alternative<std::string>(value) || std::holds_alternative<JavaNull>(value);
         case JavaType::Object:
-            return std::holds_alternative<JavaObjectPtr>(value) || std::holds_alternative<JavaNull>(value);
+            return std::holds_alternative<JavaObjectPtr>(value) || std::holds_alternative<JavaProxyPtr>(value) ||
+                   std::holds_alternative<JavaNull>(value);
+        case JavaType::BoxedBoolean:
+            return std::holds_alternative<JavaBoolean>(value) || std::holds_alternative<JavaNull>(value);
+        case JavaType::StringArray:
+            return std::holds_alternative<std::vector<std::string>>(value) || std::holds_alternative<JavaNull>(value);
     }
     return false;
 }
@@ -29,6 +42,15 @@ bool Fits(const JavaValue& value, JavaType type) {
 void DefineShippedPlugins(JavaVm& vm) {
     vm.Define(LocalNotificationPlugin::ClassName, std::make_shared<LocalNotificationPlugin>());
     vm.Define(AppRaterPlugin::ClassName, std::make_shared<AppRaterPlugin>());
+    // One plug-in answers for its adapter class and for the space and event objects it hands out.
+    auto ads = std::make_shared<AdsAndroidPlugin>();
+    for (const char* className :
+         {AdsAndroidPlugin::AdapterClass, AdsAndroidPlugin::SpaceClass, AdsAndroidPlugin::EventClass}) {
+        vm.Define(className, ads);
+    }
+    vm.Define(UniqueIdPlugin::ClassName, std::make_shared<UniqueIdPlugin>());
+    vm.Define(SharedAccountPlugin::ClassName, std::make_shared<SharedAccountPlugin>());
+    vm.Define(SecureStoragePlugin::ClassName, std::make_shared<SecureStoragePlugin>());
 }
 
 }  // namespace
@@ -59,6 +81,10 @@ JavaValue JavaClassScript::CallStatic(const std::string& className, const std::s
 
 JavaValue JavaClassScript::Call(JavaObject& object, const std::string& method, const std::vector<JavaValue>&) {
     NoSuchMethod(object.ClassName(), method);
+}
+
+JavaValue JavaProxy::Invoke(const std::string& method, const std::vector<JavaValue>&) {
+    NoSuchMethod(javaInterface_, method);
 }
 
 // ---- objects and classes ----------------------------------------------------------------------------------
@@ -116,13 +142,16 @@ std::shared_ptr<JavaClassScript> JavaVm::Script(const std::string& className) co
 }
 
 void JavaVm::Reset() {
+    std::map<std::string, std::shared_ptr<JavaClassScript>, std::less<>> shipped;
     {
         std::lock_guard lock(mutex_);
-        classes_.clear();
+        shipped.swap(classes_);
         calls_.clear();
         activity_.reset();
         nextId_ = 1;
     }
+    // Released outside the lock: a plug-in's own thread may still be calling into the bridge while it stops.
+    shipped.clear();
     DefineShippedPlugins(*this);
 }
 
@@ -140,6 +169,15 @@ JavaObjectPtr JavaVm::MakeObject(const std::string& className) {
 std::vector<JavaCall> JavaVm::Calls() const {
     std::lock_guard lock(mutex_);
     return calls_;
+}
+
+std::vector<JavaCall> JavaVm::CallsOf(std::string_view method) const {
+    std::lock_guard lock(mutex_);
+    std::vector<JavaCall> found;
+    for (const auto& call : calls_) {
+        if (call.Method == method) found.push_back(call);
+    }
+    return found;
 }
 
 void JavaVm::ClearCalls() {

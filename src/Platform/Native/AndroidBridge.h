@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace Korvane::Native::Android {
 
 class JavaObject;
 using JavaObjectPtr = std::shared_ptr<JavaObject>;
+class JavaProxy;
+using JavaProxyPtr = std::shared_ptr<JavaProxy>;
 
 // Java's null, for a text or an object argument.
 struct JavaNull {
@@ -25,8 +28,16 @@ struct JavaNull {
 };
 inline constexpr JavaNull javaNull{};
 
-// A value crossing the bridge: null, the primitives the plug-ins take, a text or an object.
-using JavaValue = std::variant<JavaNull, bool, std::int32_t, std::int64_t, double, std::string, JavaObjectPtr>;
+// A java.lang.Boolean, as a boxed argument.
+struct JavaBoolean {
+    bool Value = false;
+    friend bool operator==(const JavaBoolean&, const JavaBoolean&) = default;
+};
+
+// A value crossing the bridge: null, the primitives the plug-ins take, a boxed boolean, a text, an array of
+// texts, an object, or one of the application's proxies.
+using JavaValue = std::variant<JavaNull, bool, std::int32_t, std::int64_t, double, std::string, JavaObjectPtr,
+                               JavaBoolean, std::vector<std::string>, JavaProxyPtr>;
 
 // A text that may be absent travels as null.
 JavaValue JavaText(const Maybe<std::string>& text);
@@ -55,12 +66,30 @@ public:
     virtual JavaValue Call(JavaObject& object, const std::string& method, const std::vector<JavaValue>& arguments);
 };
 
+// The application's object behind a Java interface: the Java side calls its methods by name, on threads of its
+// own. Not recorded: the plug-in that calls it keeps what it called.
+class JavaProxy {
+public:
+    explicit JavaProxy(std::string javaInterface) : javaInterface_(std::move(javaInterface)) {}
+    virtual ~JavaProxy() = default;
+    JavaProxy(const JavaProxy&) = delete;
+    JavaProxy& operator=(const JavaProxy&) = delete;
+
+    // The interface's class name, as in "com.korvane.ads.engine.EngineHostSupplier".
+    const std::string& JavaInterface() const { return javaInterface_; }
+    // One call from Java; NoSuchMethodError for a method the interface lacks or arguments it does not take.
+    virtual JavaValue Invoke(const std::string& method, const std::vector<JavaValue>& arguments);
+
+private:
+    std::string javaInterface_;
+};
+
 // One recorded crossing of the bridge.
 struct JavaCall {
     enum class Kind { New, Static, Instance, ReleaseClass };
     Kind CallKind = Kind::Static;
     std::string ClassName;
-    std::string Method;  // empty for New and ReleaseClass
+    std::string Method;          // empty for New and ReleaseClass
     std::uint64_t ObjectId = 0;  // the object called or made; 0 for class calls
     std::vector<JavaValue> Arguments;
     friend bool operator==(const JavaCall&, const JavaCall&) = default;
@@ -134,6 +163,8 @@ public:
     JavaObjectPtr MakeObject(const std::string& className);
 
     std::vector<JavaCall> Calls() const;
+    // The recorded calls of one method, in order.
+    std::vector<JavaCall> CallsOf(std::string_view method) const;
     void ClearCalls();
 
     // The bridge's steps; JavaObject and JavaClass go through them.
@@ -155,9 +186,10 @@ private:
     std::uint64_t nextId_ = 1;
 };
 
-// The arguments a script expects, checked as the Java side looks up a method by its parameter types.
-enum class JavaType { Boolean, Int, Long, Double, String, Object };
-// NoSuchMethodError unless the arguments fit the types (a String or an Object parameter also takes null).
+// The arguments a script or a proxy expects, checked as the Java side looks up a method by its parameter types.
+enum class JavaType { Boolean, Int, Long, Double, String, Object, BoxedBoolean, StringArray };
+// NoSuchMethodError unless the arguments fit the types. Every reference type also takes null; an Object parameter
+// takes an object or a proxy.
 void ExpectArguments(const std::string& className, const std::string& method, const std::vector<JavaValue>& arguments,
                      std::initializer_list<JavaType> types);
 

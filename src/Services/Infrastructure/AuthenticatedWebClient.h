@@ -4,59 +4,53 @@
 #include <memory>
 #include <string>
 
-#include "Foundation/Web/Errors.h"
-#include "Foundation/Web/HttpErrorMapping.h"
+#include "Foundation/Web/HttpMethod.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Platform/Rx/Rx.h"
+#include "Services/CredentialsService.h"
+#include "Services/InstallationIdProvider.h"
+#include "Services/LoginService.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 
-// The signed-in user's stored session and access token.
-class StoredCredentials {
-public:
-    virtual ~StoredCredentials() = default;
-    virtual std::string Session() const = 0;
-    virtual std::string AccessToken() const = 0;
-};
-
-// Sends requests on behalf of the signed-in user: session cookie, bearer token and user agent on every request.
-// A transport failure goes onto the error bus and the stream then just ends; HTTP errors are logged and passed.
-// (Logging in again when the stored credentials have expired is the backend layer's and not done here.)
+// Sends requests on behalf of the signed-in user. The stored credentials are read when an operation is called:
+// unexpired ones are used as they are; expired ones are renewed, at each subscription, by a log-in by
+// installation id whose user is saved before the caller's request goes out; with nothing stored the stream
+// fails with the plain error "User has no credentials" and nothing is sent. Every request carries, in this
+// order, "Cookie" (the session, "qz_session=" put in front unless it already holds it), "Authorization" (the
+// bearer token) and "User-Agent", and goes through the 401 client (its request and response proxies and log).
+// A transport failure goes onto the error bus and the stream then completes empty; NoConnectionError and
+// RenegotiateTokenException go onto the bus and on to the caller; HTTP errors are logged and passed on. A
+// failed re-login fails with the log-in's error alone.
 class AuthenticatedWebClient {
 public:
-    AuthenticatedWebClient(std::shared_ptr<Web::Client::IWebClient> client,
-                           std::shared_ptr<StoredCredentials> credentials, Rx::Observer<std::exception_ptr> errorBus)
-        : client_(std::move(client)), credentials_(std::move(credentials)), errorBus_(std::move(errorBus)) {}
-    virtual ~AuthenticatedWebClient() = default;
+    AuthenticatedWebClient(Rx::Observer<std::exception_ptr> errorBus,
+                           std::shared_ptr<Web::Client::IWebClient> webClient,
+                           std::shared_ptr<CredentialsService> credentialsService,
+                           std::shared_ptr<InstallationIdProvider> installationId,
+                           std::shared_ptr<LoginService> loginService);
 
-    // Cold: every subscription builds and sends the request again, with the credentials stored then.
-    virtual Rx::Observable<Web::Client::HttpWebResponse> Get(const std::string& url) {
-        auto client = client_;
-        auto credentials = credentials_;
-        auto errorBus = errorBus_;
-        using Response = Web::Client::HttpWebResponse;
-        auto sent = Rx::Observable<Response>::Defer([client, credentials, url] {
-            namespace Extensions = Generic::Http::ReactiveHttpExtensions;
-            auto request = client->Get(url);
-            std::string session = credentials->Session();
-            if (session.find("qz_session=") == std::string::npos) session = "qz_session=" + session;
-            request->PutHeaders("Cookie", session);
-            request->AddBearerAuthentication(credentials->AccessToken());
-            Extensions::WithClearedHttpCookies(Extensions::WithUserAgentHeader(request));
-            return request->Send();
-        });
-        auto reported =
-            sent.Catch<Web::Client::Error::NetworkException>([errorBus](const Web::Client::Error::NetworkException& e) {
-                errorBus.OnNext(std::make_exception_ptr(e));
-                return Rx::Observable<Response>::Empty();
-            });
-        return Generic::Http::HttpExtension::LogHttpError(reported);
-    }
+    // Each a cold stream of one response: every subscription sends again.
+    Rx::Observable<Web::Client::HttpWebResponse> Get(const std::string& url);
+    Rx::Observable<Web::Client::HttpWebResponse> Delete(const std::string& url);
+    Rx::Observable<Web::Client::HttpWebResponse> Post(const std::string& url, const std::string& body);
+    Rx::Observable<Web::Client::HttpWebResponse> Put(const std::string& url, const std::string& body);
+
+    // The "Cookie" value of a stored session.
+    static std::string SessionCookie(const std::string& session);
 
 private:
-    std::shared_ptr<Web::Client::IWebClient> client_;
-    std::shared_ptr<StoredCredentials> credentials_;
+    Rx::Observable<Web::Client::HttpWebResponse> Send(const Web::Client::RequestPtr& request, const std::string& body);
+    static Rx::Observable<Web::Client::HttpWebResponse> SendRequest(const Rx::Observer<std::exception_ptr>& errorBus,
+                                                                    const Web::Client::RequestPtr& request,
+                                                                    const Services::Dtos::User& user,
+                                                                    const std::string& body);
+
     Rx::Observer<std::exception_ptr> errorBus_;
+    std::shared_ptr<Web::Client::IWebClient> webClient_;
+    std::shared_ptr<CredentialsService> credentialsService_;
+    std::shared_ptr<InstallationIdProvider> installationId_;
+    std::shared_ptr<LoginService> loginService_;
 };
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

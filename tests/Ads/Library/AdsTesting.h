@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Ads/Library/Domain/AdSpace.h"
+#include "Ads/Library/Domain/AdSpaceProvider.h"
 #include "Ads/Library/Domain/AdTracker.h"
 #include "Ads/Library/Domain/Suppliers.h"
+#include "Ads/Library/Infrastructure/Config/AdSpaceConfig.h"
 #include "Foundation/Logging/Console.h"
 
 namespace Korvane::Zupo::Testing {
@@ -127,6 +131,60 @@ public:
 
 private:
     std::string host_;
+};
+
+// A space that records what it is asked and reports what the test tells it to, also while it shows.
+class ScriptedSpace final : public Scripts::Domain::AdSpace {
+public:
+    using AdSpaceEvent = Scripts::Domain::AdSpaceEvent;
+    using AdSpaceEventType = Scripts::Domain::AdSpaceEventType;
+    using AdSpaceType = Scripts::Domain::AdSpaceType;
+    using PropertiesSupplier = std::shared_ptr<Scripts::Domain::AdTrackingPropertiesSupplier>;
+
+    explicit ScriptedSpace(AdSpaceType type) : type_(type) {}
+    Rx::Observable<AdSpaceEvent> OnEvent() override { return subject.AsObservable(); }
+    AdSpaceType GetType() const override { return type_; }
+    void Load(const PropertiesSupplier& supplier) override { calls.push_back(Named("Load", supplier)); }
+    void Show(const PropertiesSupplier& supplier) override {
+        calls.push_back(Named("Show", supplier));
+        for (auto type : reportOnShow) subject.OnNext(AdSpaceEvent(type));
+    }
+    void Hide() override { calls.push_back("Hide"); }
+    bool IsAvailable() override { return available; }
+    void Report(AdSpaceEventType type) { subject.OnNext(AdSpaceEvent(type)); }
+
+    Rx::Subject<AdSpaceEvent> subject;
+    std::vector<std::string> calls;
+    std::vector<AdSpaceEventType> reportOnShow;
+    bool available = false;
+
+private:
+    static std::string Named(const char* what, const PropertiesSupplier& supplier) {
+        return std::string(what) + (supplier ? "(properties)" : "()");
+    }
+    AdSpaceType type_;
+};
+
+// Provides scripted spaces and keeps what the library gave it.
+class ScriptedProvider final : public Scripts::Domain::AdSpaceProvider {
+public:
+    using AdsConfig = Scripts::Infrastructure::Config::AdsConfig;
+    void Initialize(const std::shared_ptr<AdsConfig>& config,
+                    std::shared_ptr<Scripts::Domain::InitializationCallback> callback) override {
+        initializedWith = config;
+        this->callback = std::move(callback);
+    }
+    std::shared_ptr<Scripts::Domain::AdSpace> Provide(
+        const Scripts::Infrastructure::Config::AdSpaceConfig& config) override {
+        auto space = std::make_shared<ScriptedSpace>(config.GetType());
+        provided.push_back(config.GetName());
+        spaces[config.GetName()] = space;
+        return space;
+    }
+    std::shared_ptr<AdsConfig> initializedWith;
+    std::shared_ptr<Scripts::Domain::InitializationCallback> callback;
+    std::vector<std::string> provided;
+    std::map<std::string, std::shared_ptr<ScriptedSpace>> spaces;
 };
 
 }  // namespace Korvane::Zupo::Testing

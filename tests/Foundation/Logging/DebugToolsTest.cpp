@@ -144,7 +144,7 @@ TEST_F(DebugToolsTest, SharingWritesTheLogToAFileFirst) {
 TEST_F(DebugToolsTest, TheSuperUserGrantGoesToTheStagingPlatformForTheStoredUser) {
     FeatureToggles::TurnOn(Features::DebugTool);
     FeatureToggles::TurnOn(Features::Staging);
-    backend.Answer("PUT", "/games/KTQ/users/42/resources/updates", Testing::Reply(200, "granted"));
+    backend.Answer("PUT", "/games/KTQ/users/42/resources/updates", Backend::Reply(200, "granted"));
     std::vector<std::string> console;
     Console::SetSink([&](bool, const std::string& line) { console.push_back(line); });
     auto panel = MakePanel("42");

@@ -14,8 +14,8 @@
 namespace Korvane::Generic::Http {
 namespace {
 
+using Backend::Reply;
 using Testing::Recorder;
-using Testing::Reply;
 using Web::Client::NetworkNotReachable;
 using namespace Web::Client::ReactiveExtensions;
 

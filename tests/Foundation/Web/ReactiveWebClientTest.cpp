@@ -13,8 +13,8 @@
 namespace Korvane::Web::Client {
 namespace {
 
+using Backend::Reply;
 using Testing::Recorder;
-using Testing::Reply;
 
 class RecordingLogger final : public Loggers::ILogger {
 public:
@@ -253,7 +253,7 @@ TEST_F(ReactiveWebClientTest, AProxySetLaterDoesNotReachRequestsAlreadyMade) {
 
 // Answers a 401 by setting a new token on the request it got and sending that request again.
 TEST_F(ReactiveWebClientTest, AResponseProxyCanResendAfterUnauthorized) {
-    backend.Handle("GET", "/private", [](const Testing::RecordedRequest& r) {
+    backend.Handle("GET", "/private", [](const Backend::RecordedRequest& r) {
         if (r.Header("Authorization") == Maybe<std::string>("Bearer fresh-token-123")) return Reply{200, "secret"};
         return Reply{401, "expired"};
     });

@@ -4,24 +4,33 @@
 #include <vector>
 
 #include "Foundation/Utilities/FeatureToggles.h"
+#include "Foundation/Web/Errors.h"
 #include "Foundation/Web/ReactiveWebClient.h"
 #include "Game/Domain/BoardFormatError.h"
 #include "Game/Domain/UnknownLanguageError.h"
 #include "Game/Infrastructure/HttpBoardService.h"
+#include "Platform/Storage/InMemoryPreferences.h"
+#include "Services/Infrastructure/EngineCredentialsService.h"
+#include "Support/InMemorySecureStorage.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
 
 namespace Korvane::Tallorin::Game::Infrastructure {
 namespace {
 
+using Backend::Reply;
 using Testing::Recorder;
-using Testing::Reply;
 
-class FixedCredentials final : public Services::Infrastructure::StoredCredentials {
-public:
-    std::string Session() const override { return "s3ss10n"; }
-    std::string AccessToken() const override { return "jwt-access"; }
-};
+// A signed-in user whose credentials stay valid through the test.
+std::shared_ptr<Services::CredentialsService> SignedInCredentials() {
+    auto credentials = std::make_shared<Services::Infrastructure::EngineCredentialsService>(
+        "prod", std::make_shared<Storage::InMemoryPreferences>(), std::make_shared<Testing::InMemorySecureStorage>());
+    credentials->Save(Services::Dtos::User{.Id = 3,
+                                           .Session = "s3ss10n",
+                                           .jwt_token = "jwt-access",
+                                           .ExpirationTime = LocalClock::Now() + std::chrono::hours(1)});
+    return credentials;
+}
 
 // "ñ" arrives escaped, as the backend sends it for some boards.
 const std::string kSpanishBoard =
@@ -33,7 +42,7 @@ protected:
         TestBackendFixture::SetUp();
         errors = errorBus.AsObservable().Subscribe([this](const std::exception_ptr& e) { reported.push_back(e); });
         auto authenticated = std::make_shared<Services::Infrastructure::AuthenticatedWebClient>(
-            Web::Client::ReactiveWebClient::Create(), std::make_shared<FixedCredentials>(), errorBus);
+            errorBus, Web::Client::ReactiveWebClient::Create(), SignedInCredentials(), nullptr, nullptr);
         service = std::make_shared<HttpBoardService>(authenticated, Services::Infrastructure::Ixtal(backend.BaseUrl()));
     }
     void TearDown() override {

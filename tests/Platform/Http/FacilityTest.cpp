@@ -11,8 +11,8 @@
 namespace Korvane::Http {
 namespace {
 
+using Backend::Reply;
 using Testing::Recorder;
-using Testing::Reply;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -157,7 +157,7 @@ TEST_F(FacilityTest, CookiesAreKeptUntilTheCacheIsCleared) {
 // A body meant for HTTPS (a password, a token) must never be re-sent in clear by a redirect.
 TEST_F(FacilityTest, RedirectsKeepTheLevelOfTheScheme) {
     Testing::TestCertificate certificate;
-    Testing::TestBackend secure(certificate);
+    Backend::Server secure(certificate.Certificate(), certificate.Key());
     secure.Start();
     facility.SetCertificateAuthorities(certificate.PemPath());
     for (auto* server : {&backend, &secure}) {

@@ -7,16 +7,20 @@
 
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Logging/LogTool.h"
+#include "Foundation/Web/Errors.h"
 #include "Foundation/Web/ReactiveWebClient.h"
+#include "Platform/Storage/InMemoryPreferences.h"
 #include "Services/Infrastructure/AuthenticatedWebClient.h"
+#include "Services/Infrastructure/EngineCredentialsService.h"
+#include "Support/InMemorySecureStorage.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 namespace {
 
+using Backend::Reply;
 using Testing::Recorder;
-using Testing::Reply;
 using Web::Client::HttpWebResponse;
 using Response = Rx::Observable<HttpWebResponse>;
 
@@ -37,12 +41,25 @@ public:
     std::vector<std::string> texts;
 };
 
-class SettableCredentials final : public StoredCredentials {
+// The signed-in user the authenticated client sends as, with a plain session and token unless a case sets one.
+class SettableCredentials {
 public:
-    std::string Session() const override { return session; }
-    std::string AccessToken() const override { return accessToken; }
-    std::string session = "plain-session";
-    std::string accessToken = "plain-access";
+    SettableCredentials() { Reset(); }
+    void Reset() {
+        service->Save(Services::Dtos::User{.Id = 7,
+                                           .Session = "plain-session",
+                                           .jwt_token = "plain-access",
+                                           .ExpirationTime = LocalClock::Now() + std::chrono::hours(1)});
+    }
+    void SetSession(const std::string& session) {
+        auto user = *service->Credentials();
+        user.Session = session;
+        service->Save(user);
+    }
+    void SetAccessToken(const std::string& token) { service->SetJwtToken(token); }
+
+    std::shared_ptr<EngineCredentialsService> service = std::make_shared<EngineCredentialsService>(
+        "prod", std::make_shared<Storage::InMemoryPreferences>(), std::make_shared<Testing::InMemorySecureStorage>());
 };
 
 // A distinct secret of 32 letters and digits for each case.
@@ -66,7 +83,8 @@ protected:
         plain = Web::Client::ReactiveWebClientBuilder::New().WithLogger(logger).Build();
         errors = errorBus.AsObservable().Subscribe([](const std::exception_ptr&) {});
         authenticated = std::make_shared<AuthenticatedWebClient>(
-            Web::Client::ReactiveWebClientBuilder::New().WithLogger(logger).Build(), credentials, errorBus);
+            errorBus, Web::Client::ReactiveWebClientBuilder::New().WithLogger(logger).Build(), credentials->service,
+            nullptr, nullptr);
     }
     void TearDown() override {
         errors.Dispose();
@@ -197,9 +215,9 @@ TEST_F(SecretsInLogsTest, NoLogHoldsAWholeSecretWhereverItIsCarried) {
         {"apikey deep in a 422 body", 10, replying(422, R"({"details":{"fields":[{"apikey":")", R"("}]}})")},
         // the authenticated client
         {"stored session", 0,
-         signedIn([](SettableCredentials& c, const std::string& s) { c.session = s; }, Reply{200, R"({"ok":1})"})},
+         signedIn([](SettableCredentials& c, const std::string& s) { c.SetSession(s); }, Reply{200, R"({"ok":1})"})},
         {"stored access token", 3,
-         signedIn([](SettableCredentials& c, const std::string& s) { c.accessToken = s; }, Reply{200, "{}"})},
+         signedIn([](SettableCredentials& c, const std::string& s) { c.SetAccessToken(s); }, Reply{200, "{}"})},
         {"token in a 401 body, authenticated", 10,
          signedIn(keep, Reply{401, R"({"error":"expired","token":"SECRET"})"})},
         {"secret form in a plain 500 body, authenticated", 10,
@@ -219,7 +237,7 @@ TEST_F(SecretsInLogsTest, NoLogHoldsAWholeSecretWhereverItIsCarried) {
         Generic::Logger::LogTool::SetLogger(shown);
         shown->texts.clear();
         backend.ClearLog();
-        *credentials = SettableCredentials();
+        credentials->Reset();
 
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();

@@ -249,7 +249,7 @@ class UserBuilderOverHttpTest : public Testing::TestBackendFixture {};
 
 TEST_F(UserBuilderOverHttpTest, ReadsTheLogInAnswerAsTheBackendSendsIt) {
     backend.Answer("POST", "/api/authentication/login-with-installation",
-                   Testing::Reply{200, kFullAnswer, {{"Set-Cookie", "qz_session=wire; Path=/; HttpOnly"}}});
+                   Backend::Reply{200, kFullAnswer, {{"Set-Cookie", "qz_session=wire; Path=/; HttpOnly"}}});
     auto client = Web::Client::ReactiveWebClient::Create();
     Testing::Recorder<User> users(client->Post(backend.BaseUrl() + "/api/authentication/login-with-installation")
                                       ->Send(std::string("{}"))

@@ -82,6 +82,10 @@ std::string ToJson(const AdProperties& properties) {
     return ToNode(properties).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string ValueToJson(const AdPropertyValue& value) {
+    return ToNode(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string ToText(const AdProperties& properties) {
     std::string out;
     AppendText(out, properties);

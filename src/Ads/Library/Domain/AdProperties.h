@@ -54,6 +54,8 @@ inline AdPropertyValue::AdPropertyValue(AdProperties value) : Value(std::move(va
 
 // Compact JSON text of the map, keys in order ("{}" when empty): what the native libraries read.
 std::string ToJson(const AdProperties& properties);
+// The compact JSON text of one value ("null", "true", "[1,2]", ...).
+std::string ValueToJson(const AdPropertyValue& value);
 // A short readable form for logs: {key: value, key: [a, b]}.
 std::string ToText(const AdProperties& properties);
 

@@ -14,6 +14,7 @@
 #include "Ads/Library/Infrastructure/ZupoService.h"
 #include "Platform/Engine/DeviceIdentifier.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Native/AdsAndroidPlugin.h"
 #include "Support/Recorder.h"
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Android {
@@ -24,21 +25,27 @@ using Domain::AdSpaceEventType;
 using Domain::AdSpaceType;
 using Domain::Toggles::ZupoToggles;
 using Korvane::Testing::Recorder;
-using Native::AdsAndroid::JavaBoolean;
-using Native::AdsAndroid::JavaCall;
-using Native::AdsAndroid::JavaException;
-using Native::AdsAndroid::Plugin;
+using Native::Android::AdsAndroidPlugin;
+using Native::Android::JavaBoolean;
+using Native::Android::JavaCall;
+using Native::Android::JavaException;
+using Native::Android::javaNull;
+using Native::Android::JavaVm;
 
-std::shared_ptr<JavaProxy> ProxyAt(const JavaCall& call, std::size_t index) {
-    const auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&call.Arguments.at(index));
+JavaProxyPtr ProxyAt(const JavaCall& call, std::size_t index) {
+    const auto* proxy = std::get_if<JavaProxyPtr>(&call.Arguments.at(index));
     return proxy ? *proxy : nullptr;
+}
+
+AdsAndroidPlugin& Plugin() {
+    return *AdsAndroidPlugin::Device();
 }
 
 // The library on Android over the recording plug-in, which answers from a thread of its own.
 class AndroidBridgeTest : public Testing::BridgeFixture<AndroidAdSpaceProvider> {
 protected:
     AndroidBridgeTest() : BridgeFixture("00000000-0000-0001-0000-000000000002") {
-        Plugin::Device().Reset();
+        JavaVm::Device().Reset();
         config->SetIsDebug(true).SetSpaceConfigs({
             Config::AdSpaceConfig().SetName("banner").SetId("/key/Banner").SetType(AdSpaceType::BANNER),
             Config::AdSpaceConfig()
@@ -52,18 +59,22 @@ protected:
                 .SetServer(Domain::AdSpaceServer::APS_DFP),
         });
     }
-    ~AndroidBridgeTest() override { Plugin::Device().Reset(); }
+    ~AndroidBridgeTest() override {
+        Plugin().Flush();
+        JavaVm::Device().Reset();
+    }
 
     JavaCall Initialize() const {
-        auto calls = Plugin::Device().CallsOf("initialize");
+        auto calls = JavaVm::Device().CallsOf("initialize");
         EXPECT_EQ(calls.size(), 1u);
         return calls.at(0);
     }
     // The calls of one method made on the named space's object.
     std::vector<JavaCall> CallsOn(const std::string& space, const std::string& method) const {
         std::vector<JavaCall> found;
-        for (const auto& call : Plugin::Device().CallsOf(method)) {
-            if (call.Object == Plugin::Device().SpaceObject(space).Handle) found.push_back(call);
+        const auto object = Plugin().SpaceObject(space);
+        for (const auto& call : JavaVm::Device().CallsOf(method)) {
+            if (object && call.ObjectId == object->Id()) found.push_back(call);
         }
         return found;
     }
@@ -73,9 +84,9 @@ TEST_F(AndroidBridgeTest, InitialisesTheAdapterWithItsTwelveArgumentsInOrder) {
     Start();
     const auto call = Initialize();
     EXPECT_EQ(call.ClassName, "com.korvane.ads.engine.EngineAdapter");
-    EXPECT_EQ(call.Object, 0);
+    EXPECT_EQ(call.CallKind, JavaCall::Kind::Static);
     ASSERT_EQ(call.Arguments.size(), 12u);
-    EXPECT_EQ(call.Arguments[0], JavaValue(Plugin::Device().CurrentActivity()));
+    EXPECT_EQ(call.Arguments[0], JavaValue(JavaVm::Device().CurrentActivity()));
     EXPECT_EQ(call.Arguments[1], JavaValue(std::string("KTQ")));
     EXPECT_EQ(call.Arguments[2], JavaValue(std::string("quelbrin")));
     EXPECT_EQ(call.Arguments[3], JavaValue(JavaBoolean{true}));
@@ -90,7 +101,7 @@ TEST_F(AndroidBridgeTest, InitialisesTheAdapterWithItsTwelveArgumentsInOrder) {
     for (std::size_t i = 6; i < 12; ++i) {
         SCOPED_TRACE(i);
         if (!interfaces[i - 6]) {
-            EXPECT_EQ(call.Arguments[i], JavaValue(nullptr));  // no bypass tracker
+            EXPECT_EQ(call.Arguments[i], JavaValue(javaNull));  // no bypass tracker
             continue;
         }
         ASSERT_NE(ProxyAt(call, i), nullptr);
@@ -105,14 +116,14 @@ TEST_F(AndroidBridgeTest, ABypassTrackerGetsItsOwnProxy) {
     auto proxy = ProxyAt(Initialize(), 7);
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->JavaInterface(), "com.korvane.ads.engine.EngineTrackingService");
-    Plugin::Device().CallBack(proxy, "track", {std::string("bypass_event"), std::string(R"({"a":1})")});
+    Plugin().CallBack(proxy, "track", {std::string("bypass_event"), std::string(R"({"a":1})")});
     EXPECT_EQ(bypass->TrackedEvents(), (std::vector<Testing::RecordingTracker::Tracked>{{"bypass_event", {{"a", 1}}}}));
     EXPECT_TRUE(tracker->TrackedEvents().empty());
 }
 
 TEST_F(AndroidBridgeTest, ProvidesEachSpaceWithLowerCaseServerAndPosition) {
     Start();
-    const auto calls = Plugin::Device().Calls();
+    const auto calls = JavaVm::Device().Calls();
     std::vector<std::pair<std::string, std::vector<JavaValue>>> provided;
     for (const auto& call : calls) {
         if (call.Method.rfind("provide", 0) == 0) provided.emplace_back(call.Method, call.Arguments);
@@ -141,13 +152,13 @@ TEST_F(AndroidBridgeTest, LoadsAndShowsPassOneArgumentAProxyOrNull) {
     Recorder<bool> shown(service.Show("banner", nullptr));
     const auto loads = CallsOn("interstitial", "load");
     ASSERT_EQ(loads.size(), 2u);
-    EXPECT_EQ(loads[0].Arguments, std::vector<JavaValue>{nullptr});
+    EXPECT_EQ(loads[0].Arguments, std::vector<JavaValue>{javaNull});
     ASSERT_EQ(loads[1].Arguments.size(), 1u);
     auto supplier = ProxyAt(loads[1], 0);
     ASSERT_NE(supplier, nullptr);
     EXPECT_EQ(supplier->JavaInterface(), "com.korvane.ads.engine.EngineTrackingPropertiesSupplier");
-    EXPECT_EQ(Plugin::Device().CallBack(supplier, "supply", {}), JavaValue(std::string(R"({"quest":"q1"})")));
-    EXPECT_EQ(CallsOn("banner", "show").at(0).Arguments, std::vector<JavaValue>{nullptr});
+    EXPECT_EQ(Plugin().CallBack(supplier, "supply", {}), JavaValue(std::string(R"({"quest":"q1"})")));
+    EXPECT_EQ(CallsOn("banner", "show").at(0).Arguments, std::vector<JavaValue>{javaNull});
 }
 
 TEST_F(AndroidBridgeTest, HidingReachesJavaForABannerOnly) {
@@ -164,14 +175,14 @@ TEST_F(AndroidBridgeTest, HidingReachesJavaForABannerOnly) {
 TEST_F(AndroidBridgeTest, AvailabilityIsAskedOfJava) {
     Start();
     EXPECT_FALSE(service.IsAvailable("video"));
-    Plugin::Device().SetAvailable("video", true);
+    Plugin().SetAvailable("video", true);
     EXPECT_TRUE(service.IsAvailable("video"));
     EXPECT_EQ(CallsOn("video", "isAvailable").size(), 2u);
 }
 
 TEST_F(AndroidBridgeTest, EventsFromThePluginsThreadArriveInOrderAtTheNextDrainAndOnlyForTheirSpace) {
     Start();
-    auto& plugin = Plugin::Device();
+    auto& plugin = Plugin();
     plugin.SendEvent("video", "Loaded");
     plugin.SendEvent("video", "Loaded");
     plugin.SendEvent("interstitial", "Impression");
@@ -188,9 +199,9 @@ TEST_F(AndroidBridgeTest, EventsFromThePluginsThreadArriveInOrderAtTheNextDrainA
 TEST_F(AndroidBridgeTest, AFullScreenShowEndsWithItsEventsFromTheNativeThread) {
     Start();
     Recorder<bool> shown(service.Show("video", nullptr));
-    Plugin::Device().SendEvent("video", "Closed");
-    Plugin::Device().SendEvent("video", "Completed");
-    Plugin::Device().Flush();
+    Plugin().SendEvent("video", "Closed");
+    Plugin().SendEvent("video", "Completed");
+    Plugin().Flush();
     EXPECT_TRUE(shown.Values().empty());
     host.RunFrame(0.0f);
     EXPECT_EQ(shown.Values(), std::vector<bool>{true});
@@ -199,8 +210,8 @@ TEST_F(AndroidBridgeTest, AFullScreenShowEndsWithItsEventsFromTheNativeThread) {
 TEST_F(AndroidBridgeTest, AnUnknownEventNameIsLoggedAndDropped) {
     Testing::ConsoleCapture console;
     Start();
-    Plugin::Device().SendEvent("banner", "loaded");
-    Plugin::Device().Flush();
+    Plugin().SendEvent("banner", "loaded");
+    Plugin().Flush();
     host.RunFrame(0.0f);
     EXPECT_TRUE(events.at("banner")->Values().empty());
     EXPECT_TRUE(console.Contains("Event loaded not added on AdSpaceEventType"));
@@ -208,8 +219,8 @@ TEST_F(AndroidBridgeTest, AnUnknownEventNameIsLoggedAndDropped) {
 
 TEST_F(AndroidBridgeTest, TheInitialisationSetsTheTogglesAtOnceAndCompletesOnTheMainThread) {
     Start();
-    Plugin::Device().ReportInitialized(R"(["sdk_user_property_disabled"])");
-    Plugin::Device().Flush();
+    Plugin().ReportInitialized(R"(["sdk_user_property_disabled"])");
+    Plugin().Flush();
     EXPECT_TRUE(ZupoToggles::isEnabled("sdk_user_property_disabled"));
     EXPECT_FALSE(initialized.Ended());
     host.RunFrame(0.0f);
@@ -221,10 +232,10 @@ TEST_F(AndroidBridgeTest, TheProxiesAnswerThePluginOnItsThread) {
     Start();
     host.RunFrame(0.0f);
     const auto call = Initialize();
-    auto& plugin = Plugin::Device();
+    auto& plugin = Plugin();
     plugin.CallBack(ProxyAt(call, 6), "track", {std::string("impression"), std::string(R"({"ids":[1,2]})")});
     plugin.CallBack(ProxyAt(call, 6), "setUserProperties", {std::string(R"({"tier":"gold"})")});
-    plugin.CallBack(ProxyAt(call, 6), "track", {std::string("bare"), nullptr});
+    plugin.CallBack(ProxyAt(call, 6), "track", {std::string("bare"), javaNull});
     EXPECT_EQ(tracker->TrackedEvents(), (std::vector<Testing::RecordingTracker::Tracked>{
                                             {"impression", {{"ids", Domain::AdPropertyList{1, 2}}}}, {"bare", {}}}));
     EXPECT_EQ(tracker->UserProperties().back(), (Domain::AdProperties{{"tier", "gold"}}));
@@ -239,8 +250,8 @@ TEST_F(AndroidBridgeTest, TheProxiesAnswerThePluginOnItsThread) {
 
 TEST_F(AndroidBridgeTest, AFailingJavaCallIsLoggedAndAnsweredWithNothing) {
     Testing::ConsoleCapture console;
-    Plugin::Device().SetFailing("provideInterstitial", true);
-    Plugin::Device().SetFailing("isAvailable", true);
+    Plugin().SetFailing("provideInterstitial", true);
+    Plugin().SetFailing("isAvailable", true);
     Start();
     service.Load("interstitial", nullptr);  // no Java object: nothing is called
     EXPECT_FALSE(service.IsAvailable("video"));

@@ -34,42 +34,34 @@ AdsSettings::Environment EnvironmentOf(std::map<std::string, std::string> variab
 
 TEST(AdsSettingsTest, ReadsTheRecordAndLetsTheEnvironmentWin) {
     Storage::InMemoryResources resources;
-    resources.AddRecord("Settings/Ads", R"({"adUnitKey": " 1234 ", "productionHost": "https://platform.test",
+    resources.AddRecord("Settings/Ads", R"({"productionHost": "https://platform.test",
         "stagingHost": "https://staging.test:8443", "proxyHost": "https://proxy.test"})");
     auto fromRecord = AdsSettings::Read(resources, EnvironmentOf({}));
-    EXPECT_EQ(fromRecord.AdUnitKey, Maybe<std::string>("1234"));
     EXPECT_EQ(fromRecord.ProductionHost, "https://platform.test");
     EXPECT_EQ(fromRecord.StagingHost, "https://staging.test:8443");
     EXPECT_EQ(fromRecord.ProxyHost, "https://proxy.test");
 
-    auto fromEnvironment = AdsSettings::Read(
-        resources,
-        EnvironmentOf({{"TALLORIN_ADS_UNIT_KEY", "999"}, {"TALLORIN_ADS_PRODUCTION_HOST", "https://other.test"}}));
-    EXPECT_EQ(fromEnvironment.AdUnitKey, Maybe<std::string>("999"));
+    auto fromEnvironment =
+        AdsSettings::Read(resources, EnvironmentOf({{"TALLORIN_ADS_PRODUCTION_HOST", " https://other.test "}}));
     EXPECT_EQ(fromEnvironment.ProductionHost, "https://other.test");
     EXPECT_EQ(fromEnvironment.StagingHost, "https://staging.test:8443");
 }
 
-TEST(AdsSettingsTest, AMissingKeyIsAbsentAndAHostThatIsNotAnHttpsBaseIsRefusedWithOneLine) {
+TEST(AdsSettingsTest, AHostThatIsNotAnHttpsBaseIsRefusedWithOneLine) {
     Testing::ConsoleCapture console;
     Storage::InMemoryResources resources;
-    resources.AddRecord("Settings/Ads", R"({"adUnitKey": "  ", "productionHost": "http://platform.test",
+    resources.AddRecord("Settings/Ads", R"({"productionHost": "http://platform.test",
         "stagingHost": "https://staging.test/path", "proxyHost": "https://user@proxy.test"})");
     auto settings = AdsSettings::Read(resources, EnvironmentOf({}));
-    EXPECT_FALSE(settings.AdUnitKey);
     EXPECT_EQ(settings.ProductionHost, "");
     EXPECT_EQ(settings.StagingHost, "");
     EXPECT_EQ(settings.ProxyHost, "");
     EXPECT_EQ(console.Lines(),
               std::vector<std::string>{"Ads settings: no HTTPS base URL for productionHost stagingHost proxyHost"});
-
-    Storage::InMemoryResources none;
-    EXPECT_FALSE(AdsSettings::Read(none, EnvironmentOf({})).AdUnitKey);
 }
 
-TEST(AdsSettingsTest, TheShippedRecordHasHostsAndNoKey) {
+TEST(AdsSettingsTest, TheShippedRecordHasHttpsHosts) {
     auto settings = AdsSettings::Read(Storage::FileResources(Storage::FileResources::DefaultRoot()), EnvironmentOf({}));
-    EXPECT_FALSE(settings.AdUnitKey);
     EXPECT_EQ(settings.ProductionHost.rfind("https://", 0), 0u);
     EXPECT_EQ(settings.StagingHost.rfind("https://", 0), 0u);
     EXPECT_EQ(settings.ProxyHost.rfind("https://", 0), 0u);

@@ -23,60 +23,15 @@ using Domain::AdTrackingPropertiesSupplier;
 using Domain::Toggles::ZupoToggles;
 using Korvane::Testing::Recorder;
 
-// A space that records what it is asked and reports what the test tells it to, also while it shows.
-class ScriptedSpace final : public Domain::AdSpace {
-public:
-    explicit ScriptedSpace(AdSpaceType type) : type_(type) {}
-    Rx::Observable<AdSpaceEvent> OnEvent() override { return subject.AsObservable(); }
-    AdSpaceType GetType() const override { return type_; }
-    void Load(const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier) override {
-        calls.push_back(Named("Load", supplier));
-    }
-    void Show(const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier) override {
-        calls.push_back(Named("Show", supplier));
-        for (auto type : reportOnShow) subject.OnNext(AdSpaceEvent(type));
-    }
-    void Hide() override { calls.push_back("Hide"); }
-    bool IsAvailable() override { return available; }
-    void Report(AdSpaceEventType type) { subject.OnNext(AdSpaceEvent(type)); }
-
-    Rx::Subject<AdSpaceEvent> subject;
-    std::vector<std::string> calls;
-    std::vector<AdSpaceEventType> reportOnShow;
-    bool available = false;
-
-private:
-    static std::string Named(const char* what, const std::shared_ptr<AdTrackingPropertiesSupplier>& supplier) {
-        return std::string(what) + (supplier ? "(properties)" : "()");
-    }
-    AdSpaceType type_;
-};
-
-class ScriptedProvider final : public Domain::AdSpaceProvider {
-public:
-    void Initialize(const std::shared_ptr<Config::AdsConfig>& config,
-                    std::shared_ptr<Domain::InitializationCallback> callback) override {
-        initializedWith = config;
-        this->callback = std::move(callback);
-    }
-    std::shared_ptr<Domain::AdSpace> Provide(const Config::AdSpaceConfig& config) override {
-        auto space = std::make_shared<ScriptedSpace>(config.GetType());
-        provided.push_back(config.GetName());
-        spaces[config.GetName()] = space;
-        return space;
-    }
-    std::shared_ptr<Config::AdsConfig> initializedWith;
-    std::shared_ptr<Domain::InitializationCallback> callback;
-    std::vector<std::string> provided;
-    std::map<std::string, std::shared_ptr<ScriptedSpace>> spaces;
-};
-
 // Banners and interstitials switched off, as for a player who bought the removal of ads.
 class SwitchableEnabler final : public Domain::AdSpaceEnabler {
 public:
     bool IsEnabled(AdSpaceType type) override { return type == AdSpaceType::REWARDED_VIDEO || !adsFree; }
     bool adsFree = false;
 };
+
+using Testing::ScriptedProvider;
+using Testing::ScriptedSpace;
 
 class ZupoServiceTest : public ::testing::Test {
 protected:

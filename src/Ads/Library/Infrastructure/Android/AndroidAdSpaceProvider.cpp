@@ -7,18 +7,18 @@
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Android {
 
-using Native::AdsAndroid::JavaBoolean;
-using Native::AdsAndroid::Plugin;
+using Native::Android::JavaBoolean;
+using Native::Android::JavaVm;
 
 void AndroidAdSpaceProvider::Initialize(const std::shared_ptr<Config::AdsConfig>& adsConfig,
                                         std::shared_ptr<Domain::InitializationCallback> callback) {
     auto mainThread = CurrentMainThread();
-    auto proxy = [this](std::shared_ptr<JavaProxy> made) -> JavaValue {
+    auto proxy = [this](JavaProxyPtr made) -> JavaValue {
         proxies_.push_back(made);
         return made;
     };
     std::vector<JavaValue> arguments;
-    arguments.emplace_back(Plugin::Device().CurrentActivity());
+    arguments.emplace_back(JavaVm::Device().CurrentActivity());
     arguments.emplace_back(adsConfig->GetGameId());
     arguments.emplace_back(adsConfig->GetQuelbrinAppKey());
     arguments.emplace_back(JavaBoolean{adsConfig->IsDebug()});
@@ -28,7 +28,7 @@ void AndroidAdSpaceProvider::Initialize(const std::shared_ptr<Config::AdsConfig>
     if (auto bypass = adsConfig->GetBypassTracker()) {
         arguments.push_back(proxy(std::make_shared<BypassAndroidTrackingService>(std::move(bypass))));
     } else {
-        arguments.emplace_back(nullptr);
+        arguments.emplace_back(Native::Android::javaNull);
     }
     const auto& userIds = adsConfig->GetUserIdSupplier();
     arguments.push_back(proxy(std::make_shared<AndroidUserIdSupplier>(
@@ -37,7 +37,7 @@ void AndroidAdSpaceProvider::Initialize(const std::shared_ptr<Config::AdsConfig>
     arguments.push_back(proxy(std::make_shared<AndroidHostSupplier>(adsConfig->GetHostSupplier())));
     arguments.push_back(proxy(std::make_shared<AndroidTagsSupplier>(adsConfig->GetTagsSupplier())));
     arguments.push_back(proxy(std::make_shared<AndroidInitializationCallback>(std::move(callback), mainThread)));
-    detail::CallJavaStatic(Plugin::AdapterClass, "initialize", std::move(arguments));
+    detail::CallJavaStatic(AdapterClass, "initialize", std::move(arguments));
 }
 
 std::shared_ptr<Domain::AdSpace> AndroidAdSpaceProvider::Provide(const Config::AdSpaceConfig& adSpaceConfig) {

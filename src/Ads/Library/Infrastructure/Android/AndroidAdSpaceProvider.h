@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Ads/Library/Domain/AdSpaceProvider.h"
-#include "Platform/Native/AdsAndroidPlugin.h"
+#include "Platform/Native/AndroidBridge.h"
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Android {
 
@@ -19,7 +19,7 @@ public:
 
 private:
     // Held as long as the provider, as the Java side holds them.
-    std::vector<std::shared_ptr<Native::AdsAndroid::JavaProxy>> proxies_;
+    std::vector<Native::Android::JavaProxyPtr> proxies_;
 };
 
 }  // namespace Korvane::Zupo::Scripts::Infrastructure::Android

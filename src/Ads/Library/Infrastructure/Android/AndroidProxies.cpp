@@ -5,9 +5,13 @@
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Android {
 
-using Native::AdsAndroid::JavaException;
+using Native::Android::JavaException;
+using Native::Android::javaNull;
 
 namespace {
+
+using Native::Android::ExpectArguments;
+using Native::Android::JavaType;
 
 constexpr const char* kPackage = "com.korvane.ads.engine.";
 
@@ -15,22 +19,10 @@ std::string Interface(const char* name) {
     return std::string(kPackage) + name;
 }
 
-[[noreturn]] void NoSuchMethod(const JavaProxy& proxy, const std::string& method) {
-    throw JavaException("java.lang.NoSuchMethodError: " + proxy.JavaInterface() + "." + method);
-}
-
-// The arguments of a Java-callable method: exactly `count` of them, read one at a time.
-void ExpectCount(const JavaProxy& proxy, const std::string& method, const std::vector<JavaValue>& arguments,
-                 std::size_t count) {
-    if (arguments.size() != count) NoSuchMethod(proxy, method);
-}
-
-// A text argument; Java's null reads as empty text.
-std::string TextAt(const JavaProxy& proxy, const std::string& method, const std::vector<JavaValue>& arguments,
-                   std::size_t index) {
-    if (std::holds_alternative<std::nullptr_t>(arguments[index])) return {};
-    if (const auto* text = std::get_if<std::string>(&arguments[index])) return *text;
-    NoSuchMethod(proxy, method);
+// A text argument already checked to be a String; Java's null reads as empty text.
+std::string TextAt(const std::vector<JavaValue>& arguments, std::size_t index) {
+    const auto* text = std::get_if<std::string>(&arguments[index]);
+    return text ? *text : std::string();
 }
 
 }  // namespace
@@ -40,15 +32,12 @@ std::string TextAt(const JavaProxy& proxy, const std::string& method, const std:
 AndroidAdSpaceEventCallback::AndroidAdSpaceEventCallback(MainThreadQueuePtr mainThread)
     : JavaProxy(Interface("EngineEventsCallback")), mainThread_(std::move(mainThread)) {}
 
-void AndroidAdSpaceEventCallback::onEvent(const JavaObject& event) {
+void AndroidAdSpaceEventCallback::onEvent(const JavaObjectPtr& event) {
     std::string name;
     try {
-        auto answer = Native::AdsAndroid::Plugin::Device().Call(event, "getName", {});
-        if (auto* text = std::get_if<std::string>(&answer)) {
-            name = std::move(*text);
-        } else {
-            throw JavaException("getName gave no text");
-        }
+        auto answer = event->Call<Maybe<std::string>>("getName");
+        if (!answer) throw JavaException("java.lang.NullPointerException", "getName gave no text");
+        name = std::move(answer).Value();
     } catch (const std::exception& e) {
         LogOnMainThread(mainThread_, std::string("An ad space event could not be read: ") + e.what());
         return;
@@ -59,15 +48,15 @@ void AndroidAdSpaceEventCallback::onEvent(const JavaObject& event) {
 }
 
 JavaValue AndroidAdSpaceEventCallback::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
-    if (method != "onEvent" || arguments.size() != 1) NoSuchMethod(*this, method);
-    if (std::holds_alternative<std::nullptr_t>(arguments[0])) {
+    if (method != "onEvent") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {JavaType::Object});
+    const auto* event = std::get_if<JavaObjectPtr>(&arguments[0]);
+    if (!event || !*event) {
         LogOnMainThread(mainThread_, "An ad space event came as null");
-        return nullptr;
+        return javaNull;
     }
-    const auto* event = std::get_if<JavaObject>(&arguments[0]);
-    if (!event) NoSuchMethod(*this, method);
     onEvent(*event);
-    return nullptr;
+    return javaNull;
 }
 
 // ---- trackers --------------------------------------------------------------------------------------------
@@ -85,15 +74,15 @@ void ExternalAndroidTrackingService::setUserProperties(const std::string& jsonPr
 
 JavaValue ExternalAndroidTrackingService::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
     if (method == "track") {
-        ExpectCount(*this, method, arguments, 2);
-        track(TextAt(*this, method, arguments, 0), TextAt(*this, method, arguments, 1));
+        ExpectArguments(JavaInterface(), method, arguments, {JavaType::String, JavaType::String});
+        track(TextAt(arguments, 0), TextAt(arguments, 1));
     } else if (method == "setUserProperties") {
-        ExpectCount(*this, method, arguments, 1);
-        setUserProperties(TextAt(*this, method, arguments, 0));
+        ExpectArguments(JavaInterface(), method, arguments, {JavaType::String});
+        setUserProperties(TextAt(arguments, 0));
     } else {
-        NoSuchMethod(*this, method);
+        return JavaProxy::Invoke(method, arguments);
     }
-    return nullptr;
+    return javaNull;
 }
 
 BypassAndroidTrackingService::BypassAndroidTrackingService(std::shared_ptr<Domain::AdTracker> bypassTracker)
@@ -104,10 +93,10 @@ void BypassAndroidTrackingService::track(const std::string& name, const std::str
 }
 
 JavaValue BypassAndroidTrackingService::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
-    if (method != "track") NoSuchMethod(*this, method);
-    ExpectCount(*this, method, arguments, 2);
-    track(TextAt(*this, method, arguments, 0), TextAt(*this, method, arguments, 1));
-    return nullptr;
+    if (method != "track") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {JavaType::String, JavaType::String});
+    track(TextAt(arguments, 0), TextAt(arguments, 1));
+    return javaNull;
 }
 
 // ---- suppliers -------------------------------------------------------------------------------------------
@@ -119,18 +108,17 @@ AndroidUserIdSupplier::AndroidUserIdSupplier(std::shared_ptr<Domain::AdUserIdSup
       normalizedUserIdSupplier_(std::move(normalizedUserIdSupplier)) {}
 
 JavaValue AndroidUserIdSupplier::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
-    ExpectCount(*this, method, arguments, 0);
-    if (method == "supply") return supply();
-    if (method == "normalizedUserId") return normalizedUserId();
-    NoSuchMethod(*this, method);
+    if (method != "supply" && method != "normalizedUserId") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {});
+    return method == "supply" ? supply() : normalizedUserId();
 }
 
 AndroidHostSupplier::AndroidHostSupplier(std::shared_ptr<Domain::AdHostSupplier> hostSupplier)
     : JavaProxy(Interface("EngineHostSupplier")), hostSupplier_(std::move(hostSupplier)) {}
 
 JavaValue AndroidHostSupplier::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
-    if (method != "supply") NoSuchMethod(*this, method);
-    ExpectCount(*this, method, arguments, 0);
+    if (method != "supply") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {});
     return supply();
 }
 
@@ -143,8 +131,8 @@ std::vector<std::string> AndroidTagsSupplier::supply() {
 }
 
 JavaValue AndroidTagsSupplier::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
-    if (method != "supply") NoSuchMethod(*this, method);
-    ExpectCount(*this, method, arguments, 0);
+    if (method != "supply") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {});
     return supply();
 }
 
@@ -158,8 +146,8 @@ std::string AndroidTrackingPropertiesSupplier::supply() {
 
 JavaValue AndroidTrackingPropertiesSupplier::Invoke(const std::string& method,
                                                     const std::vector<JavaValue>& arguments) {
-    if (method != "supply") NoSuchMethod(*this, method);
-    ExpectCount(*this, method, arguments, 0);
+    if (method != "supply") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {});
     return supply();
 }
 
@@ -177,10 +165,10 @@ void AndroidInitializationCallback::initialized(const std::string& toggles) {
 }
 
 JavaValue AndroidInitializationCallback::Invoke(const std::string& method, const std::vector<JavaValue>& arguments) {
-    if (method != "initialized") NoSuchMethod(*this, method);
-    ExpectCount(*this, method, arguments, 1);
-    initialized(TextAt(*this, method, arguments, 0));
-    return nullptr;
+    if (method != "initialized") return JavaProxy::Invoke(method, arguments);
+    ExpectArguments(JavaInterface(), method, arguments, {JavaType::String});
+    initialized(TextAt(arguments, 0));
+    return javaNull;
 }
 
 }  // namespace Korvane::Zupo::Scripts::Infrastructure::Android

@@ -9,22 +9,26 @@
 #include "Ads/Library/Domain/AdTracker.h"
 #include "Ads/Library/Domain/Suppliers.h"
 #include "Ads/Library/Infrastructure/MainThread.h"
-#include "Platform/Native/AdsAndroidPlugin.h"
+#include "Platform/Native/AndroidBridge.h"
 
 // The game's objects behind the plug-in's Java interfaces. The plug-in calls them on threads of its own: events
 // and the initialisation reach the library through the main-thread queue; the trackers and suppliers answer on
 // the calling thread (the user ids from main-thread caches).
 namespace Korvane::Zupo::Scripts::Infrastructure::Android {
 
-using Native::AdsAndroid::JavaObject;
-using Native::AdsAndroid::JavaProxy;
-using Native::AdsAndroid::JavaValue;
+using Native::Android::JavaObjectPtr;
+using Native::Android::JavaProxy;
+using Native::Android::JavaProxyPtr;
+using Native::Android::JavaValue;
+
+// The plug-in's adapter class.
+inline constexpr const char* AdapterClass = "com.korvane.ads.engine.EngineAdapter";
 
 // A space's events: the name of each event object goes to the emitter on the main thread, with no space name.
 class AndroidAdSpaceEventCallback final : public JavaProxy {
 public:
     explicit AndroidAdSpaceEventCallback(MainThreadQueuePtr mainThread);
-    void onEvent(const JavaObject& event);
+    void onEvent(const JavaObjectPtr& event);
     // Delivered on the main thread.
     Rx::Observable<Domain::AdSpaceEvent> OnEvent() const { return emitter_->observable(); }
     JavaValue Invoke(const std::string& method, const std::vector<JavaValue>& arguments) override;

@@ -4,7 +4,8 @@
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Android {
 
-using Native::AdsAndroid::Plugin;
+using Native::Android::JavaClass;
+using Native::Android::javaNull;
 
 namespace detail {
 namespace {
@@ -15,15 +16,15 @@ void LogFailure(const std::string& target, const std::string& method, const std:
 
 }  // namespace
 
-Maybe<JavaValue> CallJava(const JavaObject& object, const std::string& method, std::vector<JavaValue> arguments) {
-    if (object.IsNull()) {
+Maybe<JavaValue> CallJava(const JavaObjectPtr& object, const std::string& method, std::vector<JavaValue> arguments) {
+    if (!object) {
         LogFailure("null", method, "no Java object");
         return {};
     }
     try {
-        return Plugin::Device().Call(object, method, std::move(arguments));
+        return object->Call(method, std::move(arguments));
     } catch (const std::exception& e) {
-        LogFailure(object.ClassName, method, e.what());
+        LogFailure(object->ClassName(), method, e.what());
         return {};
     }
 }
@@ -31,7 +32,7 @@ Maybe<JavaValue> CallJava(const JavaObject& object, const std::string& method, s
 Maybe<JavaValue> CallJavaStatic(const std::string& className, const std::string& method,
                                 std::vector<JavaValue> arguments) {
     try {
-        return Plugin::Device().CallStatic(className, method, std::move(arguments));
+        return JavaClass(className).CallStatic(method, std::move(arguments));
     } catch (const std::exception& e) {
         LogFailure(className, method, e.what());
         return {};
@@ -43,19 +44,19 @@ Maybe<JavaValue> CallJavaStatic(const std::string& className, const std::string&
 namespace {
 
 JavaValue PropertiesArgument(const std::shared_ptr<Domain::AdTrackingPropertiesSupplier>& supplier) {
-    if (!supplier) return nullptr;
+    if (!supplier) return javaNull;
     return std::static_pointer_cast<JavaProxy>(std::make_shared<AndroidTrackingPropertiesSupplier>(supplier));
 }
 
-JavaObject Provide(const std::string& method, std::vector<JavaValue> arguments) {
-    auto answer = detail::CallJavaStatic(Plugin::AdapterClass, method, std::move(arguments));
+JavaObjectPtr Provide(const std::string& method, std::vector<JavaValue> arguments) {
+    auto answer = detail::CallJavaStatic(AdapterClass, method, std::move(arguments));
     if (answer) {
-        if (const auto* object = std::get_if<JavaObject>(&*answer)) return *object;
+        if (const auto* object = std::get_if<JavaObjectPtr>(&*answer)) return *object;
     }
-    return {};
+    return nullptr;
 }
 
-JavaObject ProvideFullScreen(const Config::AdSpaceConfig& config) {
+JavaObjectPtr ProvideFullScreen(const Config::AdSpaceConfig& config) {
     const char* method =
         config.GetType() == Domain::AdSpaceType::INTERSTITIAL ? "provideInterstitial" : "provideRewardedVideo";
     return Provide(method, {config.GetName(), Domain::NativeName(config.GetServer()), config.GetId()});
@@ -63,7 +64,7 @@ JavaObject ProvideFullScreen(const Config::AdSpaceConfig& config) {
 
 }  // namespace
 
-AndroidSpaceBase::AndroidSpaceBase(Domain::AdSpaceType type, JavaObject spaceObject)
+AndroidSpaceBase::AndroidSpaceBase(Domain::AdSpaceType type, JavaObjectPtr spaceObject)
     : type_(type),
       spaceObject_(std::move(spaceObject)),
       callback_(std::make_shared<AndroidAdSpaceEventCallback>(CurrentMainThread())) {

@@ -23,12 +23,12 @@ public:
     bool IsAvailable() override;
 
 protected:
-    AndroidSpaceBase(Domain::AdSpaceType type, JavaObject spaceObject);
-    const JavaObject& SpaceObject() const { return spaceObject_; }
+    AndroidSpaceBase(Domain::AdSpaceType type, JavaObjectPtr spaceObject);
+    const JavaObjectPtr& SpaceObject() const { return spaceObject_; }
 
 private:
     Domain::AdSpaceType type_;
-    JavaObject spaceObject_;
+    JavaObjectPtr spaceObject_;  // null when the plug-in gave none
     Rx::Subject<Domain::AdSpaceEvent> subject_;
     std::shared_ptr<AndroidAdSpaceEventCallback> callback_;
     Rx::Disposable listening_;
@@ -51,7 +51,7 @@ public:
 
 namespace detail {
 // A Java call made on the main thread; a failure (or a null object) is logged and gives nothing.
-Maybe<JavaValue> CallJava(const JavaObject& object, const std::string& method, std::vector<JavaValue> arguments);
+Maybe<JavaValue> CallJava(const JavaObjectPtr& object, const std::string& method, std::vector<JavaValue> arguments);
 Maybe<JavaValue> CallJavaStatic(const std::string& className, const std::string& method,
                                 std::vector<JavaValue> arguments);
 }  // namespace detail

@@ -60,9 +60,6 @@ AdsSettings AdsSettings::Read(const Storage::Resources& resources, const Environ
         Generic::Logger::Console::LogError(e.what());
     }
     AdsSettings settings;
-    if (auto key = Entry(record, "adUnitKey", environment, "TALLORIN_ADS_UNIT_KEY"); !key.empty()) {
-        settings.AdUnitKey = std::move(key);
-    }
     std::vector<std::string> refused;
     auto host = [&](const char* key, const char* variable) {
         std::string url = Entry(record, key, environment, variable);

@@ -3,19 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "Platform/Maybe.h"
 #include "Platform/Storage/Resources.h"
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Config {
 
-// The advertising settings read at start-up: the ad-unit key of the advertising account and the base URLs that
-// the host suppliers hand to the native library. Read from the record "Settings/Ads" and the environment, which
-// wins: TALLORIN_ADS_UNIT_KEY, TALLORIN_ADS_PRODUCTION_HOST, TALLORIN_ADS_STAGING_HOST, TALLORIN_ADS_PROXY_HOST.
+// The advertising settings read at start-up: the base URLs that the host suppliers hand to the native library.
+// Read from the record "Settings/Ads" and the environment, which wins: TALLORIN_ADS_PRODUCTION_HOST,
+// TALLORIN_ADS_STAGING_HOST, TALLORIN_ADS_PROXY_HOST. (The advertising account's key is the game's, a start-up
+// secret: the library only ever sees the ad-unit ids made with it.)
 struct AdsSettings {
     static constexpr const char* RecordPath = "Settings/Ads";
 
-    // Absent when neither gives a non-blank key.
-    Maybe<std::string> AdUnitKey;
     // "https://" and a host, no path; empty when missing or not of that form.
     std::string ProductionHost;
     std::string StagingHost;

@@ -1,8 +1,8 @@
-#include "Support/TestBackend.h"
-
-#include "Support/TestCertificate.h"
+#include "backend/Server.h"
 
 #include <httplib.h>
+
+#include "Platform/Text/Ascii.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,16 +10,9 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Korvane::Testing {
+namespace Korvane::Backend {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 RecordedRequest Record(const httplib::Request& request) {
     RecordedRequest recorded;
@@ -38,17 +31,24 @@ RecordedRequest Record(const httplib::Request& request) {
 
 Maybe<std::string> RecordedRequest::Header(const std::string& name) const {
     for (const auto& [n, v] : Headers) {
-        if (Lower(n) == Lower(name)) return v;
+        if (Text::EqualsIgnoringAsciiCase(n, name)) return v;
     }
     return {};
 }
 
-TestBackend::TestBackend() : TestBackend(std::make_unique<httplib::Server>(), false) {}
+Maybe<std::string> RecordedRequest::Param(const std::string& name) const {
+    for (const auto& [n, v] : Params) {
+        if (n == name) return v;
+    }
+    return {};
+}
 
-TestBackend::TestBackend(const TestCertificate& certificate)
-    : TestBackend(std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key()), true) {}
+Server::Server() : Server(std::make_unique<httplib::Server>(), false) {}
 
-TestBackend::TestBackend(std::unique_ptr<httplib::Server> server, bool secure)
+Server::Server(x509_st* certificate, evp_pkey_st* key)
+    : Server(std::make_unique<httplib::SSLServer>(certificate, key), true) {}
+
+Server::Server(std::unique_ptr<httplib::Server> server, bool secure)
     : server_(std::move(server)), secure_(secure) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         RecordedRequest recorded = Record(request);
@@ -80,6 +80,11 @@ TestBackend::TestBackend(std::unique_ptr<httplib::Server> server, bool secure)
         }
     };
     server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
+    // A port in use is refused: without the shared-port option another server could listen beside this one.
+    server_->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+    });
     const std::string any = ".*";
     server_->Get(any, handler);
     server_->Post(any, handler);
@@ -89,18 +94,22 @@ TestBackend::TestBackend(std::unique_ptr<httplib::Server> server, bool secure)
     server_->Options(any, handler);
 }
 
-TestBackend::~TestBackend() {
+Server::~Server() {
     Stop();
 }
 
-void TestBackend::Start() {
+void Server::Start(int port) {
     if (thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = false;
     }
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("the test backend could not bind to 127.0.0.1");
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else {
+        port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (port_ <= 0) throw std::runtime_error("the backend could not listen on 127.0.0.1");
     auto ended = std::make_shared<std::atomic<bool>>(false);
     thread_ = std::thread([this, ended] {
         server_->listen_after_bind();
@@ -110,11 +119,11 @@ void TestBackend::Start() {
     while (!server_->is_running() && !*ended) std::this_thread::yield();
     if (*ended) {
         thread_.join();
-        throw std::runtime_error("the test backend stopped before it served");
+        throw std::runtime_error("the backend stopped before it served");
     }
 }
 
-void TestBackend::Stop() {
+void Server::Stop() {
     if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
@@ -125,20 +134,25 @@ void TestBackend::Stop() {
     thread_.join();
 }
 
-std::string TestBackend::BaseUrl() const {
+std::string Server::BaseUrl() const {
     return (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_);
 }
 
-void TestBackend::Handle(const std::string& method, const std::string& path, Handler handler) {
+void Server::Handle(const std::string& method, const std::string& path, Handler handler) {
     std::lock_guard lock(mutex_);
     routes_[{method, path}] = std::move(handler);
 }
 
-void TestBackend::Answer(const std::string& method, const std::string& path, Reply reply) {
+void Server::Answer(const std::string& method, const std::string& path, Reply reply) {
     Handle(method, path, [reply](const RecordedRequest&) { return reply; });
 }
 
-void TestBackend::AnswerInTurn(const std::string& method, const std::string& path, std::vector<Reply> replies) {
+void Server::SetFallback(Handler fallback) {
+    std::lock_guard lock(mutex_);
+    fallback_ = std::move(fallback);
+}
+
+void Server::AnswerInTurn(const std::string& method, const std::string& path, std::vector<Reply> replies) {
     auto next = std::make_shared<std::size_t>(0);
     Handle(method, path, [replies = std::move(replies), next](const RecordedRequest&) {
         std::size_t index = std::min(*next, replies.size() - 1);
@@ -147,35 +161,35 @@ void TestBackend::AnswerInTurn(const std::string& method, const std::string& pat
     });
 }
 
-std::vector<RecordedRequest> TestBackend::Requests() const {
+std::vector<RecordedRequest> Server::Requests() const {
     std::lock_guard lock(mutex_);
     return log_;
 }
 
-std::size_t TestBackend::RequestCount() const {
+std::size_t Server::RequestCount() const {
     std::lock_guard lock(mutex_);
     return log_.size();
 }
 
-void TestBackend::ClearLog() {
+void Server::ClearLog() {
     std::lock_guard lock(mutex_);
     log_.clear();
 }
 
-Reply TestBackend::Dispatch(const RecordedRequest& request) {
+Reply Server::Dispatch(const RecordedRequest& request) {
     Handler handler;
     {
         std::lock_guard lock(mutex_);
         auto it = routes_.find({request.Method, request.Path});
-        if (it != routes_.end()) handler = it->second;
+        handler = it != routes_.end() ? it->second : fallback_;
     }
     if (!handler) return Reply{404, "no route for " + request.Method + " " + request.Path, {}, "text/plain"};
     return handler(request);
 }
 
-void TestBackend::Wait(double seconds) {
+void Server::Wait(double seconds) {
     std::unique_lock lock(mutex_);
     stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
 }
 
-}  // namespace Korvane::Testing
+}  // namespace Korvane::Backend

@@ -1,0 +1,87 @@
+#include "Services/Infrastructure/TallorinWebClientResponseProxy.h"
+
+#include "Foundation/Web/IHttpWebRequest.h"
+#include "Foundation/Web/ReactiveWebClient.h"
+#include "Services/Infrastructure/AnswerReading.h"
+#include "Services/Infrastructure/ClientErrors.h"
+
+namespace Korvane::Tallorin::Services::Infrastructure {
+
+namespace {
+
+using Web::Client::HttpWebResponse;
+using Web::Client::RequestPtr;
+using Response = Rx::Observable<HttpWebResponse>;
+
+constexpr std::string_view kBearer = "Bearer ";
+
+Maybe<std::string> BearerOf(const Web::Client::IHttpWebRequest& request) {
+    auto header = request.GetHeaders()->Get("Authorization");
+    if (!header || header->compare(0, kBearer.size(), kBearer) != 0) return {};
+    return header->substr(kBearer.size());
+}
+
+}  // namespace
+
+PlatformTokens PlatformTokens::FromJson(std::string_view text) {
+    using Json::Field;
+    auto tokens = AnswerReading::ReadRecord<PlatformTokens>(AnswerReading::ParseObject(text), "tokens",
+                                                            Field("token", &PlatformTokens::token),
+                                                            Field("refreshToken", &PlatformTokens::refreshToken));
+    if (tokens.token.empty() || tokens.refreshToken.empty()) {
+        throw AnswerFormatError("The tokens answer lacks a token or a refresh token");
+    }
+    return tokens;
+}
+
+TallorinWebClientResponseProxy::TallorinWebClientResponseProxy(std::shared_ptr<CredentialsService> credentialsService,
+                                                               Platform platform)
+    : credentialsService_(std::move(credentialsService)), platform_(std::move(platform)) {}
+
+int TallorinWebClientResponseProxy::UnauthorizedCount(const std::string& url) const {
+    auto found = unauthorizedRequests_.find(url);
+    return found == unauthorizedRequests_.end() ? 0 : found->second;
+}
+
+bool TallorinWebClientResponseProxy::CarriesUserToken(const Web::Client::IHttpWebRequest& request) const {
+    auto bearer = BearerOf(request);
+    if (!bearer || bearer->empty()) return false;
+    if (renewedTokens_.count(*bearer) != 0) return true;
+    auto stored = credentialsService_->Credentials();
+    return stored && stored->jwt_token == *bearer;
+}
+
+Response TallorinWebClientResponseProxy::Proxy(const RequestPtr& request, const HttpWebResponse& response) {
+    const std::string url = request->GetUrl();
+    if (IsAuthorized(response.StatusCode())) {
+        unauthorizedRequests_.erase(url);
+        return Response::Return(response);
+    }
+    if (!CarriesUserToken(*request)) return Response::Return(response);
+    if (++unauthorizedRequests_[url] >= MAX_RETRY) {
+        unauthorizedRequests_.clear();
+        return Response::Throw(RenegotiateTokenException());
+    }
+    return Refresh(request);
+}
+
+Response TallorinWebClientResponseProxy::Refresh(const RequestPtr& request) {
+    auto self = shared_from_this();
+    return Response::Defer([self, request] {
+        const std::int64_t userId = self->credentialsService_->UserId();
+        const std::string refreshToken = self->credentialsService_->GetRefreshToken();
+        // A client of its own: no proxies, no log, no cookie and no user agent.
+        auto tokens = Web::Client::ReactiveWebClient::Create()->Post(self->platform_.NegotiateToken(userId));
+        tokens->PutHeaders("Authorization", std::string(kBearer) + refreshToken);
+        return tokens->Send().SelectMany([self, request](const HttpWebResponse& answer) {
+            const auto renewed = PlatformTokens::FromJson(answer.Body());
+            if (auto old = BearerOf(*request)) self->renewedTokens_.insert(*old);
+            self->credentialsService_->SetJwtToken(renewed.token);
+            self->credentialsService_->SetRefreshToken(renewed.refreshToken);
+            auto again = request->PutHeaders("Authorization", std::string(kBearer) + renewed.token);
+            return again->SendJson(request->GetBody());
+        });
+    });
+}
+
+}  // namespace Korvane::Tallorin::Services::Infrastructure
