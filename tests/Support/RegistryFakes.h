@@ -212,10 +212,20 @@ public:
         current->Show();
         ++presented;
     }
+    void PresentNoConnectionPopup(std::shared_ptr<Shell::Navigation::Popup> popup) override {
+        current = std::move(popup);
+        current->Show();
+        ++presented;
+    }
     void HidePopup() override {
         if (current) current->Hide();
         current.reset();
         ++hidden;
+    }
+    Rx::Observable<Rx::Unit> ProcessBack() override {
+        if (!current) return Rx::Observable<Rx::Unit>::Return(Rx::unit);
+        HidePopup();
+        return Rx::Observable<Rx::Unit>::Never();
     }
     std::shared_ptr<Shell::Navigation::Popup> current;
     int presented = 0;

@@ -77,6 +77,12 @@ int Animator::GetInteger(const std::string& name) const {
     return it != ints_.end() ? it->second : 0;
 }
 
+float Animator::GetLayerWeight(int layer) const {
+    const auto found = layerWeights_.find(layer);
+    if (found != layerWeights_.end()) return found->second;
+    return layer == 0 ? 1.0f : 0.0f;
+}
+
 void Animator::Rebind() {
     for (auto& [name, set] : triggers_) set = false;
     Enter(defaultState_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Math.h"
 #include "Platform/Ui/AnimationClip.h"
 
 namespace Korvane::Ui {
@@ -47,6 +48,9 @@ public:
     float GetFloat(const std::string& name) const;
     void SetInteger(const std::string& name, int value) { ints_[name] = value; }
     int GetInteger(const std::string& name) const;
+    // The weight of a layer of the controller: the base layer 0 counts fully, the layers above it not until set.
+    void SetLayerWeight(int layer, float weight) { layerWeights_[layer] = Engine::Clamp01(weight); }
+    float GetLayerWeight(int layer) const;
 
     // ---- playback -----------------------------------------------------------------------------------
     const std::string& CurrentState() const { return current_; }
@@ -74,6 +78,7 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, int, std::less<>> ints_;
+    std::map<int, float> layerWeights_;
     std::vector<std::string> history_;
     std::string current_;
     float time_ = 0.0f;

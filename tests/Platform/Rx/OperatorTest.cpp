@@ -336,6 +336,22 @@ TEST(OperatorTest, TakeStopsAnEndlessSynchronousSource) {
     EXPECT_TRUE(r.Completed());
 }
 
+TEST(OperatorTest, ATakeThatEndedItselfPassesOnNoSecondEnd) {
+    // Inside a merge no guard stands between the operators, so a second end would count as another source's.
+    Subject<int> first, second;
+    const Observable<int> takes[] = {first.AsObservable().Take(1).Take(1),
+                                     first.AsObservable().TakeWhile([](int v) { return v < 1; }).Take(1),
+                                     first.AsObservable().Take(1).TakeWhile([](int) { return false; })};
+    for (const auto& take : takes) {
+        Recorder<int> r(Observable<int>::Merge({take, second.AsObservable()}));
+        first.OnNext(0);
+        first.OnNext(1);
+        EXPECT_FALSE(r.Completed()) << "the second source is still open";
+        second.OnNext(2);
+        EXPECT_EQ(r.Values().back(), 2);
+    }
+}
+
 TEST(OperatorTest, CreateDropsWhatComesAfterTheEndAndReleasesItsTeardown) {
     int released = 0;
     auto stream = Observable<int>::Create([&](const Observer<int>& o) {

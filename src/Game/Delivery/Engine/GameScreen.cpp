@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/ParticleSystem.h"
@@ -14,47 +15,20 @@ using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using ObjectPtr = std::shared_ptr<GameObject>;
 
-constexpr Vector2 Center{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1.0f};
-constexpr Vector2 Bottom{0.5f, 0.0f};
-
-ObjectPtr Child(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position = {}) {
-    auto object = parent.CreateChild(std::move(name));
-    object->Transform().Place(anchor, size, position);
-    return object;
-}
-
-ObjectPtr Stretched(GameObject& parent, std::string name) {
-    auto object = parent.CreateChild(std::move(name));
-    object->Transform().Stretch();
-    return object;
-}
-
-ObjectPtr Hidden(ObjectPtr object) {
-    object->SetActive(false);
-    return object;
-}
-
-// A picture; only touch areas and buttons catch touches.
-std::shared_ptr<Ui::Image> AddImage(GameObject& object, std::string sprite, bool catchesTouches = false) {
-    auto image = object.AddComponent<Ui::Image>();
-    image->SetSprite({std::move(sprite)});
-    image->SetRaycastTarget(catchesTouches);
-    return image;
-}
+using Ui::Assembly::AddImage;
+using Ui::Assembly::AddText;
+using Ui::Assembly::Bottom;
+using Ui::Assembly::Center;
+using Ui::Assembly::Child;
+using Ui::Assembly::Hidden;
+using Ui::Assembly::Stretched;
+using Ui::Assembly::Top;
 
 std::shared_ptr<Ui::Image> AddFill(GameObject& object, std::string sprite, float amount) {
     auto image = AddImage(object, std::move(sprite));
     image->SetType(Ui::Image::Type::Filled);
     image->SetFillAmount(amount);
     return image;
-}
-
-std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 size,
-                                  Vector2 position = {}) {
-    auto text = Child(parent, std::move(name), anchor, size, position)->AddComponent<Ui::Text>();
-    text->SetAlignment(Ui::Text::Alignment::MiddleCenter);
-    return text;
 }
 
 std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 size,

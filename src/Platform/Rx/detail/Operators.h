@@ -472,14 +472,21 @@ Observable<T> Observable<T>::Take(std::int64_t count) const {
             down.OnCompleted();
             return;
         }
+        // Shared by the handlers: once it has completed itself, the source's own end is not passed on again.
+        auto remaining = std::make_shared<std::int64_t>(count);
         src.SubscribeRaw(detail::MakeObserver<T>(
-                             [down, remaining = count](const T& v) mutable {
-                                 if (remaining <= 0) return;
-                                 --remaining;
+                             [down, remaining](const T& v) {
+                                 if (*remaining <= 0) return;
+                                 --*remaining;
                                  down.OnNext(v);
-                                 if (remaining == 0) down.OnCompleted();
+                                 if (*remaining == 0) down.OnCompleted();
                              },
-                             detail::ForwardError(down), detail::ForwardCompleted(down)),
+                             [down, remaining](const std::exception_ptr& e) {
+                                 if (*remaining > 0) down.OnError(e);
+                             },
+                             [down, remaining] {
+                                 if (*remaining > 0) down.OnCompleted();
+                             }),
                          life);
     });
 }
@@ -489,22 +496,29 @@ template <class P>
 Observable<T> Observable<T>::TakeWhile(P predicate) const {
     return detail::MakeObservable<T>(
         [src = *this, predicate = std::move(predicate)](const Observer<T>& down, const Lifetime& life) {
+            // Shared by the handlers: once it has ended itself, the source's own end is not passed on again.
+            auto open = std::make_shared<bool>(true);
             src.SubscribeRaw(detail::MakeObserver<T>(
-                                 [down, predicate, open = true](const T& v) mutable {
-                                     if (!open) return;
+                                 [down, predicate, open](const T& v) {
+                                     if (!*open) return;
                                      const auto pass = detail::Evaluate(down, [&] { return predicate(v); });
                                      if (!pass) {
-                                         open = false;
+                                         *open = false;
                                          return;
                                      }
                                      if (*pass) {
                                          down.OnNext(v);
                                      } else {
-                                         open = false;
+                                         *open = false;
                                          down.OnCompleted();
                                      }
                                  },
-                                 detail::ForwardError(down), detail::ForwardCompleted(down)),
+                                 [down, open](const std::exception_ptr& e) {
+                                     if (*open) down.OnError(e);
+                                 },
+                                 [down, open] {
+                                     if (*open) down.OnCompleted();
+                                 }),
                              life);
         });
 }

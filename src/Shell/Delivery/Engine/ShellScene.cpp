@@ -1,0 +1,212 @@
+#include "Shell/Delivery/Engine/ShellScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Ui/Assembly.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Graphic.h"
+
+namespace Korvane::Tallorin::Shell::Delivery::Engine {
+namespace {
+
+using Json = nlohmann::json;
+using Korvane::Engine::GameObject;
+using Korvane::Engine::Vector2;
+using ObjectPtr = std::shared_ptr<GameObject>;
+
+// ---- reading the records ------------------------------------------------------------------------------------
+
+[[noreturn]] void Unreadable(const char* path, const std::string& what) {
+    throw Storage::ResourceFormatError(std::string(path) + ": " + what);
+}
+
+Json Record(const Storage::Resources& resources, const char* path) {
+    auto record = resources.LoadRecord(path);
+    if (!record) Unreadable(path, "no settings record");
+    if (!record->is_object()) Unreadable(path, "not an object");
+    return *record;
+}
+
+const Json& Required(const Json& record, const char* path, const char* name) {
+    const auto found = record.find(name);
+    if (found == record.end()) Unreadable(path, std::string("\"") + name + "\" is missing");
+    return *found;
+}
+
+float Seconds(const Json& record, const char* path, const char* name) {
+    const auto& value = Required(record, path, name);
+    if (!value.is_number() || value.get<double>() < 0) {
+        Unreadable(path, std::string("\"") + name + "\" is not a length in seconds");
+    }
+    return value.get<float>();
+}
+
+std::string Text(const Json& record, const char* path, const char* name) {
+    const auto& value = Required(record, path, name);
+    if (!value.is_string()) Unreadable(path, std::string("\"") + name + "\" is not a text");
+    return value.get<std::string>();
+}
+
+std::vector<std::string> Texts(const Json& record, const char* path, const char* name) {
+    const auto& value = Required(record, path, name);
+    std::vector<std::string> texts;
+    if (value.is_array()) {
+        for (const auto& entry : value) {
+            if (!entry.is_string()) break;
+            texts.push_back(entry.get<std::string>());
+        }
+    }
+    if (!value.is_array() || texts.size() != value.size() || texts.empty()) {
+        Unreadable(path, std::string("\"") + name + "\" is not a list of at least one text");
+    }
+    return texts;
+}
+
+template <std::size_t N>
+std::array<AudioSettings::Clip, N> Clips(const Json& record, const char* name,
+                                         const std::array<const char*, N>& sources) {
+    const char* path = AudioSettings::ResourcePath;
+    const auto& group = Required(record, path, name);
+    if (!group.is_object()) Unreadable(path, std::string("\"") + name + "\" is not an object");
+    std::array<AudioSettings::Clip, N> clips;
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto& clip = Required(group, path, sources[i]);
+        if (!clip.is_object()) Unreadable(path, std::string("\"") + sources[i] + "\" is not an object");
+        clips[i] = {Text(clip, path, "Clip"), Seconds(clip, path, "Length")};
+    }
+    return clips;
+}
+
+// ---- assembling the objects ---------------------------------------------------------------------------------
+
+using Ui::Assembly::AddImage;
+using Ui::Assembly::Center;
+using Ui::Assembly::Stretched;
+
+ObjectPtr Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
+    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
+}
+
+std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
+    return Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
+}
+
+std::shared_ptr<Ui::Animator> AddAnimator(GameObject& object, const std::string& clip, float length) {
+    auto animator = object.AddComponent<Ui::Animator>();
+    auto fade = std::make_shared<Ui::AnimationClip>(clip, length);
+    animator->AddClip(fade);
+    return animator;
+}
+
+template <std::size_t N>
+void AddSources(GameObject& parent, const std::array<AudioSettings::Clip, N>& clips, const std::string& group,
+                bool loop, const std::array<std::shared_ptr<Korvane::Audio::AudioSource>*, N>& into) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const ObjectPtr object = parent.CreateChild(clips[i].Name);
+        auto source = object->AddComponent<Korvane::Audio::AudioSource>();
+        source->SetClip(std::make_shared<Korvane::Audio::AudioClip>(clips[i].Name, clips[i].Length));
+        source->SetLoop(loop);
+        source->SetOutputGroup(group);
+        *into[i] = std::move(source);
+    }
+}
+
+}  // namespace
+
+ErrorPopupSettings ErrorPopupSettings::Load(const Storage::Resources& resources) {
+    const auto record = Record(resources, ResourcePath);
+    return {Seconds(record, ResourcePath, "CloseAnimationTimer")};
+}
+
+LoadingPanelSettings LoadingPanelSettings::Load(const Storage::Resources& resources) {
+    const auto record = Record(resources, ResourcePath);
+    return {Seconds(record, ResourcePath, "FadeOutClipLength"),
+            Seconds(record, ResourcePath, "FadeOutWelcomeClipLength"),
+            Text(record, ResourcePath, "LogoEn"),
+            Text(record, ResourcePath, "LogoEs"),
+            Texts(record, ResourcePath, "LoadingMessages"),
+            Texts(record, ResourcePath, "LoadingLocalizedMessages")};
+}
+
+AudioSettings AudioSettings::Load(const Storage::Resources& resources) {
+    const auto record = Record(resources, ResourcePath);
+    AudioSettings settings;
+    settings.FadeInTime = Seconds(record, ResourcePath, "FadeInTime");
+    settings.FadeOutTime = Seconds(record, ResourcePath, "FadeOutTime");
+    settings.MusicGroup = Text(record, ResourcePath, "MusicGroup");
+    settings.SoundEffectsGroup = Text(record, ResourcePath, "SoundEffectsGroup");
+    settings.Music = Clips(record, "Music", MusicSources);
+    settings.SoundEffects = Clips(record, "SoundEffects", SoundEffectSources);
+    return settings;
+}
+
+std::shared_ptr<Navigation::ErrorPopup> BuildErrorPopup(GameObject& parent, const ErrorPopupSettings& settings) {
+    auto root = Stretched(parent, "ErrorPopup");
+    root->SetActive(false);
+    auto view = root->AddComponent<Navigation::ErrorPopup>();
+    view->CloseAnimationTimer = settings.CloseAnimationTimer;
+    // The shade behind the panel takes a tap anywhere as an accept.
+    auto background = Stretched(*root, "BackgroundInput");
+    AddImage(*background, "popup_shade", true);
+    view->BackgroundInput = background->AddComponent<Ui::Button>();
+    auto panel = Child(*root, "Panel", {900.0f, 700.0f});
+    AddImage(*panel, "error_panel", true);
+    view->Animator = panel->AddComponent<Ui::Animator>();
+    view->Generic = Child(*panel, "Generic", {300.0f, 300.0f}, {0.0f, 150.0f});
+    AddImage(*view->Generic, "error_generic");
+    view->IAP = Child(*panel, "IAP", {300.0f, 300.0f}, {0.0f, 150.0f});
+    AddImage(*view->IAP, "error_iap");
+    view->Trade = Child(*panel, "Trade", {300.0f, 300.0f}, {0.0f, 150.0f});
+    AddImage(*view->Trade, "error_trade");
+    view->NoConnection = Child(*panel, "NoConnection", {300.0f, 300.0f}, {0.0f, 150.0f});
+    AddImage(*view->NoConnection, "error_no_connection");
+    view->ErrorMessage = AddText(*panel, "ErrorMessage", {800.0f, 200.0f}, {0.0f, -80.0f});
+    auto accept = Child(*panel, "AcceptButton", {400.0f, 120.0f}, {0.0f, -260.0f});
+    AddImage(*accept, "button_accept", true);
+    view->AcceptButton = accept->AddComponent<Ui::Button>();
+    return view;
+}
+
+std::shared_ptr<Navigation::LoadingPanelView> BuildLoadingPanel(GameObject& parent,
+                                                                const LoadingPanelSettings& settings) {
+    auto root = Stretched(parent, "LoadingPanel");
+    root->SetActive(false);
+    // The panel catches every touch while it is up.
+    AddImage(*root, "loading_background", true);
+    auto view = root->AddComponent<Navigation::LoadingPanelView>();
+
+    view->WelcomeSplash = Stretched(*root, "WelcomeSplash");
+    view->AnimatorWelcome = AddAnimator(*view->WelcomeSplash, "FadeOutWelcome", settings.FadeOutWelcomeClipLength);
+    view->FadeOutWelcomeClip = view->AnimatorWelcome->FindClip("FadeOutWelcome");
+    view->WelcomeLogo =
+        AddImage(*Child(*view->WelcomeSplash, "WelcomeLogo", {700.0f, 400.0f}, {0.0f, 200.0f}), settings.LogoEn);
+    view->WelcomeText = AddText(*view->WelcomeSplash, "WelcomeText", {900.0f, 160.0f}, {0.0f, -400.0f});
+    view->Logo_en = {settings.LogoEn};
+    view->Logo_es = {settings.LogoEs};
+
+    view->LoadingSplash = Stretched(*root, "LoadingSplash");
+    view->Animator = AddAnimator(*view->LoadingSplash, "FadeOut", settings.FadeOutClipLength);
+    view->FadeOutClip = view->Animator->FindClip("FadeOut");
+    view->LoadingText = AddText(*view->LoadingSplash, "LoadingText", {900.0f, 160.0f}, {0.0f, -400.0f});
+
+    view->LoadingMessages = settings.LoadingMessages;
+    view->LoadingLocalizedMessages = settings.LoadingLocalizedMessages;
+    return view;
+}
+
+ShellAudio BuildAudio(GameObject& parent, const AudioSettings& settings) {
+    auto music = parent.CreateChild("BgmManager")->AddComponent<Audio::BgmManager>();
+    music->FadeInTime = settings.FadeInTime;
+    music->FadeOutTime = settings.FadeOutTime;
+    AddSources(music->Object(), settings.Music, settings.MusicGroup, true,
+               {&music->Home, &music->PirateStory, &music->KingStory, &music->QueenStory, &music->NinjaStory,
+                &music->WizardStory});
+    auto effects = parent.CreateChild("SFXManager")->AddComponent<Audio::SFXManager>();
+    AddSources(effects->Object(), settings.SoundEffects, settings.SoundEffectsGroup, false,
+               {&effects->StandardButton, &effects->PlayButton, &effects->DeleteButton, &effects->BackButton,
+                &effects->ClaimReward, &effects->PopUp, &effects->Purchase});
+    return {music, effects};
+}
+
+}  // namespace Korvane::Tallorin::Shell::Delivery::Engine
