@@ -295,7 +295,9 @@ Transaction Store::NewTransaction(const std::string& storeSpecificId) {
     transaction.PurchaseData = data.dump();
     if (signer_) transaction.Signature = signer_(transaction.PurchaseData);
     std::string payload = transaction.PurchaseData;
-    if (receiptForm_ == ReceiptForm::GooglePlay) {
+    // The mobile store's payload always holds the signature; the other stores' receipts are a signed envelope
+    // once the store signs.
+    if (receiptForm_ == ReceiptForm::GooglePlay || signer_) {
         payload =
             nlohmann::ordered_json{{"json", transaction.PurchaseData}, {"signature", transaction.Signature}}.dump();
     }

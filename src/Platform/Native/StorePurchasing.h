@@ -194,7 +194,8 @@ Rx::Observable<Rx::Unit> InitializeAsync(InitializationOptions options);
 }  // namespace ServicesCore
 
 // How the store writes a receipt's "Payload": the mobile form is a JSON text {"json": purchase data,
-// "signature": its signature}; the other forms are the purchase data text itself.
+// "signature": its signature}; the other forms are the purchase data text itself while the store signs
+// nothing, and the same signed envelope as the mobile form once a signer is set.
 enum class ReceiptForm { GooglePlay, AppleAppStore, Editor };
 
 // What the store lists for a store product id.
