@@ -64,7 +64,7 @@ public:
     }
     const Rx::Observable<std::vector<IapProduct>>& OnCoinsIapFetched() const { return shop_.OnCoinsIapFetched(); }
     const Rx::Observable<std::vector<IapProduct>>& OnAdsFreeIapFetched() const { return shop_.OnAdsFreeIapFetched(); }
-    const Rx::Observable<Rx::Unit>& OnUserAdsFree() const { return purchase_->OnUserAdsFree(); }
+    Rx::Observable<Rx::Unit> OnUserAdsFree() const { return purchase_->OnUserAdsFree(); }
 
 private:
     Rx::Subject<Rx::Unit> checkReward_;

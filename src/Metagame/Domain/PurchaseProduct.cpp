@@ -55,7 +55,7 @@ PurchaseProduct::PurchaseProduct(Rx::Observable<IncomingIap> incomingIapPurchase
             [request](const UserResources& balance) { return std::make_pair(request, balance); });
         return Reporter::ReportError(credited, errorBus);
     });
-    own_.Add(redeemed.Subscribe([=, coins = coins_, bundles = bundles_, adsFree = adsFreeRedeemed_](
+    own_.Add(redeemed.Subscribe([=, own = own_, coins = coins_, bundles = bundles_, adsFree = adsFree_](
                                     const std::pair<IAPRequest, UserResources>& credit) {
         const auto& [request, balance] = credit;
         account->SetUserIsBuyer();
@@ -72,13 +72,11 @@ PurchaseProduct::PurchaseProduct(Rx::Observable<IncomingIap> incomingIapPurchase
         if (request.IsAdsFree()) {
             metrics->BuyAdsFree(request.productId, from);
             account->SetUserBuyAdsFree();
-            adsFree.OnNext(Rx::unit);
+            // A failed re-read shows nothing for this purchase; the flag is stored and later purchases work.
+            own.Add(adsDisabler->Fetch().Take(1).Subscribe([adsFree](const Rx::Unit&) { adsFree.OnNext(Rx::unit); },
+                                                          [](const std::exception_ptr&) {}));
         }
     }));
-
-    adsFree_ = adsFreeRedeemed_.AsObservable()
-                   .SelectMany([adsDisabler](const Rx::Unit&) { return adsDisabler->Fetch().Take(1); })
-                   .Share();
 }
 
 PurchaseProduct::~PurchaseProduct() {

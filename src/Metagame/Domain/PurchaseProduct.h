@@ -45,15 +45,13 @@ public:
     Rx::Observable<std::int32_t> OnUserCoinsUpdated() const { return coins_.AsObservable(); }
     // The balance after each redeemed bundle.
     Rx::Observable<UserResources> OnUserResourcesUpdated() const { return bundles_.AsObservable(); }
-    // After each redeemed ads-free purchase, once the flag was read again; the re-read's failure ends the stream
-    // (for its subscriber to subscribe again).
-    const Rx::Observable<Rx::Unit>& OnUserAdsFree() const { return adsFree_; }
+    // After each redeemed ads-free purchase, once the flag was read again; a failed re-read yields nothing.
+    Rx::Observable<Rx::Unit> OnUserAdsFree() const { return adsFree_.AsObservable(); }
 
 private:
     Rx::Subject<std::int32_t> coins_;
     Rx::Subject<UserResources> bundles_;
-    Rx::Subject<Rx::Unit> adsFreeRedeemed_;
-    Rx::Observable<Rx::Unit> adsFree_;
+    Rx::Subject<Rx::Unit> adsFree_;
     Rx::CompositeDisposable own_;
 };
 

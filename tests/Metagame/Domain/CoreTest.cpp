@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Metagame/Domain/Core.h"
+#include "Metagame/Domain/Services/ShopErrors.h"
 #include "Metagame/Infrastructure/EngineRewardTimeService.h"
 #include "Metagame/Fakes.h"
 #include "Support/Recorder.h"
@@ -211,18 +212,18 @@ TEST_F(CoreTest, AnIdOfSeveralKindsIsRedeemedOnceAndFeedsEveryKind) {
     EXPECT_EQ(adsFree.Values().size(), 1u);
 }
 
-TEST_F(CoreTest, AFailedAdsFreeReReadEndsThatListenerAndTheNextPurchaseWorks) {
+TEST_F(CoreTest, AFailedAdsFreeReReadShowsNothingForThatPurchaseAndTheNextOneWorks) {
     Recorder<Rx::Unit> adsFree(core->OnUserAdsFree());
     adsDisabler->fail = true;
     shop->purchases.Value({0, 0, 0, 0, 0, 0});
     store->Complete("ads_free");
-    EXPECT_TRUE(adsFree.Failed());
+    EXPECT_TRUE(adsFree.Values().empty());
+    EXPECT_FALSE(adsFree.Failed());
     EXPECT_TRUE(reported.empty());
     adsDisabler->fail = false;
-    Recorder<Rx::Unit> again(core->OnUserAdsFree());
     shop->purchases.Value({0, 0, 0, 0, 0, 0});
     store->Complete("ads_free");
-    EXPECT_EQ(again.Values().size(), 1u);
+    EXPECT_EQ(adsFree.Values().size(), 1u);
 }
 
 TEST_F(CoreTest, AnInAppMessageOfferIsBoughtFromTheLatestBundleListAndAnUnknownOneClosesThePath) {

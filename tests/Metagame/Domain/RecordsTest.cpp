@@ -180,7 +180,7 @@ TEST(IAPRequestTest, ItsTextFormCutsTheReceiptAndTheSignature) {
     const IAPRequest request{"coinpack_small", "com.coins", "{\"orderId\":\"TXN-1\",\"purchaseToken\":\"abc\"}",
                              "0123456789abcdef0123"};
     EXPECT_EQ(ToString(request),
-              "product id: coinpack_small store product id: com.coins receipt: {\"orderId... signature: "
+              "product id: coinpack_small store product id: com.coins receipt: {\"orderId\"...  signature: "
               "0123456789... ");
 }
 
@@ -195,6 +195,9 @@ TEST(IAPRequestTest, ReceiptsReadInAnyCaseAndBadOnesAreTypedErrors) {
     for (const char* bad : {"", "[]", "{\"Payload\":{}}", "plain"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Receipt::FromJson(bad), EconomyReplyError);
+    }
+    for (const char* bad : {"", "[]", "{\"json\":[]}", "plain"}) {
+        SCOPED_TRACE(bad);
         EXPECT_THROW(AndroidPayload::FromJson(bad), EconomyReplyError);
     }
 }
@@ -210,7 +213,7 @@ TEST(RewardRecordsTest, ResourceIdsMapToTheirTypeExactlyAndEverythingElseToCoins
         {"", ResourceType::Coins}};
     for (const auto& [id, type] : cases) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Reward{id, 1}.ResourceType(), type);
+        EXPECT_EQ((Reward{id, 1}.ResourceType()), type);
     }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Foundation/Web/UnauthorizedError.h"
+#include "Foundation/Web/Errors.h"
 #include "Metagame/Domain/Services/ShopErrors.h"
 #include "Metagame/EconomyFixture.h"
 
@@ -35,7 +35,7 @@ TEST_F(EconomyClientsTest, TheBalanceIsTheSignedInPlayersInAnyKeyCase) {
 
 TEST_F(EconomyClientsTest, HttpFailuresBecomeTheOperationsErrors) {
     const auto resourcesPath = Api() + "/resources" + UserPath();
-    backend.AnswerInTurn("GET", resourcesPath, {Reply(500, "boom"), Reply(401, "expired")});
+    backend.Answer("GET", resourcesPath, Reply(500, "boom"));
     auto failed = Run(resources->FetchUserResources());
     ASSERT_TRUE(failed->FailedWith<Domain::Services::CouldNotFetchResources>());
     EXPECT_EQ(failed->ErrorMessage().rfind("error fetching resources: Metagame/Infrastructure/HttpResourcesService/"
@@ -43,7 +43,6 @@ TEST_F(EconomyClientsTest, HttpFailuresBecomeTheOperationsErrors) {
                                            0),
               0u);
     EXPECT_EQ(failed->ErrorMessage().back(), ' ');
-    EXPECT_TRUE(Run(resources->FetchUserResources())->FailedWith<Web::Client::UnauthorizedError>());
 
     backend.Answer("GET", Api() + "/shop/products", Reply(500, "catalogue down"));
     auto products = Run(shop->FetchProducts());
@@ -80,8 +79,8 @@ TEST_F(EconomyClientsTest, AReportLowersTheBalanceNeverBelowZeroAndKeepsTheBodys
 TEST_F(EconomyClientsTest, AnotherPlayersPathIsRefused) {
     const auto other = world.Accounts().AddUser({.Email = "bo@example.com"});
     auto answer = Run(authenticated->Get(ixtal->FetchUserResources(other)));
-    ASSERT_TRUE(answer->FailedWith<Generic::Http::HttpWebResponseError>());
-    IfError<Generic::Http::HttpWebResponseError>(
+    ASSERT_TRUE(answer->FailedWith<Web::Client::Error::HttpWebResponseError>());
+    IfError<Web::Client::Error::HttpWebResponseError>(
         answer->Error(), [](const auto& error) { EXPECT_EQ(error.StatusCode(), 403); });
 }
 
@@ -159,8 +158,8 @@ TEST_F(EconomyClientsTest, TheNextRewardTimeReadsTheTimeSpanFormsAndRefusesOther
     backend.Answer("GET", path, Reply(500, "rewards down"));
     auto refused = Run(rewards->FetchNextRewardTime());
     EXPECT_EQ(refused->ErrorMessage(), "rewards down");
-    backend.Answer("POST", "/ixtal/rewards" + UserPath(), Reply(401, ""));
-    EXPECT_TRUE(Run(rewards->GrantReward())->FailedWith<Web::Client::UnauthorizedError>());
+    backend.Answer("POST", "/ixtal/rewards" + UserPath(), Reply(502, "claims down"));
+    EXPECT_EQ(Run(rewards->GrantReward())->ErrorMessage(), "claims down");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "Metagame/Domain/Core.h"
+#include "Metagame/Domain/Services/ShopErrors.h"
 #include "Metagame/EconomyFixture.h"
 #include "Metagame/Fakes.h"
 #include "Metagame/Infrastructure/EngineIAPShopService.h"
 #include "Metagame/Infrastructure/EngineRewardTimeService.h"
+#include "Metagame/Infrastructure/ShopMetrics.h"
 #include "Platform/Native/StorePurchasing.h"
 #include "backend/World/Secrets.h"
 
@@ -89,7 +93,8 @@ protected:
     }
     std::vector<Backend::RecordedRequest> Redemptions() const { return RequestsTo("/user/" + std::to_string(player)); }
     nlohmann::ordered_json LastRedemptionBody() const {
-        for (auto request = backend.Requests().rbegin(); request != backend.Requests().rend(); ++request) {
+        const auto requests = backend.Requests();
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
             if (request->Path.find("/shop/purchase/") != std::string::npos) {
                 return nlohmann::ordered_json::parse(request->Body);
             }
@@ -218,8 +223,13 @@ TEST_F(StorePurchasesTest, ABundleNamesItsOriginAndAnAdsFreePurchaseReReadsTheFl
 TEST_F(StorePurchasesTest, ARedemptionLostOnTheNetworkIsRedeemedAndClosedAtTheNextStart) {
     Start();
     LoadShop();
-    backend.Answer("POST", "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player),
-                   Backend::Reply(200, "", {}, "application/json", 0, true));
+    // The first redemption's connection drops; later ones reach the world.
+    auto dropped = std::make_shared<std::atomic<bool>>(false);
+    backend.Handle("POST", "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player),
+                   [this, dropped](const Backend::RecordedRequest& request) {
+                       if (!dropped->exchange(true)) return Backend::Reply(200, "", {}, "application/json", 0, true);
+                       return world.Answer(request);
+                   });
     Buy(kCoins);
     Settle([&] { return !errors.empty(); });
     EXPECT_TRUE(coins->Values().empty());
@@ -227,7 +237,6 @@ TEST_F(StorePurchasesTest, ARedemptionLostOnTheNetworkIsRedeemedAndClosedAtTheNe
     ASSERT_EQ(Purchasing::Store::Device().OpenTransactions().size(), 1u);
 
     // The next run: the store hands the open purchase over after initialising.
-    backend.Handle("POST", "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player), {});
     Purchasing::Store::Device().Restart();
     Infrastructure::EngineIAPShopService::ForgetStore();
     Start();
@@ -265,6 +274,60 @@ TEST_F(StorePurchasesTest, TheBackendCreditsTheCatalogueNeverTheBodyAndRefusesFo
                   "error purchasing product: Metagame/Infrastructure/HttpShopService/PurchaseProduct line:", 0),
               0u);
     EXPECT_EQ(Economy().Balance(player).at("coins"), 0);
+}
+
+}  // namespace
+}  // namespace Korvane::Tallorin::Metagame::Testing
+
+namespace Korvane::Tallorin::Metagame::Testing {
+namespace {
+
+// The facade with the shop's own metrics over a recording metrics service.
+class ShopOverLoopbackTest : public StorePurchasesTest {
+protected:
+    void SetUp() override {
+        StorePurchasesTest::SetUp();
+        core = std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop,
+                                      std::make_shared<Infrastructure::EngineIAPShopService>(StorePlatform::Editor),
+                                      resources, std::make_shared<FakeRewardService>(), stock,
+                                      std::make_shared<RecordingNotifications>(),
+                                      std::make_shared<Infrastructure::ShopMetrics>(analytics),
+                                      std::make_shared<TableLocalization>(), adsDisabler, StorePlatform::Editor);
+    }
+    std::shared_ptr<Tallorin::Testing::RecordingMetricsService> analytics =
+        std::make_shared<Tallorin::Testing::RecordingMetricsService>();
+    std::shared_ptr<InMemoryPowerUps> stock = std::make_shared<InMemoryPowerUps>();
+};
+
+TEST_F(ShopOverLoopbackTest, OneShopLoadSendsTheProductsAndTheResourcesRequests) {
+    Recorder<std::vector<IapProduct>> coinPacksFetched(core->OnCoinsIapFetched());
+    Recorder<Dto::UserResources> balances(core->OnUserResourcesUpdated());
+    core->LoadShop().OnNext(Rx::unit);
+    Settle([&] { return !coinPacksFetched.Values().empty() && !balances.Values().empty(); });
+    EXPECT_EQ(RequestsTo("/shop/products").size(), 1u);
+    EXPECT_EQ(RequestsTo("/resources" + UserPath()).size(), 1u);
+}
+
+TEST_F(ShopOverLoopbackTest, ATradeIsPublishedWithThePowerUpsNameAndAFailedOneTouchesNoCounter) {
+    Economy().SetBalance(player, {{"coins", 450}});
+    Recorder<Dto::UserResources> balances(core->OnUserResourcesUpdated());
+    core->TradePowerUp().OnNext({"suggest_words_5", "coins"});
+    Settle([&] { return !balances.Values().empty(); });
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].name, "ecn_buy_powerup");
+    const auto& properties = analytics->events[0].properties;
+    EXPECT_EQ(properties["pu_type"], Analytics::Data::PropertyValue(std::string("suggest words")));
+    EXPECT_EQ(properties["product_type"], Analytics::Data::PropertyValue(std::string("coins")));
+    EXPECT_EQ(properties["coins_balance"], Analytics::Data::PropertyValue(std::int64_t{50}));
+    EXPECT_EQ(stock->GetAmount(Dto::PowerUp::SuggestWords), 5);
+    const auto written = account->writes.size();
+
+    core->TradePowerUp().OnNext({"suggest_words_5", "coins"});  // 50 coins left: refused
+    Settle([&] { return !errors.empty(); });
+    EXPECT_TRUE(IsError<Tallorin::Services::CouldNotTrade>(errors[0]));
+    EXPECT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(account->writes.size(), written);
+    EXPECT_EQ(stock->GetAmount(Dto::PowerUp::SuggestWords), 5);
 }
 
 }  // namespace
