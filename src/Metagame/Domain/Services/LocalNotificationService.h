@@ -5,11 +5,12 @@
 
 namespace Korvane::Tallorin::Metagame::Domain::Services {
 
-// The local-notification scheduler of the game: one notification of the game is pending at a time.
+// The game's one local notification at a time: each request replaces whatever was shown or pending.
 class LocalNotificationService {
 public:
     virtual ~LocalNotificationService() = default;
-    // Replaces every shown and pending notification with this one, due after the delay.
+    // The notification launches after the delay. A title or message that is empty fails with
+    // InvalidNotificationData and leaves the pending notification as it was.
     virtual void Schedule(const std::string& title, const std::string& message,
                           std::chrono::duration<double> delay) = 0;
 };
