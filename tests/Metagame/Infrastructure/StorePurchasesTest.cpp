@@ -185,6 +185,9 @@ TEST_F(StorePurchasesTest, ACoinPackIsRedeemedWithTheEditorsReceiptAndClosedInTh
     EXPECT_EQ(RequestsTo("/shop/purchase/ios/user/" + std::to_string(player)).size(), 1u);
     EXPECT_EQ(account->writes, (std::vector<std::string>{"buyer"}));
     EXPECT_EQ(metrics->events, (std::vector<std::string>{"coins coinpack_small"}));
+    // A later shop load while the store is ready refreshes the ids but starts no second initialisation.
+    LoadShop();
+    EXPECT_EQ(Purchasing::Store::Device().CallsOf("Initialize").size(), 1u);
 }
 
 TEST_F(StorePurchasesTest, OnAndroidTheReceiptIsThePurchaseDataAndItsSignature) {
