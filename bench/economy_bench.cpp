@@ -29,7 +29,8 @@ std::string Catalogue() {
                                       R"(","price":)" + std::to_string(0.99 + i % 7) + "}";
             body += R"({"id":")" + iap + R"(","name":"Pack )" + n +
                     R"(","items":[{"id":"coins","quantity":1000},{"id":"time freeze","quantity":3}],"trades":[],)"
-                    R"("androidIap":)" + entry + R"(,"iosIap":)" + entry + "}";
+                    R"("androidIap":)" +
+                    entry + R"(,"iosIap":)" + entry + "}";
         }
     }
     return body + "]";

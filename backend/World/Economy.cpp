@@ -24,7 +24,7 @@ Economy::Product StoreProduct(const std::string& id, const std::string& name, st
 }  // namespace
 
 const std::vector<std::string>& Economy::ResourceIds() {
-    static const std::vector<std::string> ids{Coins,         "mark word",   "double score",
+    static const std::vector<std::string> ids{Coins,           "mark word",   "double score",
                                               "suggest words", "time freeze", "grant words"};
     return ids;
 }
@@ -43,7 +43,8 @@ std::vector<Economy::Product> Economy::StandardCatalogue() {
         products.push_back(PowerUpProduct(std::string(id) + "_3", resource, 3, 270));
         products.push_back(PowerUpProduct(std::string(id) + "_5", resource, 5, 400));
     }
-    products.push_back(StoreProduct("coinpack_small", "500 coins", {{Coins, 500}}, "com.korvane.tallorin.coins500", 0.99));
+    products.push_back(
+        StoreProduct("coinpack_small", "500 coins", {{Coins, 500}}, "com.korvane.tallorin.coins500", 0.99));
     products.push_back(
         StoreProduct("coinpack_large", "3000 coins", {{Coins, 3000}}, "com.korvane.tallorin.coins3000", 4.99));
     products.push_back(StoreProduct("bundle_starter", "Starter bundle", {{Coins, 1000}, {"time freeze", 3}},
@@ -157,9 +158,9 @@ std::string Economy::VerifiedTransaction(const std::string& receipt, const std::
 
 std::vector<Economy::Reward> Economy::Offers(Player& player) {
     if (player.ScriptedRewards.size() >= 3) return std::exchange(player.ScriptedRewards, {});
-    static const std::vector<Reward> table{{Coins, 50},          {Coins, 100},         {"mark word", 1},
-                                           {"double score", 1},  {"suggest words", 1}, {"time freeze", 1},
-                                           {"grant words", 1},   {Coins, 200},         {"time freeze", 2}};
+    static const std::vector<Reward> table{{Coins, 50},         {Coins, 100},         {"mark word", 1},
+                                           {"double score", 1}, {"suggest words", 1}, {"time freeze", 1},
+                                           {"grant words", 1},  {Coins, 200},         {"time freeze", 2}};
     std::vector<Reward> offers = table;
     std::shuffle(offers.begin(), offers.end(), random_);
     offers.resize(3);

@@ -108,8 +108,8 @@ Reply Economy::Trade(Call& call) {
     const auto* product = Find(TextMember(body, "productId"));
     if (!product || product->Trades.empty()) throw Refusal(404, "No product to trade of that id");
     const auto method = TextMember(body, "paymentMethodId");
-    const auto price = std::find_if(product->Trades.begin(), product->Trades.end(),
-                                    [&](const Price& p) { return p.Id == method; });
+    const auto price =
+        std::find_if(product->Trades.begin(), product->Trades.end(), [&](const Price& p) { return p.Id == method; });
     if (price == product->Trades.end()) throw Refusal(400, "The product is not sold for \"" + method + "\"");
     auto& player = PlayerOf(call.ActingUser());
     if (player.Balance[Coins] < price->Coins) throw Refusal(402, "Not enough coins");
@@ -129,8 +129,8 @@ Reply Economy::Purchase(Call& call) {
     const auto& store = device == "android" ? product->Android : product->Ios;
     const auto storeProductId = TextMember(body, "storeProductId");
     if (!store || store->StoreProductId != storeProductId) throw Refusal(400, "The product is not that store product");
-    const auto transaction = VerifiedTransaction(TextMember(body, "receipt"), TextMember(body, "signature"),
-                                                 storeProductId);
+    const auto transaction =
+        VerifiedTransaction(TextMember(body, "receipt"), TextMember(body, "signature"), storeProductId);
     const auto user = call.ActingUser();
     if (redeemed_.insert(transaction).second) {
         auto& player = PlayerOf(user);
@@ -155,9 +155,8 @@ Reply Economy::GrantReward(Call& call) {
 
 Reply Economy::NextRewardTime(Call& call) {
     const auto& player = PlayerOf(call.ActingUser());
-    const auto left = player.NextReward
-                          ? std::chrono::ceil<std::chrono::seconds>(*player.NextReward - world_.Now())
-                          : std::chrono::seconds(0);
+    const auto left = player.NextReward ? std::chrono::ceil<std::chrono::seconds>(*player.NextReward - world_.Now())
+                                        : std::chrono::seconds(0);
     return JsonReply(200, {{"nextReward", TimeSpanText(left)}});
 }
 

@@ -23,8 +23,8 @@ protected:
         resources = std::make_shared<Infrastructure::HttpResourcesService>(authenticated, credentials, *ixtal,
                                                                            errorBus.AsObserver());
         shop = std::make_shared<Infrastructure::HttpShopService>(authenticated, credentials, *ixtal, "ios");
-        rewards = std::make_shared<Infrastructure::HttpRewardService>(
-            authenticated, credentials, Tallorin::Services::Infrastructure::Orvu(base));
+        rewards = std::make_shared<Infrastructure::HttpRewardService>(authenticated, credentials,
+                                                                      Tallorin::Services::Infrastructure::Orvu(base));
     }
 
     Backend::Economy& Economy() { return world.Get<Backend::Economy>(); }

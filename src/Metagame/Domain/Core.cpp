@@ -22,10 +22,9 @@ Core::Core(ErrorBus errorBus, std::shared_ptr<Tallorin::Services::AccountService
       check_(checkPowerUps_.AsObservable().Merge(consume_.OnPowerUpConsumed()), inGamePowerUps),
       send_(sendConsumedPowerUps_, consumePowerUp_),
       // Store purchases listen at once.
-      purchase_(std::make_unique<Domain::PurchaseProduct>(purchaseProduct_, purchaseIapBundle_,
-                                                          shop_.OnOfferBundleIapFetched(), errorBus, shopIAPService,
-                                                          shopService, accountService, shopMetricsService,
-                                                          adsDisabler)),
+      purchase_(std::make_unique<Domain::PurchaseProduct>(
+          purchaseProduct_, purchaseIapBundle_, shop_.OnOfferBundleIapFetched(), errorBus, shopIAPService, shopService,
+          accountService, shopMetricsService, adsDisabler)),
       // A shop load, an explicit refresh and every claimed reward re-read the balance; a trade's reply is written
       // like a fetched one. A bundle's balance bypasses the counters.
       update_(Rx::Observable<Rx::Unit>::Merge(
@@ -35,7 +34,8 @@ Core::Core(ErrorBus errorBus, std::shared_ptr<Tallorin::Services::AccountService
     onPowerUpsWereConsumed_ = send_.OnSummarizeConsumedPowerUps();
     onUserResourcesUpdated_ = update_.OnUserResourcesUpdated().Merge(purchase_->OnUserResourcesUpdated());
     // Store errors reach the error bus through the facade of the current set-up only.
-    own_.Add(shopIAPService->OnPurchaseError().Subscribe([errorBus](const std::exception_ptr& e) { errorBus.OnNext(e); }));
+    own_.Add(
+        shopIAPService->OnPurchaseError().Subscribe([errorBus](const std::exception_ptr& e) { errorBus.OnNext(e); }));
 }
 
 Core::~Core() {

@@ -26,8 +26,7 @@ public:
          std::shared_ptr<Services::LocalNotificationService> localNotificationService,
          std::shared_ptr<Services::ShopMetricsService> shopMetricsService,
          std::shared_ptr<Shell::Registry::LocalizationService> localizationService,
-         std::shared_ptr<Services::AdsDisabler> adsDisabler,
-         StorePlatform platform = Services::Dto::RunningPlatform());
+         std::shared_ptr<Services::AdsDisabler> adsDisabler, StorePlatform platform = Services::Dto::RunningPlatform());
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;

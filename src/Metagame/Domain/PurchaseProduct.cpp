@@ -41,10 +41,12 @@ PurchaseProduct::PurchaseProduct(Rx::Observable<IncomingIap> incomingIapPurchase
             if (found == bundles.end()) throw OfferNotFound(storeProductId);
             return IncomingIap::Create(*found, IapBoughtFrom::InAppMessage);
         });
-    own_.Add(Reporter::ReportError(offers, errorBus).Merge(incomingIapPurchase).Subscribe([origin, store](const IncomingIap& request) {
-        *origin = request.BoughtFrom;
-        store->BuyIAP(request.IapProduct.StoreProductId);
-    }));
+    own_.Add(Reporter::ReportError(offers, errorBus)
+                 .Merge(incomingIapPurchase)
+                 .Subscribe([origin, store](const IncomingIap& request) {
+                     *origin = request.BoughtFrom;
+                     store->BuyIAP(request.IapProduct.StoreProductId);
+                 }));
 
     // One redemption per completed purchase, whatever kinds its id names.
     auto redeemed = store->OnPurchaseSucceed().SelectMany([shop, errorBus](const IAPRequest& request) {
@@ -55,8 +57,8 @@ PurchaseProduct::PurchaseProduct(Rx::Observable<IncomingIap> incomingIapPurchase
             [request](const UserResources& balance) { return std::make_pair(request, balance); });
         return Reporter::ReportError(credited, errorBus);
     });
-    own_.Add(redeemed.Subscribe([=, own = own_, coins = coins_, bundles = bundles_, adsFree = adsFree_](
-                                    const std::pair<IAPRequest, UserResources>& credit) {
+    own_.Add(redeemed.Subscribe([=, own = own_, coins = coins_, bundles = bundles_,
+                                 adsFree = adsFree_](const std::pair<IAPRequest, UserResources>& credit) {
         const auto& [request, balance] = credit;
         account->SetUserIsBuyer();
         store->ConfirmPurchase(request);
@@ -74,7 +76,7 @@ PurchaseProduct::PurchaseProduct(Rx::Observable<IncomingIap> incomingIapPurchase
             account->SetUserBuyAdsFree();
             // A failed re-read shows nothing for this purchase; the flag is stored and later purchases work.
             own.Add(adsDisabler->Fetch().Take(1).Subscribe([adsFree](const Rx::Unit&) { adsFree.OnNext(Rx::unit); },
-                                                          [](const std::exception_ptr&) {}));
+                                                           [](const std::exception_ptr&) {}));
         }
     }));
 }

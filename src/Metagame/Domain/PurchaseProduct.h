@@ -16,9 +16,9 @@
 
 namespace Korvane::Tallorin::Metagame::Domain {
 
-using Services::Dto::IAPRequest;
 using Services::Dto::IapBoughtFrom;
 using Services::Dto::IapProduct;
+using Services::Dto::IAPRequest;
 using Services::Dto::IncomingIap;
 using Services::Dto::UserResources;
 using ErrorBus = Rx::Observer<std::exception_ptr>;

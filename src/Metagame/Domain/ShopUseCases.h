@@ -25,7 +25,8 @@ using ErrorBus = Rx::Observer<std::exception_ptr>;
 class LoadShop {
 public:
     LoadShop(Rx::Observable<Rx::Unit> loadShop, ErrorBus errorBus, std::shared_ptr<Services::ShopService> shop,
-             std::shared_ptr<Services::ShopIAPService> store, StorePlatform platform = Services::Dto::RunningPlatform());
+             std::shared_ptr<Services::ShopIAPService> store,
+             StorePlatform platform = Services::Dto::RunningPlatform());
 
     const Rx::Observable<std::vector<PowerUpProduct>>& OnPowerUpsProductsFetched() const { return powerUps_; }
     const Rx::Observable<std::vector<IapProduct>>& OnCoinsIapFetched() const { return coins_; }

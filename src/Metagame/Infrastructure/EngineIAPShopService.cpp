@@ -94,8 +94,7 @@ public:
     Rx::Subject<std::exception_ptr> errors_;
 };
 
-EngineIAPShopService::EngineIAPShopService(StorePlatform platform)
-    : listener_(std::make_shared<Listener>(platform)) {}
+EngineIAPShopService::EngineIAPShopService(StorePlatform platform) : listener_(std::make_shared<Listener>(platform)) {}
 
 EngineIAPShopService::~EngineIAPShopService() = default;
 

@@ -18,8 +18,8 @@ namespace Korvane::Tallorin::Metagame::Infrastructure {
 // open.
 class EngineIAPShopService final : public Domain::Services::ShopIAPService {
 public:
-    explicit EngineIAPShopService(Domain::Services::Dto::StorePlatform platform =
-                                      Domain::Services::Dto::RunningPlatform());
+    explicit EngineIAPShopService(
+        Domain::Services::Dto::StorePlatform platform = Domain::Services::Dto::RunningPlatform());
     ~EngineIAPShopService() override;
     EngineIAPShopService(const EngineIAPShopService&) = delete;
     EngineIAPShopService& operator=(const EngineIAPShopService&) = delete;

@@ -27,8 +27,7 @@ public:
     Rx::Observable<Dto::UserResources> FetchUserResources() override;
 
 private:
-    Rx::Observable<Rx::Unit> Consume(const Dto::ConsumedPowerUps& consumed,
-                                     const Tallorin::Services::CallSite& site);
+    Rx::Observable<Rx::Unit> Consume(const Dto::ConsumedPowerUps& consumed, const Tallorin::Services::CallSite& site);
 
     std::shared_ptr<Tallorin::Services::Infrastructure::AuthenticatedWebClient> webClient_;
     std::shared_ptr<Tallorin::Services::CredentialsService> credentials_;

@@ -1,16 +1,13 @@
 #include "Metagame/Infrastructure/HttpRewardService.h"
 
-#include "Foundation/Web/HttpErrorMapping.h"
-#include "Metagame/Domain/Services/ShopErrors.h"
 #include "Metagame/Infrastructure/RewardTimeText.h"
+#include "Metagame/Infrastructure/SignedInRequest.h"
 
 namespace Korvane::Tallorin::Metagame::Infrastructure {
 
+using namespace Requests;
+
 namespace {
-namespace Mapping = Generic::Http::HttpExtension;
-namespace Extensions = Generic::Http::ReactiveHttpExtensions;
-using Generic::Http::HttpWebResponseError;
-using Web::Client::HttpWebResponse;
 
 RewardRequestError Refused(const HttpWebResponseError& error) {
     return RewardRequestError(error.Body());
@@ -23,10 +20,11 @@ HttpRewardService::HttpRewardService(
     : webClient_(std::move(webClient)), credentials_(std::move(credentials)), orvu_(std::move(orvu)) {}
 
 Rx::Observable<Dto::ClaimedReward> HttpRewardService::GrantReward() {
-    auto sent = Rx::Observable<HttpWebResponse>::Defer([webClient = webClient_, credentials = credentials_, orvu = orvu_] {
-        return webClient->Post(orvu.GrantReward(credentials->UserId()), "");
+    auto sent = ForSignedInUser(credentials_, [webClient = webClient_, orvu = orvu_](std::int64_t user) {
+        return webClient->Post(orvu.GrantReward(user), "");
     });
-    auto granted = sent.Select([](const HttpWebResponse& response) { return Dto::ClaimedReward::FromJson(response.Body()); });
+    auto granted =
+        sent.Select([](const HttpWebResponse& response) { return Dto::ClaimedReward::FromJson(response.Body()); });
     auto noneDue = Extensions::CatchHttpError(granted, NoDailyRewardError, [](const HttpWebResponseError&) {
         return Rx::Observable<Dto::ClaimedReward>::Empty();
     });
@@ -34,8 +32,8 @@ Rx::Observable<Dto::ClaimedReward> HttpRewardService::GrantReward() {
 }
 
 Rx::Observable<TimeSpan> HttpRewardService::FetchNextRewardTime() {
-    auto sent = Rx::Observable<HttpWebResponse>::Defer([webClient = webClient_, credentials = credentials_, orvu = orvu_] {
-        return webClient->Get(orvu.FetchNextRewardTime(credentials->UserId()));
+    auto sent = ForSignedInUser(credentials_, [webClient = webClient_, orvu = orvu_](std::int64_t user) {
+        return webClient->Get(orvu.FetchNextRewardTime(user));
     });
     return Mapping::HandleHttpErrors(sent, Refused).Select([](const HttpWebResponse& response) {
         return ParseRewardTime(Dto::NextRewardTime::FromJson(response.Body()).nextReward);

@@ -1,16 +1,15 @@
 #include "Metagame/Infrastructure/HttpShopService.h"
 
 #include "Foundation/Utilities/FeatureToggles.h"
-#include "Foundation/Web/HttpErrorMapping.h"
 #include "Metagame/Domain/Services/ShopErrors.h"
+#include "Metagame/Infrastructure/SignedInRequest.h"
 
 namespace Korvane::Tallorin::Metagame::Infrastructure {
 
-namespace {
-namespace Mapping = Generic::Http::HttpExtension;
-using Generic::Http::HttpWebResponseError;
+using namespace Requests;
 using Tallorin::Services::SourceLocation;
-using Web::Client::HttpWebResponse;
+
+namespace {
 
 Dto::UserResources Balance(const HttpWebResponse& response) {
     return Dto::UserResources::FromJson(response.Body());
@@ -31,27 +30,28 @@ std::string HttpShopService::RunningDevice() {
 
 Rx::Observable<Dto::UserResources> HttpShopService::Trade(const Dto::TradeRequest& request) {
     const auto site = EconomySite(SourceLocation::current());
-    auto sent = Rx::Observable<HttpWebResponse>::Defer(
-        [webClient = webClient_, credentials = credentials_, ixtal = ixtal_, body = Dto::ToJson(request)] {
-            return webClient->Post(ixtal.ShopTrade(credentials->UserId()), body);
-        });
+    auto sent =
+        ForSignedInUser(credentials_, [webClient = webClient_, ixtal = ixtal_, body = Dto::ToJson(request)](
+                                          std::int64_t user) { return webClient->Post(ixtal.ShopTrade(user), body); });
     return Mapping::HandleHttpErrors(
-               sent, [site](const HttpWebResponseError& e) { return Tallorin::Services::CouldNotTrade(e.Body(), site); })
+               sent,
+               [site](const HttpWebResponseError& e) { return Tallorin::Services::CouldNotTrade(e.Body(), site); })
         .Select(Balance);
 }
 
 Rx::Observable<std::vector<Dto::Product>> HttpShopService::FetchProducts() {
     const auto site = EconomySite(SourceLocation::current());
-    return Mapping::HandleHttpErrors(webClient_->Get(ixtal_.FetchProducts()),
-                                     [site](const HttpWebResponseError& e) { return CouldNotFetchProducts(e.Body(), site); })
+    return Mapping::HandleHttpErrors(
+               webClient_->Get(ixtal_.FetchProducts()),
+               [site](const HttpWebResponseError& e) { return CouldNotFetchProducts(e.Body(), site); })
         .Select([](const HttpWebResponse& response) { return Dto::ReadCatalogue(response.Body()); });
 }
 
 Rx::Observable<Dto::UserResources> HttpShopService::PurchaseProduct(const Dto::IAPRequest& request) {
     const auto site = EconomySite(SourceLocation::current());
-    auto sent = Rx::Observable<HttpWebResponse>::Defer(
-        [webClient = webClient_, credentials = credentials_, ixtal = ixtal_, device = device_,
-         body = Dto::ToJson(request)] { return webClient->Post(ixtal.ShopIAP(credentials->UserId(), device), body); });
+    auto sent = ForSignedInUser(credentials_,
+                                [webClient = webClient_, ixtal = ixtal_, device = device_, body = Dto::ToJson(request)](
+                                    std::int64_t user) { return webClient->Post(ixtal.ShopIAP(user, device), body); });
     return Mapping::HandleHttpErrors(
                sent, [site](const HttpWebResponseError& e) { return CouldNotPurchaseProduct(e.Body(), site); })
         .Select(Balance);

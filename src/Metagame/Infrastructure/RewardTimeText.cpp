@@ -9,7 +9,8 @@ namespace Korvane::Tallorin::Metagame::Infrastructure {
 
 Domain::Services::TimeSpan ParseRewardTime(std::string_view text) {
     auto span = Json::ParseTimeSpan(text);
-    if (!span) throw Domain::Services::EconomyReplyError("The next reward time '" + std::string(text) + "' is no time span");
+    if (!span)
+        throw Domain::Services::EconomyReplyError("The next reward time '" + std::string(text) + "' is no time span");
     return *span;
 }
 

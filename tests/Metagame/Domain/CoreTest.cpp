@@ -2,8 +2,8 @@
 
 #include "Metagame/Domain/Core.h"
 #include "Metagame/Domain/Services/ShopErrors.h"
-#include "Metagame/Infrastructure/EngineRewardTimeService.h"
 #include "Metagame/Fakes.h"
+#include "Metagame/Infrastructure/EngineRewardTimeService.h"
 #include "Support/Recorder.h"
 
 namespace Korvane::Tallorin::Metagame::Testing {
@@ -39,9 +39,9 @@ protected:
 
     void Build() {
         core.reset();
-        core = std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop, store, resources, rewards,
-                                      stock, notifications, metrics, localization, adsDisabler,
-                                      Dto::StorePlatform::Editor);
+        core =
+            std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop, store, resources, rewards, stock,
+                                   notifications, metrics, localization, adsDisabler, Dto::StorePlatform::Editor);
     }
     // One second passes on the shared timeline.
     void Tick(int seconds = 1) {
@@ -92,8 +92,8 @@ TEST_F(CoreTest, OneShopLoadSendsTheCatalogueAndTheBalanceRequests) {
     EXPECT_EQ(adsFree.Values()[0].size(), 1u);
     EXPECT_EQ(balances.Values(), (std::vector<UserResources>{{10, 1, 2, 3, 4, 5}}));
     // The counters in their order, then the stock.
-    EXPECT_EQ(account->writes, (std::vector<std::string>{"MarkWord=1", "GrantWords=4", "TimeFreeze=5",
-                                                         "DoubleScore=2", "SuggestWords=3", "Coins=10"}));
+    EXPECT_EQ(account->writes, (std::vector<std::string>{"MarkWord=1", "GrantWords=4", "TimeFreeze=5", "DoubleScore=2",
+                                                         "SuggestWords=3", "Coins=10"}));
     EXPECT_EQ(stock->GetAmount(PowerUp::TimeFreeze), 5);
 }
 
@@ -192,7 +192,8 @@ TEST_F(CoreTest, ABundleBypassesTheCountersAndNamesWhereItWasBought) {
         shop->purchases.Value({1000, 0, 0, 0, 0, 3});
         store->Complete("bundle_starter");
     }
-    EXPECT_EQ(metrics->events, (std::vector<std::string>{"bundle bundle_starter Dashboard", "bundle bundle_starter Shop"}));
+    EXPECT_EQ(metrics->events,
+              (std::vector<std::string>{"bundle bundle_starter Dashboard", "bundle bundle_starter Shop"}));
     EXPECT_EQ(bundles.Values().size(), 2u);
     EXPECT_EQ(balances.Values().size(), 2u);
     EXPECT_EQ(account->writes, (std::vector<std::string>{"buyer", "buyer"}));

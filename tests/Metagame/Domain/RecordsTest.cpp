@@ -39,8 +39,7 @@ TEST(ResourceRecordsTest, ABalanceReadsItsKeysInAnyCaseAndAbsentOnesAsZero) {
     const std::pair<const char*, UserResources> cases[] = {
         {R"({"Coins":10,"MarkWord":1,"DoubleScore":2,"SuggestWords":3,"GrantWords":4,"TimeFreeze":5})", full},
         {R"({"coins":10,"markWord":1,"doubleScore":2,"suggestWords":3,"grantWords":4,"timeFreeze":5})", full},
-        {R"({"COINS":10,"markword":1,"DOUBLESCORE":2,"suggestwords":3,"grantWords":4,"timefreeze":5,"gems":9})",
-         full},
+        {R"({"COINS":10,"markword":1,"DOUBLESCORE":2,"suggestwords":3,"grantWords":4,"timefreeze":5,"gems":9})", full},
         {R"({"coins":7})", UserResources{7, 0, 0, 0, 0, 0}},
         {"{}", UserResources{}}};
     for (const auto& [body, expected] : cases) {
@@ -63,8 +62,8 @@ TEST(ResourceRecordsTest, TheBalanceHashFoldsTheMembersInOrderWith397) {
 }
 
 TEST(ResourceRecordsTest, TheReportOfAGameListsItsKindsInTheMapsOrder) {
-    const auto body = ConsumedPowerUpsExtensions::ToConsumedPowerUps(
-        {{PowerUp::DoubleScore, 2}, {PowerUp::MarkWord, 1}});
+    const auto body =
+        ConsumedPowerUpsExtensions::ToConsumedPowerUps({{PowerUp::DoubleScore, 2}, {PowerUp::MarkWord, 1}});
     EXPECT_EQ(Extensions::ToJson(body),
               R"({"powerUps":[{"id":"double score","quantity":2},{"id":"mark word","quantity":1}]})");
 }
@@ -152,8 +151,9 @@ TEST(CatalogueTest, DerivedProductsTakeTheFirstTradeAndItemAndShareTheItems) {
 }
 
 TEST(CatalogueTest, AnUnreadableCatalogueIsATypedErrorNeverACrash) {
-    for (const char* bad : {"{}", "[1]", "[{\"Items\":{}}]", "[{\"IOSIap\":[]}]", "[{\"Trades\":[{\"Quantity\":\"x\"}]}]",
-                            "[{\"IOSIap\":{\"Price\":\"cheap\"}}]", "not json"}) {
+    for (const char* bad :
+         {"{}", "[1]", "[{\"Items\":{}}]", "[{\"IOSIap\":[]}]", "[{\"Trades\":[{\"Quantity\":\"x\"}]}]",
+          "[{\"IOSIap\":{\"Price\":\"cheap\"}}]", "not json"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ReadCatalogue(bad), std::exception);
     }
@@ -205,12 +205,15 @@ TEST(IAPRequestTest, ReceiptsReadInAnyCaseAndBadOnesAreTypedErrors) {
 // ---- daily reward ----------------------------------------------------------------------------------------------
 
 TEST(RewardRecordsTest, ResourceIdsMapToTheirTypeExactlyAndEverythingElseToCoins) {
-    const std::pair<const char*, ResourceType> cases[] = {
-        {"mark word", ResourceType::MarkWord},  {"double score", ResourceType::DoubleScore},
-        {"suggest words", ResourceType::SuggestWords}, {"time freeze", ResourceType::TimeFreeze},
-        {"grant words", ResourceType::GrantWords}, {"coins", ResourceType::Coins},
-        {"Mark Word", ResourceType::Coins},     {"gems", ResourceType::Coins},
-        {"", ResourceType::Coins}};
+    const std::pair<const char*, ResourceType> cases[] = {{"mark word", ResourceType::MarkWord},
+                                                          {"double score", ResourceType::DoubleScore},
+                                                          {"suggest words", ResourceType::SuggestWords},
+                                                          {"time freeze", ResourceType::TimeFreeze},
+                                                          {"grant words", ResourceType::GrantWords},
+                                                          {"coins", ResourceType::Coins},
+                                                          {"Mark Word", ResourceType::Coins},
+                                                          {"gems", ResourceType::Coins},
+                                                          {"", ResourceType::Coins}};
     for (const auto& [id, type] : cases) {
         SCOPED_TRACE(id);
         EXPECT_EQ((Reward{id, 1}.ResourceType()), type);
@@ -240,10 +243,11 @@ TEST(ShopMetricsTest, ThePowerUpNameDropsUnderscoresAndDigits) {
 TEST(EconomyErrorsTest, MessagesNameTheFileWithoutItsExtension) {
     const auto site = EconomySite(Tallorin::Services::SourceLocation::current());
     EXPECT_EQ(site.File, "RecordsTest");
-    EXPECT_EQ(CouldNotFetchProducts("oops", Tallorin::Services::CallSite{"Metagame/Infrastructure/HttpShopService",
-                                                                         "FetchProducts", 7})
-                  .what(),
-              std::string("error fetching products: Metagame/Infrastructure/HttpShopService/FetchProducts line:7. oops"));
+    EXPECT_EQ(
+        CouldNotFetchProducts(
+            "oops", Tallorin::Services::CallSite{"Metagame/Infrastructure/HttpShopService", "FetchProducts", 7})
+            .what(),
+        std::string("error fetching products: Metagame/Infrastructure/HttpShopService/FetchProducts line:7. oops"));
     EXPECT_STREQ(IAPServiceInitializeFail().what(), "Store not initialized");
 }
 

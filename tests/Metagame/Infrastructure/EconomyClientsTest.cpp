@@ -8,11 +8,11 @@ namespace Korvane::Tallorin::Metagame::Testing {
 namespace {
 
 using Backend::Reply;
+using Domain::Services::TimeSpan;
 using Domain::Services::Dto::ClaimedReward;
 using Domain::Services::Dto::ConsumedPowerUps;
 using Domain::Services::Dto::Product;
 using Domain::Services::Dto::UserResources;
-using Domain::Services::TimeSpan;
 using namespace std::chrono_literals;
 
 class EconomyClientsTest : public EconomyFixture {};
@@ -69,8 +69,7 @@ TEST_F(EconomyClientsTest, AReportLowersTheBalanceNeverBelowZeroAndKeepsTheBodys
     const auto requests = RequestsTo("/resources" + UserPath());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Method, "PUT");
-    EXPECT_EQ(requests[0].Body,
-              R"({"powerUps":[{"id":"double score","quantity":2},{"id":"mark word","quantity":3}]})");
+    EXPECT_EQ(requests[0].Body, R"({"powerUps":[{"id":"double score","quantity":2},{"id":"mark word","quantity":3}]})");
     const auto balance = Economy().Balance(player);
     EXPECT_EQ(balance.at("double score"), 3);
     EXPECT_EQ(balance.at("mark word"), 0);
@@ -80,8 +79,8 @@ TEST_F(EconomyClientsTest, AnotherPlayersPathIsRefused) {
     const auto other = world.Accounts().AddUser({.Email = "bo@example.com"});
     auto answer = Run(authenticated->Get(ixtal->FetchUserResources(other)));
     ASSERT_TRUE(answer->FailedWith<Web::Client::Error::HttpWebResponseError>());
-    IfError<Web::Client::Error::HttpWebResponseError>(
-        answer->Error(), [](const auto& error) { EXPECT_EQ(error.StatusCode(), 403); });
+    IfError<Web::Client::Error::HttpWebResponseError>(answer->Error(),
+                                                      [](const auto& error) { EXPECT_EQ(error.StatusCode(), 403); });
 }
 
 TEST_F(EconomyClientsTest, TheCatalogueListsTheShopsProducts) {
@@ -160,6 +159,27 @@ TEST_F(EconomyClientsTest, TheNextRewardTimeReadsTheTimeSpanFormsAndRefusesOther
     EXPECT_EQ(refused->ErrorMessage(), "rewards down");
     backend.Answer("POST", "/ixtal/rewards" + UserPath(), Reply(502, "claims down"));
     EXPECT_EQ(Run(rewards->GrantReward())->ErrorMessage(), "claims down");
+}
+
+}  // namespace
+}  // namespace Korvane::Tallorin::Metagame::Testing
+
+#include "Metagame/Infrastructure/HttpFetchImageService.h"
+
+namespace Korvane::Tallorin::Metagame::Testing {
+namespace {
+
+TEST_F(EconomyClientsTest, AnImageIsFetchedWithoutSigningInAsItsRawBytes) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\x01", 10);
+    backend.Answer("GET", "/images/offer.png", Backend::Reply(200, png, {}, "image/png"));
+    backend.Answer("GET", "/images/missing.png", Backend::Reply(404, "gone"));
+    Infrastructure::HttpFetchImageService images(plainClient);
+    auto fetched = Run(images.Fetch(backend.BaseUrl() + "/images/offer.png"));
+    ASSERT_EQ(fetched->Values().size(), 1u) << fetched->ErrorMessage();
+    EXPECT_EQ(fetched->Values()[0], std::vector<std::uint8_t>(png.begin(), png.end()));
+    EXPECT_FALSE(RequestsTo("/images/offer.png")[0].Header("Authorization").IsPresent());
+    EXPECT_TRUE(Run(images.Fetch(backend.BaseUrl() + "/images/missing.png"))
+                    ->FailedWith<Web::Client::Error::HttpWebResponseError>());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         store.SetMainThread(mainThread);
         store.SetSigner([](const std::string& data) { return Backend::Secrets::HmacHex(data, kReceiptKey); });
         store.SetReceiptForm(Purchasing::ReceiptForm::Editor);
+        store.SetEnvelopeForAllForms(true);
         for (const auto& product : Backend::Economy::StandardCatalogue()) {
             if (product.Ios) store.List({product.Ios->StoreProductId, {"$1", "", "", "USD", 1.0}, true});
         }
@@ -61,8 +62,8 @@ protected:
     void Start(StorePlatform platform = StorePlatform::Editor) {
         core.reset();
         storeAdapter = std::make_shared<Infrastructure::EngineIAPShopService>(platform);
-        shop = std::make_shared<Infrastructure::HttpShopService>(authenticated, credentials, *ixtal,
-                                                                 platform == StorePlatform::Android ? "android" : "ios");
+        shop = std::make_shared<Infrastructure::HttpShopService>(
+            authenticated, credentials, *ixtal, platform == StorePlatform::Android ? "android" : "ios");
         core = std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop, storeAdapter, resources,
                                       std::make_shared<FakeRewardService>(), std::make_shared<InMemoryPowerUps>(),
                                       std::make_shared<RecordingNotifications>(), metrics,
@@ -216,8 +217,7 @@ TEST_F(StorePurchasesTest, ABundleNamesItsOriginAndAnAdsFreePurchaseReReadsTheFl
     EXPECT_EQ(bundles->Values()[0].TimeFreeze, 3);
     Buy(kAdsFree);
     Settle([&] { return !adsFree->Values().empty(); });
-    EXPECT_EQ(metrics->events,
-              (std::vector<std::string>{"bundle bundle_starter Dashboard", "adsfree ads_free Shop"}));
+    EXPECT_EQ(metrics->events, (std::vector<std::string>{"bundle bundle_starter Dashboard", "adsfree ads_free Shop"}));
     EXPECT_EQ(account->writes, (std::vector<std::string>{"buyer", "buyer", "adsfree"}));
     EXPECT_EQ(adsDisabler->fetches, 1);
     EXPECT_TRUE(Economy().AdsFree(player));
@@ -268,8 +268,8 @@ TEST_F(StorePurchasesTest, ARepeatedRedemptionOfOneTransactionCreditsOnce) {
 TEST_F(StorePurchasesTest, TheBackendCreditsTheCatalogueNeverTheBodyAndRefusesForgedReceipts) {
     Start();
     LoadShop();
-    const Dto::IAPRequest forged{"coinpack_large", kCoins, R"({"orderId":"X","productId":"com.korvane.tallorin.coins500"})",
-                                 "00"};
+    const Dto::IAPRequest forged{"coinpack_large", kCoins,
+                                 R"({"orderId":"X","productId":"com.korvane.tallorin.coins500"})", "00"};
     EXPECT_TRUE(Run(shop->PurchaseProduct(forged))->FailedWith<Domain::Services::CouldNotPurchaseProduct>());
     const auto unsignedReceipt = Run(shop->PurchaseProduct({"coinpack_small", kCoins, "{}", ""}));
     ASSERT_TRUE(unsignedReceipt->FailedWith<Domain::Services::CouldNotPurchaseProduct>());

@@ -48,7 +48,8 @@ Maybe<Iap> ReadIap(const Json::Node& node) {
     for (auto member = node.begin(); member != node.end(); ++member) {
         const auto& key = member.key();
         if (Reading::SameName(key, "Id")) Reading::Read(member.value(), "Id", iap.Id);
-        if (Reading::SameName(key, "StoreProductId")) Reading::Read(member.value(), "StoreProductId", iap.StoreProductId);
+        if (Reading::SameName(key, "StoreProductId"))
+            Reading::Read(member.value(), "StoreProductId", iap.StoreProductId);
         if (Reading::SameName(key, "Price")) iap.Price = ReadPrice(member.value());
     }
     return iap;
@@ -78,7 +79,8 @@ Product ReadProduct(const Json::Node& node) {
 std::string ItemsText(const ProductItems& items) {
     if (!items) return "";
     std::string text = "[";
-    for (const auto& item : *items) text += (text.size() > 1 ? ", " : "") + item.Id + " x" + std::to_string(item.Quantity);
+    for (const auto& item : *items)
+        text += (text.size() > 1 ? ", " : "") + item.Id + " x" + std::to_string(item.Quantity);
     return text + "]";
 }
 
