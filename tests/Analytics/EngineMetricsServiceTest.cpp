@@ -134,14 +134,16 @@ TEST_F(EngineMetricsServiceTest, EveryEventFollowsTwoUserUpdatesPerTaggerWithThe
                                     {"pu_grant_words_balance", "2"},
                                     {"is_buyer", "true"},
                                     {"has_adsFree", "false"}});
-    EXPECT_EQ(sdks.ProductCalls(), (Calls{{"SetUserId", {std::string("42")}, {}},
-                                          {"SetUserProperties", {}, {}},
-                                          {"SetUserId", {std::string("42")}, {}},
-                                          {"SetUserProperties", {}, fifteen},
-                                          {"LogEvent", {std::string("nav_shop")}, {{"from", std::string("dashboard")}}}}));
-    EXPECT_EQ(sdks.AttributionCalls(), (Calls{{"SetCustomerUserId", {std::string("42")}, {}},
-                                              {"SetCustomerUserId", {std::string("42")}, {}},
-                                              {"SendEvent", {std::string("nav_shop")}, TextMap({{"from", "dashboard"}})}}));
+    EXPECT_EQ(sdks.ProductCalls(),
+              (Calls{{"SetUserId", {std::string("42")}, {}},
+                     {"SetUserProperties", {}, {}},
+                     {"SetUserId", {std::string("42")}, {}},
+                     {"SetUserProperties", {}, fifteen},
+                     {"LogEvent", {std::string("nav_shop")}, {{"from", std::string("dashboard")}}}}));
+    EXPECT_EQ(sdks.AttributionCalls(),
+              (Calls{{"SetCustomerUserId", {std::string("42")}, {}},
+                     {"SetCustomerUserId", {std::string("42")}, {}},
+                     {"SendEvent", {std::string("nav_shop")}, TextMap({{"from", "dashboard"}})}}));
 
     // The account is read anew for every event.
     account->SetCoinsAmount(80);
@@ -197,8 +199,8 @@ TEST_F(EngineMetricsServiceTest, AnEmptyKeyLeavesThatTaggerOutWithOneLineAndTheO
     {
         Korvane::Testing::ConsoleCapture console;
         auto service = Make("", "af-key");
-        EXPECT_EQ(console.Lines(),
-                  std::vector<std::string>{"Metrics: no product-analytics key is set; events are not sent to amplitude"});
+        EXPECT_EQ(console.Lines(), std::vector<std::string>{
+                                       "Metrics: no product-analytics key is set; events are not sent to amplitude"});
         EXPECT_TRUE(sdks.Product().Calls().empty()) << "the product-analytics SDK is never touched";
         service->PublishMetric("nav_shop");
         EXPECT_TRUE(sdks.Product().Calls().empty());

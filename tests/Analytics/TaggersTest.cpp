@@ -84,7 +84,9 @@ TEST_F(TaggersTest, APurchaseReachesTheProductAnalyticsSdkWithReceiptDataOnlyWhe
     };
     const std::vector<SdkValue> plain{std::string("coins_100"), std::int64_t{2}, 0.5};
     const Case cases[] = {
-        {"both", std::string("receipt-text"), std::string("signature-text"),
+        {"both",
+         std::string("receipt-text"),
+         std::string("signature-text"),
          {std::string("coins_100"), std::int64_t{2}, 0.5, std::string("receipt-text"), std::string("signature-text")}},
         {"receipt alone", std::string("receipt-text"), {}, plain},
         {"signature alone", {}, std::string("signature-text"), plain},
@@ -103,13 +105,12 @@ TEST_F(TaggersTest, TheAttributionTaggerStartsTheSdkWithItsDebugFlagAndWhetherAL
     std::make_shared<AppsFlyerTagger>("af-key", "482915736", true);
     std::make_shared<AppsFlyerTagger>("af-key", "482915736",
                                       std::make_shared<Native::AttributionSdk::MessageListener>(), false);
-    EXPECT_EQ(sdks.AttributionCalls(),
-              (Calls{{"SetIsDebug", {true}, {}},
-                     {"InitSdk", {std::string("af-key"), std::string("482915736"), false}, {}},
-                     {"StartSdk", {}, {}},
-                     {"SetIsDebug", {false}, {}},
-                     {"InitSdk", {std::string("af-key"), std::string("482915736"), true}, {}},
-                     {"StartSdk", {}, {}}}));
+    EXPECT_EQ(sdks.AttributionCalls(), (Calls{{"SetIsDebug", {true}, {}},
+                                              {"InitSdk", {std::string("af-key"), std::string("482915736"), false}, {}},
+                                              {"StartSdk", {}, {}},
+                                              {"SetIsDebug", {false}, {}},
+                                              {"InitSdk", {std::string("af-key"), std::string("482915736"), true}, {}},
+                                              {"StartSdk", {}, {}}}));
     EXPECT_TRUE(sdks.ProductCalls().empty());
 }
 
@@ -139,17 +140,16 @@ TEST_F(TaggersTest, APurchaseReachesTheAttributionSdkAsThreeEntriesWithAPointInT
     CommaLocale comma;
     tagger->RevenueTagEvent(RevenueProperties::With("coins_100", 1200, 0.5, std::string("r"), {}));
     tagger->RevenueTagEvent(RevenueProperties::With("bundle", 1, 4.99, {}, {}));
-    EXPECT_EQ(sdks.AttributionCalls(),
-              (Calls{{"SendEvent",
-                      {std::string("af_purchase")},
-                      {{"af_content_id", std::string("coins_100")},
-                       {"af_revenue", std::string("0.5")},
-                       {"af_quantity", std::string("1200")}}},
-                     {"SendEvent",
-                      {std::string("af_purchase")},
-                      {{"af_content_id", std::string("bundle")},
-                       {"af_revenue", std::string("4.99")},
-                       {"af_quantity", std::string("1")}}}}));
+    EXPECT_EQ(sdks.AttributionCalls(), (Calls{{"SendEvent",
+                                               {std::string("af_purchase")},
+                                               {{"af_content_id", std::string("coins_100")},
+                                                {"af_revenue", std::string("0.5")},
+                                                {"af_quantity", std::string("1200")}}},
+                                              {"SendEvent",
+                                               {std::string("af_purchase")},
+                                               {{"af_content_id", std::string("bundle")},
+                                                {"af_revenue", std::string("4.99")},
+                                                {"af_quantity", std::string("1")}}}}));
 }
 
 TEST(LogTaggerTest, WritesEventsUsersAndPurchasesWithReceiptsAndSignaturesCut) {
@@ -168,10 +168,8 @@ TEST(LogTaggerTest, WritesEventsUsersAndPurchasesWithReceiptsAndSignaturesCut) {
     tagger->RevenueTagEvent(RevenueProperties::With("bundle", 1, 4.99, {}, {}));
 
     EXPECT_EQ(console.Lines(),
-              (Lines{"Metrics:  nav_shop: from = dashboard, n = 0.5 ",
-                     "Metrics:  nav_dashboard:  ",
-                     "Metrics:  User Id: 42, ",
-                     "Metrics:  User Id: 42, username = ana, is_buyer = false",
+              (Lines{"Metrics:  nav_shop: from = dashboard, n = 0.5 ", "Metrics:  nav_dashboard:  ",
+                     "Metrics:  User Id: 42, ", "Metrics:  User Id: 42, username = ana, is_buyer = false",
                      "Metrics: : price=0.5, product id=coins_100, quantity=2, receipt=MIIT4wYJKo... , "
                      "receipt signature=c2lnbmF0dX... ",
                      "Metrics: : price=4.99, product id=bundle, quantity=1, receipt=, receipt signature="}));

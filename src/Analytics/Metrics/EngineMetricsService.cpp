@@ -27,6 +27,12 @@ PropertyValue Flag(bool flag) {
     return PropertyValue(std::string(flag ? "true" : "false"));
 }
 
+// The entries whose value is not none, in their order.
+Properties WithoutNone(Properties::Map entries) {
+    std::erase_if(entries, [](const auto& entry) { return std::holds_alternative<std::monostate>(entry.second); });
+    return Properties(std::move(entries));
+}
+
 }  // namespace
 
 EngineMetricsService::EngineMetricsService(const std::string& amplitudeKey, const std::string& appsFlyerKey,
@@ -70,11 +76,7 @@ void EngineMetricsService::PublishMetric(const std::string& key, const Analytics
 }
 
 Properties EngineMetricsService::FilterNullProperties(const Properties& properties) {
-    Properties kept;
-    for (const auto& [key, value] : properties) {
-        if (!std::holds_alternative<std::monostate>(value)) kept.Add(key, value);
-    }
-    return kept;
+    return WithoutNone(properties.Data());
 }
 
 void EngineMetricsService::RefreshUser() {
@@ -83,7 +85,7 @@ void EngineMetricsService::RefreshUser() {
     eventTagger_->SetUserId(std::to_string(user->Id));
 
     auto& account = *account_;
-    const Properties properties(Properties::Map{
+    eventTagger_->SetUserProperties(WithoutNone({
         {"username", TextOrNone(user->Username)},
         {"mail", TextOrNone(user->Email)},
         {"join_date", StringExtensions::FormatExpirationDate(user->JoinDate)},
@@ -99,8 +101,7 @@ void EngineMetricsService::RefreshUser() {
         {"pu_grant_words_balance", account.GetGrantWordsAmount()},
         {"is_buyer", Flag(account.GetIsUserBuyer())},
         {"has_adsFree", Flag(account.GetUserHasAdsFree())},
-    });
-    eventTagger_->SetUserProperties(FilterNullProperties(properties));
+    }));
 }
 
 }  // namespace Korvane::Generic::Metrics

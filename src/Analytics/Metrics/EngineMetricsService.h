@@ -16,9 +16,8 @@ namespace Korvane::Generic::Metrics {
 // left out, with one console line; the other still gets every event.
 class EngineMetricsService final : public MetricsService {
 public:
-    EngineMetricsService(const std::string& amplitudeKey, const std::string& appsFlyerKey,
-                         const std::string& iOSAppId, bool withLogTagger,
-                         std::shared_ptr<Tallorin::Services::CredentialsService> credentials,
+    EngineMetricsService(const std::string& amplitudeKey, const std::string& appsFlyerKey, const std::string& iOSAppId,
+                         bool withLogTagger, std::shared_ptr<Tallorin::Services::CredentialsService> credentials,
                          std::shared_ptr<Tallorin::Services::AccountService> account);
 
     void PublishMetric(const std::string& key) override;

@@ -32,8 +32,8 @@ void LogTagger::TagEvent(const std::string& eventKey, const Analytics::Data::Pro
 }
 
 void LogTagger::RevenueTagEvent(const Analytics::Data::RevenueProperties& revenue) {
-    Logger::Console::Log(fmt::format("{0}: price={1}, product id={2}, ", "Metrics: ",
-                                     Analytics::Data::ToText(revenue.Price), revenue.ProductId) +
+    Logger::Console::Log(fmt::format("{0}: price={1}, product id={2}, ",
+                                     "Metrics: ", Analytics::Data::ToText(revenue.Price), revenue.ProductId) +
                          fmt::format("quantity={0}, receipt={1}, ", revenue.Quantity, Shortened(revenue.Receipt)) +
                          "receipt signature=" + Shortened(revenue.ReceiptSignature));
 }

@@ -22,8 +22,9 @@ public:
     }
 
 protected:
-    InProcessLocalNotification(std::shared_ptr<Notifications::Infrastructure::Schedulers::FakeNotificationScheduler> scheduler,
-                               std::string logLine);
+    InProcessLocalNotification(
+        std::shared_ptr<Notifications::Infrastructure::Schedulers::FakeNotificationScheduler> scheduler,
+        std::string logLine);
 
 private:
     std::shared_ptr<Notifications::Infrastructure::Schedulers::FakeNotificationScheduler> scheduler_;

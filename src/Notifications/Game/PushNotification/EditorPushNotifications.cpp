@@ -2,10 +2,9 @@
 
 namespace Korvane::Tallorin::Services::Infrastructure::PushNotification {
 
-EditorPushNotifications::EditorPushNotifications(Rx::Observable<float> everyFrame,
-                                                 const Korvane::Engine::Input& input)
-    : spaceDown_(everyFrame.Where(
-          [keys = &input](float) { return keys->GetKeyDown(Korvane::Engine::KeyCode::Space); })) {}
+EditorPushNotifications::EditorPushNotifications(Rx::Observable<float> everyFrame, const Korvane::Engine::Input& input)
+    : spaceDown_(
+          everyFrame.Where([keys = &input](float) { return keys->GetKeyDown(Korvane::Engine::KeyCode::Space); })) {}
 
 Rx::Observable<std::string> EditorPushNotifications::Register() {
     return Rx::Observable<std::string>::Return(std::string());
