@@ -6,7 +6,8 @@ namespace Korvane::Backend {
 
 void RegisterFamilies(World& world, Routes& routes) {
     Accounts::Register(world, routes);  // users, sessions and tokens
-    PlatformShop::Register(world, routes);  // the store-purchase library's catalogue, purchases and trades
+    // The store-purchase library's catalogue, purchases and trades.
+    PlatformShop::Register(world, routes);
 }
 
 }  // namespace Korvane::Backend

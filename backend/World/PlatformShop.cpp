@@ -1,5 +1,6 @@
 #include "backend/World/PlatformShop.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <openssl/bio.h>
@@ -16,8 +17,9 @@ using Json = nlohmann::json;
 Maybe<std::string> FromBase64(const std::string& text) {
     if (text.empty() || text.size() % 4 != 0) return {};
     std::string bytes(text.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (length < 0) return {};
     std::size_t padding = 0;
     for (auto c = text.rbegin(); c != text.rend() && *c == '='; ++c) ++padding;
@@ -31,8 +33,8 @@ bool SignatureHolds(EVP_PKEY* key, const std::string& data, const std::string& s
     if (!signature) return false;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return context && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key) == 1 &&
-           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()),
-                            signature->size(), reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
+                            reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
 }
 
 // A text member, empty when it is missing, null or of another type.
@@ -67,8 +69,8 @@ void PlatformShop::AddProduct(Product product) {
 }
 
 void PlatformShop::SetReceiptKey(const std::string& publicKeyPem) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())),
-                                                  BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> pem(
+        BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())), BIO_free);
     EVP_PKEY* key = pem ? PEM_read_bio_PUBKEY(pem.get(), nullptr, nullptr, nullptr) : nullptr;
     if (!key) throw std::invalid_argument("The receipt key is no public key in PEM form");
     std::lock_guard lock(world_.Mutex());

@@ -1,6 +1,9 @@
 // The calls of the platform shop.
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "backend/World/PlatformShop.h"
 
@@ -100,7 +103,8 @@ void PlatformShop::Register(World& world, Routes& routes) {
     const std::string platform = Prefix::Platform;
     routes.Add("GET", platform + "/products", Access::Anyone, bind(&PlatformShop::Catalogue));
     routes.Add("GET", platform + "/products/v2", Access::Anyone, bind(&PlatformShop::RestrictedCatalogue));
-    routes.Add("POST", platform + "/users/{user}/purchases/android", Access::Self, bind(&PlatformShop::ConfirmPurchase));
+    routes.Add("POST", platform + "/users/{user}/purchases/android", Access::Self,
+               bind(&PlatformShop::ConfirmPurchase));
     routes.Add("POST", platform + "/users/{user}/trades", Access::Self, bind(&PlatformShop::Trade));
 }
 

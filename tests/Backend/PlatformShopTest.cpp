@@ -25,19 +25,16 @@ protected:
         ana = accounts().AddUser({.Email = "ana@example.com"});
         bo = accounts().AddUser({.Email = "bo@example.com"});
         anas = accounts().SignIn(ana);
-        shop().AddProduct({.Id = "coinpack",
-                           .Name = "Coins",
-                           .Description = "100 coins",
-                           .Tags = {"offer"},
-                           .Items = {{"coins", 100}},
-                           .Weight = 3,
-                           .PaymentMethods = {{.Type = PlatformShop::StoreType,
-                                               .Id = "m1",
-                                               .StoreProductId = "store.coins",
-                                               .Price = 0.99},
-                                              {.Type = PlatformShop::TradeType,
-                                               .Id = "t1",
-                                               .Items = {{"gems", 5}, {"keys", 1}}}}});
+        shop().AddProduct(
+            {.Id = "coinpack",
+             .Name = "Coins",
+             .Description = "100 coins",
+             .Tags = {"offer"},
+             .Items = {{"coins", 100}},
+             .Weight = 3,
+             .PaymentMethods = {
+                 {.Type = PlatformShop::StoreType, .Id = "m1", .StoreProductId = "store.coins", .Price = 0.99},
+                 {.Type = PlatformShop::TradeType, .Id = "t1", .Items = {{"gems", 5}, {"keys", 1}}}}});
         shop().AddProduct({.Id = "chest",
                            .Name = "Chest",
                            .Description = "A chest",
@@ -63,16 +60,17 @@ protected:
                     As(anas));
     }
     Answer Trade(const std::string& product, const std::string& method) {
-        return Send("POST", UserPath(ana, "/trades"),
-                    Json{{"productId", product}, {"paymentMethodId", method}}.dump(), As(anas));
+        return Send("POST", UserPath(ana, "/trades"), Json{{"productId", product}, {"paymentMethodId", method}}.dump(),
+                    As(anas));
     }
     // The mobile store's proof of a purchase of the store product, signed by `signer`.
     static Json SignedProof(const std::string& storeProductId, const Testing::ReceiptSigner& signer,
                             const std::string& token = "token-1", const std::string& productId = "coinpack") {
         const std::string data =
             Json{{"orderId", "GPA.1"}, {"productId", storeProductId}, {"purchaseToken", token}}.dump();
-        return {{"productId", productId}, {"storeProductId", "store.coins"}, {"receipt", data},
-                {"signature", signer.Sign(data)}, {"price", 0.89}, {"isoCurrencyCode", "EUR"}};
+        return {{"productId", productId}, {"storeProductId", "store.coins"},
+                {"receipt", data},        {"signature", signer.Sign(data)},
+                {"price", 0.89},          {"isoCurrencyCode", "EUR"}};
     }
     static std::vector<std::string> Ids(const Answer& answer) {
         std::vector<std::string> ids;
@@ -90,18 +88,18 @@ TEST_F(PlatformShopTest, TheCatalogueListsEveryProductAsTheClientReadsIt) {
     const auto answer = Send("GET", Shop + "/products");
     ASSERT_EQ(answer.status, 200);
     ASSERT_EQ(answer.body.size(), 3u);
-    EXPECT_EQ(answer.body[0], (Json{{"id", "coinpack"},
-                                    {"name", "Coins"},
-                                    {"description", "100 coins"},
-                                    {"tags", {"offer"}},
-                                    {"items", {{{"id", "coins"}, {"quantity", 100}}}},
-                                    {"weight", 3},
-                                    {"paymentMethods",
-                                     {{{"type", "IN_APP_ANDROID"}, {"id", "m1"}, {"storeProductId", "store.coins"},
-                                       {"price", 0.99}},
-                                      {{"type", "TRADE"},
-                                       {"id", "t1"},
-                                       {"items", {{{"id", "gems"}, {"quantity", 5}}, {{"id", "keys"}, {"quantity", 1}}}}}}}}));
+    EXPECT_EQ(answer.body[0],
+              (Json{{"id", "coinpack"},
+                    {"name", "Coins"},
+                    {"description", "100 coins"},
+                    {"tags", {"offer"}},
+                    {"items", {{{"id", "coins"}, {"quantity", 100}}}},
+                    {"weight", 3},
+                    {"paymentMethods",
+                     {{{"type", "IN_APP_ANDROID"}, {"id", "m1"}, {"storeProductId", "store.coins"}, {"price", 0.99}},
+                      {{"type", "TRADE"},
+                       {"id", "t1"},
+                       {"items", {{{"id", "gems"}, {"quantity", 5}}, {{"id", "keys"}, {"quantity", 1}}}}}}}}));
     EXPECT_FALSE(answer.body[1].contains("weight")) << "no weight is left out";
     EXPECT_EQ(answer.body[1]["tags"], Json::array());
     EXPECT_EQ(answer.body[2]["paymentMethods"], (Json{{{"type", "IN_APP_IOS"}, {"id", "m3"}}}));

@@ -27,20 +27,6 @@ using Korvane::Testing::Recorder;
 using Native::Purchasing::Store;
 using Inventory = std::map<std::string, std::int64_t>;
 
-// Puts a real sign-in of the local backend on every request.
-class SignedInProxy final : public Web::Client::IRequestProxy {
-public:
-    explicit SignedInProxy(Backend::Accounts::SignedIn signedIn) : signedIn_(std::move(signedIn)) {}
-    Rx::Observable<Web::Client::RequestPtr> Proxy(const Web::Client::RequestPtr& request) override {
-        return Rx::Observable<Web::Client::RequestPtr>::Return(
-            request->PutHeaders("Cookie", "qz_session=" + signedIn_.Session)
-                ->AddBearerAuthentication(signedIn_.AccessToken));
-    }
-
-private:
-    Backend::Accounts::SignedIn signedIn_;
-};
-
 // The library against the local backend's shop, with the store stand-in signing its purchase data under the key
 // the shop trusts.
 class LocalShopTest : public PurchasesFixture {
@@ -50,18 +36,18 @@ protected:
         PurchasesFixture::SetUp();
         ana = world.Accounts().AddUser({.Email = "ana@example.com"});
         bo = world.Accounts().AddUser({.Email = "bo@example.com"});
+        const auto signedIn = world.Accounts().SignIn(ana);
         webClient = Web::Client::ReactiveWebClientBuilder::New()
-                        .WithRequestProxy(std::make_shared<SignedInProxy>(world.Accounts().SignIn(ana)))
+                        .WithRequestProxy(std::make_shared<SignedInPlayerProxy>(signedIn.Session, signedIn.AccessToken))
                         .Build();
-        shop().AddProduct({.Id = "coinpack",
-                           .Name = "Coins",
-                           .Description = "100 coins",
-                           .Tags = {"offer"},
-                           .Items = {{"coins", 100}},
-                           .PaymentMethods = {{.Type = PlatformShop::StoreType,
-                                               .Id = "m1",
-                                               .StoreProductId = "store.coins",
-                                               .Price = 0.99}}});
+        shop().AddProduct(
+            {.Id = "coinpack",
+             .Name = "Coins",
+             .Description = "100 coins",
+             .Tags = {"offer"},
+             .Items = {{"coins", 100}},
+             .PaymentMethods = {
+                 {.Type = PlatformShop::StoreType, .Id = "m1", .StoreProductId = "store.coins", .Price = 0.99}}});
         shop().AddProduct({.Id = "chest",
                            .Name = "Chest",
                            .Description = "A chest",
@@ -126,9 +112,9 @@ TEST_F(LocalShopTest, AStorePurchaseIsConfirmedByItsSignedReceiptAndCreditedOnce
         adapter->RegisterProducts(Ana(), {InAppProductRegistration::AsConsumableProduct("store.coins")}));
     ASSERT_TRUE(Until([&] { return ready.Ended() && registered.Ended(); }));
 
-    auto definition = std::make_shared<const ProductDefinition>(
-        "coinpack", "Coins", "100 coins", Domain::ShareList<std::string>({}),
-        Domain::ShareList<Domain::Item>({{"coins", 100}}), 0);
+    auto definition =
+        std::make_shared<const ProductDefinition>("coinpack", "Coins", "100 coins", Domain::ShareList<std::string>({}),
+                                                  Domain::ShareList<Domain::Item>({{"coins", 100}}), 0);
     Domain::IAPProductRecord record(
         definition,
         std::make_shared<const Domain::PaymentMethods::IAPPaymentMethod>("IN_APP_ANDROID", "m1", "store.coins", 0.99f),
@@ -148,10 +134,10 @@ TEST_F(LocalShopTest, AStorePurchaseIsConfirmedByItsSignedReceiptAndCreditedOnce
 
     // The same receipt sent again is a transaction confirmed before.
     const auto finished = Store::Device().FinishedTransactions()[0];
-    const auto again = Run(ShopService()->Purchase(
-        Ana(), std::make_shared<const Payload::GooglePlayPayload>(std::string("coinpack"), std::string("store.coins"),
-                                                                  0.99f, std::string("EUR"), finished.PurchaseData,
-                                                                  finished.Signature)));
+    const auto again =
+        Run(ShopService()->Purchase(Ana(), std::make_shared<const Payload::GooglePlayPayload>(
+                                               std::string("coinpack"), std::string("store.coins"), 0.99f,
+                                               std::string("EUR"), finished.PurchaseData, finished.Signature)));
     EXPECT_TRUE(again->FailedWith<Domain::Errors::PurchaseAlreadyProcessedException>()) << again->ErrorMessage();
     EXPECT_EQ(shop().Inventory(ana), (Inventory{{"coins", 100}}));
 }
