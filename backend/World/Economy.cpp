@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/World/Secrets.h"
-
 namespace Korvane::Backend {
 
 namespace {
@@ -85,9 +83,9 @@ bool Economy::AdsFree(std::int64_t user) const {
     return found != players_.end() && found->second.AdsFree;
 }
 
-void Economy::SetReceiptKey(std::string key) {
+void Economy::SetReceiptKey(const std::string& publicKeyPem) {
     std::lock_guard lock(world_.Mutex());
-    receiptKey_ = std::move(key);
+    receiptKey_.Set(publicKeyPem);
 }
 
 std::vector<Economy::Redemption> Economy::Redemptions() const {
@@ -145,7 +143,7 @@ std::string Economy::VerifiedTransaction(const std::string& receipt, const std::
         data = envelope["json"].get<std::string>();
         signedWith = envelope["signature"].get<std::string>();
     }
-    if (receiptKey_.empty() || Secrets::HmacHex(data, receiptKey_) != signedWith) {
+    if (!receiptKey_.Holds(data, signedWith)) {
         throw Refusal(400, "The receipt's signature is not the store's");
     }
     const auto purchase = Json::parse(data, nullptr, false);

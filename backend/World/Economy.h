@@ -10,6 +10,7 @@
 
 #include "Platform/Maybe.h"
 #include "backend/World/Routes.h"
+#include "backend/World/StoreKey.h"
 #include "backend/World/World.h"
 
 namespace Korvane::Backend {
@@ -74,9 +75,9 @@ public:
     void SetBalance(std::int64_t user, const std::map<std::string, std::int64_t>& balance);
     std::map<std::string, std::int64_t> Balance(std::int64_t user) const;
     bool AdsFree(std::int64_t user) const;
-    // The key the store signs its purchase data with (HMAC-SHA256, hexadecimal): a setting of the backend. Until
-    // it is set every receipt is refused.
-    void SetReceiptKey(std::string key);
+    // The store's public key (PEM) that its purchase data is signed with: a setting of the backend. Until it is
+    // set every receipt is refused. std::invalid_argument for a text that holds no public key.
+    void SetReceiptKey(const std::string& publicKeyPem);
     std::vector<Redemption> Redemptions() const;
     // The next reward is due after this time from now (zero or less: due now).
     void SetNextRewardIn(std::int64_t user, std::chrono::seconds wait);
@@ -95,8 +96,8 @@ private:
     const Product* Find(const std::string& productId) const;
     void Credit(Player& player, const std::vector<Item>& items);
     nlohmann::json BalanceJson(std::int64_t user);
-    // The store's transaction of the receipt, verified: its purchase data must be signed under the key and
-    // name the store product. Refusal 400 otherwise.
+    // The store's transaction of the receipt, verified: its purchase data must be signed with the store's key
+    // and name the store product. Refusal 400 otherwise.
     std::string VerifiedTransaction(const std::string& receipt, const std::string& signature,
                                     const std::string& storeProductId) const;
     std::vector<Reward> Offers(Player& player);
@@ -113,7 +114,7 @@ private:
     World& world_;
     std::vector<Product> catalogue_;
     std::map<std::int64_t, Player> players_;
-    std::string receiptKey_;
+    StoreKey receiptKey_;
     std::vector<Redemption> redemptions_;
     std::set<std::string> redeemed_;  // transactions credited once
     std::mt19937 random_;

@@ -113,14 +113,6 @@ std::string Jwt(std::int64_t subject, const std::string& kind, std::chrono::syst
     return signedPart + "." + Base64Url(signature, length);
 }
 
-std::string HmacHex(const std::string& data, const std::string& key) {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-         data.size(), mac, &length);
-    return Hex(mac, length);
-}
-
 std::string HashPassword(const std::string& password) {
     const auto salt = RandomBytes(16);
     const auto hash = Pbkdf2(password, salt);

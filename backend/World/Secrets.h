@@ -16,9 +16,6 @@ std::string RandomHex(std::size_t bytes);
 std::string Jwt(std::int64_t subject, const std::string& kind, std::chrono::system_clock::time_point expires,
                 const std::string& key);
 
-// HMAC-SHA256 of the data under the key, in lower-case hexadecimal.
-std::string HmacHex(const std::string& data, const std::string& key);
-
 // A salted hash of the password, "salt$hash" in hexadecimal (PBKDF2 with HMAC-SHA256).
 std::string HashPassword(const std::string& password);
 // Whether the password is the hashed one; the comparison takes the same time wherever they differ.

@@ -12,7 +12,7 @@
 #include "Metagame/Infrastructure/EngineRewardTimeService.h"
 #include "Metagame/Infrastructure/ShopMetrics.h"
 #include "Platform/Native/StorePurchasing.h"
-#include "backend/World/Secrets.h"
+#include "Support/ReceiptSigner.h"
 
 namespace Korvane::Tallorin::Metagame::Testing {
 namespace {
@@ -25,7 +25,6 @@ using Dto::StorePlatform;
 using Korvane::Testing::Recorder;
 namespace Purchasing = Native::Purchasing;
 
-constexpr const char* kReceiptKey = "store-test-key";
 constexpr const char* kCoins = "com.korvane.tallorin.coins500";
 constexpr const char* kStarter = "com.korvane.tallorin.bundle.starter";
 constexpr const char* kAdsFree = "com.korvane.tallorin.adsfree";
@@ -39,14 +38,14 @@ protected:
         auto& store = Purchasing::Store::Device();
         store.Reset();
         store.SetMainThread(mainThread);
-        store.SetSigner([](const std::string& data) { return Backend::Secrets::HmacHex(data, kReceiptKey); });
+        store.SetSigner([this](const std::string& data) { return signer.Sign(data); });
         store.SetReceiptForm(Purchasing::ReceiptForm::Editor);
         store.SetEnvelopeForAllForms(true);
         for (const auto& product : Backend::Economy::StandardCatalogue()) {
             if (product.Ios) store.List({product.Ios->StoreProductId, {"$1", "", "", "USD", 1.0}, true});
         }
         Infrastructure::EngineIAPShopService::ForgetStore();
-        Economy().SetReceiptKey(kReceiptKey);
+        Economy().SetReceiptKey(signer.PublicKeyPem());
         busLog2 = errorBus.AsObservable().Subscribe([this](const std::exception_ptr& e) { errors.push_back(e); });
     }
     void TearDown() override {
@@ -108,6 +107,7 @@ protected:
         return keys;
     }
 
+    Korvane::Testing::ReceiptSigner signer;
     std::shared_ptr<Rx::MainThreadQueue> mainThread = std::make_shared<Rx::MainThreadQueue>();
     Rx::Subject<TimeSpan> timeline;
     std::shared_ptr<Infrastructure::EngineRewardTimeService> rewardTime =
