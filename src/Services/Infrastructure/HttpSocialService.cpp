@@ -57,19 +57,21 @@ Rx::Observable<Services::Dtos::User> HttpSocialService::LoginWithFacebook(const 
 Rx::Observable<Rx::Unit> HttpSocialService::LinkFacebook(std::int64_t userId, const std::string& id,
                                                          const std::string& accessToken) {
     return Mapping::HandleHttpErrors(
-        AsUnit(authenticatedWebClient_->Post(monolith_.FacebookLink(userId), IdentityBody(id, accessToken))),
+        AsUnit(Mapping::LogHttpError(
+            authenticatedWebClient_->Post(monolith_.FacebookLink(userId), IdentityBody(id, accessToken)))),
         [](const HttpWebResponseError&) { return UserCancelLinkWithFacebook(); });
 }
 
 Rx::Observable<Rx::Unit> HttpSocialService::UnlinkFacebook(std::int64_t userId) {
-    return Mapping::HandleHttpErrors(AsUnit(authenticatedWebClient_->Delete(monolith_.FacebookUnlink(userId))),
+    return Mapping::HandleHttpErrors(AsUnit(Mapping::LogHttpError(authenticatedWebClient_->Delete(monolith_.FacebookUnlink(userId)))),
                                      [](const HttpWebResponseError&) { return UnlinkWithFacebookError(); });
 }
 
 Rx::Observable<Rx::Unit> HttpSocialService::CheckFacebookAccount(std::int64_t userId, const std::string& id,
                                                                  const std::string& accessToken) {
     return Mapping::HandleHttpErrors(
-        AsUnit(authenticatedWebClient_->Post(monolith_.CheckSocialAccount(userId), IdentityBody(id, accessToken))),
+        AsUnit(Mapping::LogHttpError(
+            authenticatedWebClient_->Post(monolith_.CheckSocialAccount(userId), IdentityBody(id, accessToken)))),
         [](const HttpWebResponseError&) { return Korvane::Error(); });
 }
 
