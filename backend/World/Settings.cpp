@@ -75,7 +75,8 @@ Reply Settings::Fetch(Call& call) { return Answer(Find(call.ActingUser()).Values
 Reply Settings::Update(Call& call) {
     const auto body = call.JsonBody();
     if (body.size() != 1) throw Refusal(400, "An update sets one setting");
-    const auto& [name, value] = *body.items().begin();
+    const std::string name = body.begin().key();
+    const auto& value = body.begin().value();
     if (!IsFlag(name)) throw Refusal(400, "No such setting: " + name);
     if (!value.is_boolean()) throw Refusal(400, "\"" + name + "\" is not a flag");
     auto& account = Find(call.ActingUser());
