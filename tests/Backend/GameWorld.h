@@ -9,6 +9,7 @@
 #include "Game/Domain/BoardPathFinder.h"
 #include "Game/Domain/Dtos/Board.h"
 #include "Game/Domain/Word.h"
+#include "Platform/Text/Split.h"
 #include "backend/World/Accounts.h"
 #include "backend/World/Boards.h"
 #include "backend/World/Matches.h"
@@ -67,10 +68,10 @@ protected:
     }
     static Board BoardOf(const nlohmann::json& answer, const std::string& language) {
         Board board{language, {}, {}};
-        for (std::string_view cell : Text::Split(answer["board"].get<std::string>(), ',')) board.Cells.emplace_back(cell);
-        for (std::string_view word : Text::Split(answer["board_words"].get<std::string>(), ',')) {
-            board.Words.emplace_back(word);
-        }
+        const std::string cells = answer["board"].get<std::string>();
+        const std::string words = answer["board_words"].get<std::string>();
+        for (std::string_view cell : Text::Split(cells, ',')) board.Cells.emplace_back(cell);
+        for (std::string_view word : Text::Split(words, ',')) board.Words.emplace_back(word);
         return board;
     }
     // Plays the match's current round with the first words of its board.
