@@ -56,7 +56,8 @@ Rx::Observable<Rx::Unit> HttpFriendsService::Accept(std::int64_t userId, const s
 }
 
 std::vector<std::int64_t> HttpFriendsService::FriendIds(const std::string& body) {
-    const auto& friends = AnswerReading::RequiredMember(AnswerReading::ParseObject(body), "friends");
+    const auto answer = AnswerReading::ParseObject(body);  // kept: the member below is a reference into it
+    const auto& friends = AnswerReading::RequiredMember(answer, "friends");
     std::vector<std::int64_t> ids;
     for (const auto& entry : AnswerReading::ReadArray<Json::Node>(friends, "friends",
                                                                   [](const Json::Node& node) { return node; })) {
