@@ -209,30 +209,29 @@ Reply Matches::PlayTurn(Call& call) {
 }
 
 Reply Matches::Resign(Call& call) {
-    const auto body = call.JsonBody();
-    RequireTurnType(body, "RESIGN");
-    RoundArgument(call);
-    Match& match = Playable(IdMember(body, "match_id"), call.ActingUser());
-    if (match.Ended) throw Refusal(500, AlreadyFinished);
-    match.Ended = true;
-    match.EndedReason = "RESIGNED";
-    match.EndedBy = match.NumberOf(call.ActingUser());
-    match.LastPlayed = world_.Now();
-    return JsonReply(200, MatchJson(match, call.ActingUser()));
+    return EndMatch(call, "RESIGN");
 }
 
 Reply Matches::Reject(Call& call) {
+    return EndMatch(call, "REJECT");
+}
+
+// A resignation ends the match for either player; a rejection only refuses a challenge awaiting the player's
+// approval.
+Reply Matches::EndMatch(Call& call, const std::string& turnType) {
     const auto body = call.JsonBody();
-    RequireTurnType(body, "REJECT");
+    RequireTurnType(body, turnType.c_str());
     RoundArgument(call);
     Match& match = Playable(IdMember(body, "match_id"), call.ActingUser());
     if (match.Ended) throw Refusal(500, AlreadyFinished);
-    if (!match.AwaitsApproval || match.NumberOf(call.ActingUser()) != 2) {
+    const int me = match.NumberOf(call.ActingUser());
+    const bool rejecting = turnType == "REJECT";
+    if (rejecting && (!match.AwaitsApproval || me != 2)) {
         throw Refusal(400, "Only a challenge that awaits the player's approval can be rejected");
     }
     match.Ended = true;
-    match.EndedReason = "REJECTED";
-    match.EndedBy = 2;
+    match.EndedReason = rejecting ? "REJECTED" : "RESIGNED";
+    match.EndedBy = me;
     match.LastPlayed = world_.Now();
     return JsonReply(200, MatchJson(match, call.ActingUser()));
 }

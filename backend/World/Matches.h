@@ -108,6 +108,7 @@ private:
     Reply PlayTurn(Call& call);
     Reply Resign(Call& call);
     Reply Reject(Call& call);
+    Reply EndMatch(Call& call, const std::string& turnType);
     Reply DeleteMatch(Call& call);
     Reply DeleteFinished(Call& call);
     Reply MatchList(Call& call);
