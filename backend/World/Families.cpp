@@ -1,6 +1,9 @@
 #include "backend/World/Accounts.h"
 #include "backend/World/Economy.h"
+#include "backend/World/Friends.h"
+#include "backend/World/Matches.h"
 #include "backend/World/PlatformShop.h"
+#include "backend/World/Profiles.h"
 #include "backend/World/Quests.h"
 #include "backend/World/Settings.h"
 #include "backend/World/Social.h"
@@ -15,6 +18,9 @@ void RegisterFamilies(World& world, Routes& routes) {
     Social::Register(world, routes);        // Facebook and Apple log-ins, links, avatars
     Settings::Register(world, routes);      // account settings and free continues
     Quests::Register(world, routes);        // story quests and daily missions, bought quests, coins, badges
+    Matches::Register(world, routes);       // matches, rounds, boards and the match list
+    Profiles::Register(world, routes);      // profiles with statistics, display settings
+    Friends::Register(world, routes);       // invite codes and friends
 }
 
 }  // namespace Korvane::Backend
