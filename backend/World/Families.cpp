@@ -1,10 +1,12 @@
 #include "backend/World/Accounts.h"
+#include "backend/World/Missions.h"
 #include "backend/World/World.h"
 
 namespace Korvane::Backend {
 
 void RegisterFamilies(World& world, Routes& routes) {
     Accounts::Register(world, routes);  // users, sessions and tokens
+    Missions::Register(world, routes);  // daily missions and story quests, the next daily missions' time
 }
 
 }  // namespace Korvane::Backend
