@@ -207,14 +207,19 @@ Reply Missions::Create(Call& call) {
     const auto wantedCount = static_cast<std::size_t>(std::min<std::int64_t>(quantity->get<std::int64_t>(), 100'000));
     const std::size_t start = daily && !pool.empty() ? mine.Created * wantedCount % pool.size() : 0;
     if (daily) ++mine.Created;
-    Json created = Json::array();
-    for (std::size_t i = 0; i < pool.size() && created.size() < wantedCount; ++i) {
+    std::size_t created = 0;
+    for (std::size_t i = 0; i < pool.size() && created < wantedCount; ++i) {
         const Definition* definition = pool[(start + i) % pool.size()];
         if (held(definition)) continue;
         mine.Missions.push_back({"mission-" + std::to_string(nextId_++), definition->Id});
-        created.push_back(ToJson(mine.Missions.back(), *definition));
+        ++created;
     }
-    return JsonReply(200, {{"missions", created}});
+    // Every mission of the tags asked for, those held before included: a story's quests whenever it opens.
+    Json missions = Json::array();
+    for (const auto& mission : mine.Missions) {
+        if (inPool(mission)) missions.push_back(ToJson(mission, *FindDefinition(mission.DefinitionId)));
+    }
+    return JsonReply(200, {{"missions", missions}});
 }
 
 Reply Missions::Fetch(Call& call) {

@@ -61,9 +61,12 @@ TEST_F(MissionsTest, ADailyCreationGivesThreeTaggedMissionsAndEachDayTheNextOfTh
         EXPECT_TRUE(mission["definition"]["task"]["parameters"].is_object());
     }
     EXPECT_EQ(first.body["missions"][0]["definition"]["task"]["eventId"], "RoundsPlayed");
+    Update(R"({"eventId":"FriendlyGameCreated","parameters":null})");
     const auto second = CreateDaily();
-    EXPECT_EQ(second.body["missions"][0]["definition"]["id"], "daily-score-250");
-    EXPECT_EQ(missions().MissionsOf(ana).size(), 3u) << "a new day's missions replace the open ones";
+    ASSERT_EQ(second.body["missions"].size(), 4u) << "the completed one stays claimable";
+    EXPECT_EQ(second.body["missions"][0]["definition"]["id"], "daily-friendly-game");
+    EXPECT_EQ(second.body["missions"][1]["definition"]["id"], "daily-score-250");
+    EXPECT_EQ(missions().MissionsOf(ana).size(), 4u) << "a new day's missions replace the open ones";
 }
 
 TEST_F(MissionsTest, EventsCountAgainstTheirTasksUntilTheQuantityAndAClaimCreditsTheRewardsOnce) {
@@ -181,8 +184,9 @@ TEST_F(MissionsTest, AStorysQuestsAreMissionsOfTheSameFamily) {
     EXPECT_EQ(Update(R"({"eventId":"PirateChest","parameters":{"score":"1200"}})").body["missions"].size(), 1u);
     const std::string id = created.body["missions"][0]["id"];
     EXPECT_EQ(Call("PUT", MissionsOf(ana) + "/" + id + "/claim").status, 200);
-    EXPECT_EQ(Call("POST", MissionsOf(ana), R"({"quantity":10000,"tags":["PirateStory"]})").body["missions"].size(), 0u)
-        << "a quest once given stays, claimed";
+    const auto again = Call("POST", MissionsOf(ana), R"({"quantity":10000,"tags":["PirateStory"]})");
+    ASSERT_EQ(again.body["missions"].size(), 1u) << "a quest once given stays";
+    EXPECT_EQ(again.body["missions"][0]["status"], "CLAIMED");
     EXPECT_EQ(missions().Credited(ana).at("coins"), 20);
 }
 

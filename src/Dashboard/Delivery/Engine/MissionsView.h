@@ -44,7 +44,7 @@ public:
 
     // The back button or the background pressed.
     Rx::Observable<Rx::Unit> OnBack() const;
-    // Every card's claims; each shows the busy overlay first.
+    // The claims of every card set by then; each shows the busy overlay first.
     Rx::Observable<Missions::MissionToClaim> OnClaimMission();
     Rx::Observable<Rx::Unit> OnPopupClosed() const { return popupClosed_.AsObservable(); }
 
