@@ -1,11 +1,14 @@
 #include "backend/World/Accounts.h"
 #include "backend/World/Missions.h"
+#include "backend/World/PlatformShop.h"
 #include "backend/World/World.h"
 
 namespace Korvane::Backend {
 
 void RegisterFamilies(World& world, Routes& routes) {
     Accounts::Register(world, routes);  // users, sessions and tokens
+    // The store-purchase library's catalogue, purchases and trades.
+    PlatformShop::Register(world, routes);
     Missions::Register(world, routes);  // daily missions and story quests, the next daily missions' time
 }
 

@@ -14,10 +14,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // The missions family over loopback, for one signed-in player.
-class MissionsTest : public WorldCallsFixture {
+class MissionsTest : public WorldCalls {
 protected:
     void SetUp() override {
-        WorldCallsFixture::SetUp();
+        WorldCalls::SetUp();
         world.SetClock([this] { return now; });
         ana = accounts().AddUser({.Email = "ana@example.com"});
         bo = accounts().AddUser({.Email = "bo@example.com"});

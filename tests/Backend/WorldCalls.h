@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -14,9 +16,10 @@
 namespace Korvane::Backend {
 
 // The world's calls as a client sends them, over loopback.
-class WorldCallsFixture : public Testing::LocalBackendFixture {
+class WorldCalls : public Testing::LocalBackendFixture {
 protected:
     using Json = nlohmann::json;
+
     struct Answer {
         long status = 0;
         Json body;

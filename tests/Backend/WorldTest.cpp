@@ -11,6 +11,7 @@
 #include "Backend/WorldCalls.h"
 #include "Platform/Http/Facility.h"
 #include "Support/Recorder.h"
+#include "Support/TestBackendFixture.h"
 #include "backend/World/Accounts.h"
 
 namespace Korvane::Backend {
@@ -18,7 +19,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-using WorldTest = WorldCallsFixture;
+using WorldTest = WorldCalls;
 
 TEST_F(WorldTest, ALogInAnswerCarriesTheSessionCookieAndTokensInJwtForm) {
     accounts().AddUser({.Email = "ana@example.com", .Password = std::string("secret-9"), .Country = std::string("ES")});
