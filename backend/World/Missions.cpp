@@ -129,10 +129,20 @@ Missions::Time Missions::NextMissionsDue(std::int64_t user) const {
     return *found->second.NextDue;
 }
 
-std::map<std::string, std::int64_t> Missions::Credited(std::int64_t user) const {
+Maybe<Missions::Definition> Missions::DefinitionOfMission(std::int64_t user, const std::string& missionId) const {
     std::lock_guard lock(world_.Mutex());
     const auto found = users_.find(user);
-    return found == users_.end() ? std::map<std::string, std::int64_t>{} : found->second.Credited;
+    if (found == users_.end()) return {};
+    for (const auto& mission : found->second.Missions) {
+        if (mission.Id != missionId) continue;
+        if (const auto* definition = FindDefinition(mission.DefinitionId)) return *definition;
+    }
+    return {};
+}
+
+void Missions::SetRewardSink(RewardSink sink) {
+    std::lock_guard lock(world_.Mutex());
+    rewardSink_ = std::move(sink);
 }
 
 std::string Missions::FormatTimeSpan(std::chrono::nanoseconds span) {
@@ -279,7 +289,9 @@ Reply Missions::Claim(Call& call) {
     if (found->Status == "CLAIMED") throw Refusal(409, "The mission was claimed already");
     if (found->Status != "COMPLETED") throw Refusal(409, "The mission is not completed");
     found->Status = "CLAIMED";
-    for (const auto& reward : definition->Rewards) mine.Credited[reward.Type] += reward.Amount;
+    if (rewardSink_) {
+        for (const auto& reward : definition->Rewards) rewardSink_(call.ActingUser(), reward);
+    }
     return JsonReply(200, ToJson(*found, *definition));
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ namespace Korvane::Backend {
 
 // The missions family: every user's missions, made from definitions told apart by their tags (the three daily
 // missions carry "DailyMissions", a story's quests their story tag), the events counted against their tasks,
-// claims that credit a completed mission's rewards to the user, and the time until the user's next daily
-// missions. Every call acts for the token's user alone (403 for another user's path).
+// claims that hand a completed mission's rewards to the family keeping the player's resources, and the time
+// until the user's next daily missions. Every call acts for the token's user alone (403 for another user's path).
 class Missions final : public Family {
 public:
     using Time = std::chrono::system_clock::time_point;
@@ -62,8 +63,11 @@ public:
     // The next daily missions are due then (a past time included); until set or reported, they are due now.
     void SetNextMissionsDue(std::int64_t user, Time due);
     Time NextMissionsDue(std::int64_t user) const;
-    // What the user's claims credited, by reward name.
-    std::map<std::string, std::int64_t> Credited(std::int64_t user) const;
+    // The definition of one of the user's missions.
+    Maybe<Definition> DefinitionOfMission(std::int64_t user, const std::string& missionId) const;
+    // Where a claim's rewards go, one call per reward: the family that keeps the player's resources.
+    using RewardSink = std::function<void(std::int64_t user, const Reward& reward)>;
+    void SetRewardSink(RewardSink sink);
 
     // "[-][d.]hh:mm:ss[.fffffff]", as the client reads a waiting time.
     static std::string FormatTimeSpan(std::chrono::nanoseconds span);
@@ -72,7 +76,6 @@ private:
     struct UserMissions {
         std::vector<Mission> Missions;
         Maybe<Time> NextDue;
-        std::map<std::string, std::int64_t> Credited;
         std::size_t Created = 0;  // daily creations so far: where the next one starts in the pool
     };
 
@@ -90,6 +93,7 @@ private:
     World& world_;
     std::vector<Definition> definitions_;
     std::map<std::int64_t, UserMissions> users_;
+    RewardSink rewardSink_;
     std::int64_t nextId_ = 1;
 };
 

@@ -22,6 +22,9 @@ protected:
         ana = accounts().AddUser({.Email = "ana@example.com"});
         bo = accounts().AddUser({.Email = "bo@example.com"});
         signedIn = accounts().SignIn(ana);
+        missions().SetRewardSink([this](std::int64_t user, const Missions::Reward& reward) {
+            credited[user][reward.Type] += reward.Amount;
+        });
     }
 
     std::string MissionsOf(std::int64_t user) const {
@@ -48,6 +51,7 @@ protected:
     std::int64_t ana = 0;
     std::int64_t bo = 0;
     Accounts::SignedIn signedIn;
+    std::map<std::int64_t, std::map<std::string, std::int64_t>> credited;  // what claims handed on
 };
 
 TEST_F(MissionsTest, ADailyCreationGivesThreeTaggedMissionsAndEachDayTheNextOfThePool) {
@@ -84,7 +88,9 @@ TEST_F(MissionsTest, EventsCountAgainstTheirTasksUntilTheQuantityAndAClaimCredit
     EXPECT_EQ(Call("PUT", MissionsOf(ana) + "/" + friendly + "/claim").status, 200);
     EXPECT_EQ(Call("PUT", MissionsOf(ana) + "/" + friendly + "/claim").status, 409) << "claimed already";
     EXPECT_EQ(Call("PUT", MissionsOf(ana) + "/" + rounds + "/claim").status, 200);
-    EXPECT_EQ(missions().Credited(ana), (std::map<std::string, std::int64_t>{{"coins", 80}, {"time freeze", 1}}));
+    EXPECT_EQ(credited[ana], (std::map<std::string, std::int64_t>{{"coins", 80}, {"time freeze", 1}}));
+    EXPECT_EQ(missions().DefinitionOfMission(ana, friendly)->Id, "daily-friendly-game");
+    EXPECT_FALSE(missions().DefinitionOfMission(bo, friendly));
     EXPECT_EQ(Call("PUT", MissionsOf(ana) + "/no-such/claim").status, 404);
 }
 
@@ -187,7 +193,7 @@ TEST_F(MissionsTest, AStorysQuestsAreMissionsOfTheSameFamily) {
     const auto again = Call("POST", MissionsOf(ana), R"({"quantity":10000,"tags":["PirateStory"]})");
     ASSERT_EQ(again.body["missions"].size(), 1u) << "a quest once given stays";
     EXPECT_EQ(again.body["missions"][0]["status"], "CLAIMED");
-    EXPECT_EQ(missions().Credited(ana).at("coins"), 20);
+    EXPECT_EQ(credited[ana].at("coins"), 20);
 }
 
 }  // namespace
