@@ -194,7 +194,9 @@ TEST_F(MissionsPresenterTest, CardsWithoutAMissionShowTheCountdownAndMissionsWit
         }
         presenter->Populate(missions);
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(InClaimedState(CardAt(i)), c.claimedState[i]) << i;
-        if (c.missions == 4) EXPECT_EQ(CardAt(2).Title->GetText(), "c") << "the last by title, d, is not shown";
+        if (c.missions == 4) {
+            EXPECT_EQ(CardAt(2).Title->GetText(), "c") << "the last by title, d, is not shown";
+        }
     }
 }
 
