@@ -198,8 +198,19 @@ private:
     }
 };
 
+// Records the mission events; the daily missions' other calls answer nothing of interest.
 class FakeMissionService final : public Stories::Services::MissionService {
 public:
+    using MissionList = std::vector<Stories::Dtos::MissionData>;
+    Rx::Observable<MissionList> CreateMissions() override { return Rx::Observable<MissionList>::Return({}); }
+    Rx::Observable<MissionList> FetchMissions(const std::string&) override {
+        return Rx::Observable<MissionList>::Return({});
+    }
+    Rx::Observable<Rx::Unit> ClaimReward(const std::string&) override { return Rx::Observable<Rx::Unit>::Return({}); }
+    Rx::Observable<std::chrono::duration<double>> FetchNextMissionsTime() override {
+        return Rx::Observable<std::chrono::duration<double>>::Never();
+    }
+    Rx::Observable<Rx::Unit> SendMissionsWereCreated() override { return Rx::Observable<Rx::Unit>::Return({}); }
     Rx::Observable<Rx::Unit> UpdateMission(const Dashboard::Missions::MissionTask& task) override {
         return Rx::Observable<Rx::Unit>::Defer([this, task] {
             updates.push_back(task);
@@ -262,8 +273,14 @@ public:
     bool refuse = false;
 };
 
-class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
-class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
+class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {
+public:
+    Rx::Observable<TimeSpan> Update(TimeSpan) override { return Rx::Observable<TimeSpan>::Never(); }
+};
+class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {
+public:
+    void MissionClaimed(const std::string&) override {}
+};
 class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {
 public:
     void Schedule(const std::string&, const std::string&, std::chrono::duration<double>) override {}
