@@ -1,0 +1,271 @@
+#include "Shell/Composition/EngineInfrastructure.h"
+
+#include <mutex>
+#include <utility>
+
+#include "Ads/Configuration/AdsConfiguration.h"
+#include "Ads/EngineAdsMetrics.h"
+#include "Ads/EngineAdsService.h"
+#include "Authentication/Platform/Security/SecureStorageFactory.h"
+#include "Authentication/Platform/SharedAccount/SharedCredentialsFactory.h"
+#include "Foundation/Utilities/Configuration.h"
+#include "Foundation/Utilities/FeatureToggles.h"
+#include "Game/Infrastructure/GameplayMetrics.h"
+#include "Match/Domain/Services/MatchMetrics.h"
+#include "Platform/Storage/DataDirectory.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Storage/SqlitePreferences.h"
+#include "Services/Infrastructure/EngineCredentialsService.h"
+#include "Services/Infrastructure/EngineInMemoryAccountService.h"
+#include "Services/Infrastructure/EngineReactiveWebLogger.h"
+#include "Services/Infrastructure/HttpLoginService.h"
+#include "Services/Infrastructure/HttpUserService.h"
+#include "Services/Infrastructure/TallorinWebClientRequestProxy.h"
+#include "Services/Infrastructure/TallorinWebClientResponseProxy.h"
+#include "Shell/Composition/StandIns.h"
+#include "Shell/Navigation/ErrorLogger.h"
+#include "Shell/Navigation/PopupPresenter.h"
+#include "Shell/Registry/EngineInstallationIdProvider.h"
+#include "Shell/Registry/EngineLocalizationService.h"
+#include "Shell/Registry/EngineSupportService.h"
+#include "Shell/Registry/PlatformServicesSettings.h"
+#include "Shell/Registry/RateAppService.h"
+#include "Stories/Infrastructure/StoryMetrics.h"
+
+namespace Korvane::Tallorin::Shell::Composition {
+
+namespace {
+
+namespace Infra = Services::Infrastructure;
+using Generic::Features;
+using Generic::FeatureToggles::Choose;
+
+constexpr const char* KeyPrefix = "prod";
+
+// The class-wide part: the device's stores, the two "prod" services over them and the one metrics service.
+struct Statics {
+    std::shared_ptr<Storage::Preferences> preferences;
+    std::shared_ptr<Infra::EngineInMemoryAccountService> inMemoryAccount;
+    std::shared_ptr<Infra::EngineCredentialsService> credentials;
+    std::shared_ptr<Generic::Metrics::MetricsService> metrics;
+};
+
+std::mutex storesLock;
+EngineInfrastructure::DeviceStores givenStores;
+bool staticsBuilt = false;
+
+Statics BuildStatics() {
+    EngineInfrastructure::DeviceStores stores;
+    {
+        std::lock_guard lock(storesLock);
+        stores = givenStores;
+        staticsBuilt = true;
+    }
+    if (!stores.Preferences) stores.Preferences = Storage::SqlitePreferences::Open(Storage::DataDirectory());
+    if (!stores.SecureStorage) stores.SecureStorage = Korvane::Platform::Security::SecureStorageFactory::Get();
+
+    Statics statics;
+    statics.preferences = stores.Preferences;
+    statics.inMemoryAccount = std::make_shared<Infra::EngineInMemoryAccountService>(KeyPrefix, stores.Preferences);
+    statics.credentials =
+        std::make_shared<Infra::EngineCredentialsService>(KeyPrefix, stores.Preferences, stores.SecureStorage);
+    statics.metrics = std::make_shared<StandIns::PendingMetricsService>();
+    return statics;
+}
+
+const Statics& Shared() {
+    static const Statics statics = BuildStatics();
+    return statics;
+}
+
+// One second's duration, once a second of the host's clock from the first subscription on, one timer for all.
+Rx::Observable<std::chrono::duration<double>> EverySecond(const Engine::Host& host) {
+    return Rx::Observable<std::int64_t>::Interval(1.0, host.Scheduler())
+        .Select([](std::int64_t) { return std::chrono::duration<double>(1.0); })
+        .Share();
+}
+
+}  // namespace
+
+bool EngineInfrastructure::UseDeviceStores(DeviceStores stores) {
+    std::lock_guard lock(storesLock);
+    if (staticsBuilt) return false;
+    givenStores = std::move(stores);
+    return true;
+}
+
+std::shared_ptr<Services::AccountService> EngineInfrastructure::StaticInMemoryAccountService() {
+    return Shared().inMemoryAccount;
+}
+
+std::shared_ptr<Services::CredentialsService> EngineInfrastructure::StaticCredentialsService() {
+    return Shared().credentials;
+}
+
+std::shared_ptr<Generic::Metrics::MetricsService> EngineInfrastructure::MetricsService() {
+    return Shared().metrics;
+}
+
+std::shared_ptr<Storage::Preferences> EngineInfrastructure::Preferences() {
+    return Shared().preferences;
+}
+
+EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints& endpoints, Engine::Host& host)
+    : ixtal_(endpoints.Ixtal),
+      matches_(endpoints.Ixtal),
+      orvu_(endpoints.Ixtal),
+      accountSettings_(endpoints.Ixtal),
+      monolith_(endpoints.Monolith),
+      platform_(endpoints.Platform) {
+    const auto credentials = StaticCredentialsService();
+    const auto inMemoryAccount = StaticInMemoryAccountService();
+    const auto metrics = MetricsService();
+    Built("Ixtal, Matches, Orvu, AccountSettings, Monolith, Platform");
+
+    deviceTag_ = Generic::FeatureToggles::ChooseForPlatform("ios", "ios", "android");
+    Built("device tag " + deviceTag_);
+
+    webLogger_ = std::make_shared<Infra::EngineReactiveWebLogger>();
+    const auto requestProxy = std::make_shared<Infra::TallorinWebClientRequestProxy>();
+    requestProxy_ = requestProxy;
+    Built("EngineReactiveWebLogger, TallorinWebClientRequestProxy");
+
+    jwtClient_ = Web::Client::ReactiveWebClientBuilder::New()
+                     .WithLogger(webLogger_)
+                     .WithRequestProxy(requestProxy_)
+                     .WithResponseProxy(std::make_shared<Infra::TallorinWebClientResponseProxy>(credentials, platform_))
+                     .Build();
+    Built("401 client");
+    plainClient_ = Web::Client::ReactiveWebClientBuilder::New().WithLogger(webLogger_).WithRequestProxy(requestProxy_).Build();
+    Built("plain client");
+
+    oneSecond_ = EverySecond(host);
+    Built("one-second timeline");
+    Built("error bus");
+
+    installationId_ = std::make_shared<Registry::EngineInstallationIdProvider>();
+    Built("EngineInstallationIdProvider");
+    login_ = std::make_shared<Infra::HttpLoginService>(plainClient_, jwtClient_, ixtal_);
+    Built("HttpLoginService");
+    authenticated_ = std::make_shared<Infra::AuthenticatedWebClient>(errorBus_.AsObserver(), jwtClient_, credentials,
+                                                                     installationId_, login_);
+    connection_ = requestProxy;
+    Built("AuthenticatedWebClient");
+
+    adsMetrics_ = std::make_shared<Infra::EngineAdsMetrics>(metrics);
+    Built("EngineAdsMetrics");
+    gameAdsDisabler_ = std::make_shared<StandIns::PendingAdsDisabler>();
+    Built("EngineAdsDisabler");
+    Built("EngineFreeContinue");
+    ads_ = Choose(
+        Features::Staging,
+        [&] {
+            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Development(gameAdsDisabler_),
+                                                             adsMetrics_);
+        },
+        [&] {
+            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Production(gameAdsDisabler_),
+                                                             adsMetrics_);
+        });
+    Built("EngineAdsService");
+    Built("ignorable error bus");
+
+    userMetrics_ = std::make_shared<Navigation::UserMetrics>(metrics);
+    navigationMetrics_ = std::make_shared<Navigation::NavigationMetrics>(metrics);
+    matchMetrics_ = std::make_shared<Match::Domain::Services::MatchMetrics>(metrics);
+    gameplayMetrics_ = std::make_shared<Game::Infrastructure::GameplayMetrics>(metrics);
+    shopMetrics_ = std::make_shared<StandIns::RecordingShopMetrics>(metrics);
+    Built("UserMetrics, NavigationMetrics, MatchMetrics, GameplayMetrics, ShopMetrics");
+
+    time_ = std::make_shared<Registry::TimeService>(host.Timeline());
+    Built("TimeService");
+    Built("HttpMatchService");
+    Built("HttpTurnService");
+
+    const auto platformSettings =
+        Registry::PlatformServicesSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
+    rateApp_ = std::make_shared<Registry::RateAppService>(Preferences(), host.Application(),
+                                                          platformSettings.PackageIdentifier);
+    Built("RateAppService");
+    user_ = std::make_shared<Infra::HttpUserService>(jwtClient_, authenticated_, ixtal_, monolith_);
+    Built("HttpUserService");
+    Built("HttpSocialService");
+    support_ = std::make_shared<Registry::EngineSupportService>(
+        platformSettings.HelpDeskUrl, platformSettings.HelpCentreUrl, platformSettings.ApplicationVersion);
+    Built("EngineSupportService");
+    Built("HttpDashboardService");
+    Built("EditorPushNotifications");
+    Built("FriendDynamicLink, FriendRequestThroughLink");
+    Built("HttpFriendsService");
+
+    shop_ = std::make_shared<StandIns::RecordingShopService>(authenticated_, credentials, ixtal_, deviceTag_);
+    Built("HttpShopService");
+    resources_ =
+        std::make_shared<StandIns::RecordingResourcesService>(authenticated_, credentials, ixtal_, errorBus_.AsObserver());
+    Built("HttpResourcesService");
+    reward_ = std::make_shared<StandIns::RecordingRewardService>(authenticated_, credentials, orvu_);
+    Built("HttpRewardService");
+    shopIap_ = std::make_shared<StandIns::RecordingShopIAPService>();
+    Built("EngineIAPShopService");
+    localization_ = std::make_shared<Registry::EngineLocalizationService>();
+    Built("EngineLocalizationService");
+    Built("HttpBoardService");
+    Built("EngineQuestService");
+    mission_ = std::make_shared<StandIns::RecordingMissionService>(authenticated_, credentials, platform_, orvu_);
+    Built("EngineMissionService");
+    missionsTime_ = std::make_shared<StandIns::RecordingMissionsTimeService>(oneSecond_);
+    Built("EngineMissionsTimeService");
+    Built("HttpQuestAvailabilityService");
+    Built("HttpBadgeService");
+    storyMetrics_ = std::make_shared<Stories::Infrastructure::StoryMetrics>(metrics);
+    Built("StoryMetrics");
+    Built("HttpAccountService");
+    deviceBack_ = std::make_shared<Registry::RxDeviceBackService>(*time_, host.Input());
+    Built("RxDeviceBackService");
+    popups_ = std::make_shared<Navigation::PopupPresenter>();
+    Built("PopupPresenter");
+    Built("EngineAppleLogin");
+    fetchImage_ = std::make_shared<StandIns::RecordingFetchImageService>(plainClient_);
+    Built("HttpFetchImageService");
+    rewardTime_ = std::make_shared<StandIns::RecordingRewardTimeService>(oneSecond_);
+    Built("EngineRewardTimeService");
+    Built("HttpTutorialService");
+    missionMetrics_ = std::make_shared<StandIns::RecordingMissionsMetrics>(metrics);
+    Built("EngineMissionsMetrics");
+    Built("LocalNotificationService");
+
+    // Before anything else listens to the buses, so every error is counted and logged before it is presented.
+    errorLogging_ = Navigation::ErrorLogger::Log(errorBus_.AsObservable(), ignorableErrorBus_.AsObservable(), metrics);
+    Built("ErrorLogger");
+    sharedCredentials_ = Credentials::SharedCredentialsFactory::Create(Configuration::IOSServiceName,
+                                                                       Configuration::IOSAccessGroup);
+    Built("SharedCredentials");
+}
+
+EngineInfrastructure::~EngineInfrastructure() {
+    errorLogging_.Dispose();
+}
+
+Registry::ServicesProvider::Ptr<Services::AccountService> EngineInfrastructure::InMemoryAccountService() const {
+    return StaticInMemoryAccountService();
+}
+
+Registry::ServicesProvider::Ptr<Services::CredentialsService> EngineInfrastructure::CredentialsService() const {
+    return StaticCredentialsService();
+}
+
+Registry::ServicesProvider::Ptr<Game::Domain::Services::AdsDisabler> EngineInfrastructure::GameAdsDisabler() const {
+    return gameAdsDisabler_;
+}
+
+Registry::ServicesProvider::Ptr<Game::Domain::Services::FreeContinueService>
+EngineInfrastructure::GameFreeContinueService() const {
+    return gameFreeContinue_;
+}
+
+Registry::ServicesProvider::Ptr<Dashboard::Domain::Services::FreeContinueService>
+EngineInfrastructure::DashboardFreeContinueService() const {
+    return dashboardFreeContinue_;
+}
+
+}  // namespace Korvane::Tallorin::Shell::Composition

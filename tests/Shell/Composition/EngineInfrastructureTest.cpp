@@ -1,0 +1,238 @@
+#include "Shell/Composition/EngineInfrastructure.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Foundation/Utilities/Configuration.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Native/ProductAnalyticsSdk.h"
+#include "Platform/Storage/InMemoryPreferences.h"
+#include "Shell/Composition/StandIns.h"
+#include "Shell/Coordination/Navigator.h"
+#include "Shell/ShellFakes.h"
+#include "Support/ConsoleCapture.h"
+#include "Support/InMemorySecureStorage.h"
+#include "Support/Recorder.h"
+#include "Support/TestBackendFixture.h"
+
+namespace Korvane::Tallorin::Shell::Composition {
+namespace {
+
+using Korvane::Testing::ConsoleCapture;
+using Korvane::Testing::Recorder;
+using Seconds = std::chrono::duration<double>;
+
+// The analytics events of one name that reached the product-analytics SDK.
+int SdkEvents(const std::string& name) {
+    int count = 0;
+    for (const auto& call : Native::ProductAnalyticsSdk::Instance().Calls()) {
+        if (call.Method == "LogEvent" && !call.Arguments.empty() &&
+            std::get_if<std::string>(&call.Arguments[0]) != nullptr &&
+            std::get<std::string>(call.Arguments[0]) == name) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Registries over the loopback backend. The class-wide services are built once for the whole program, on
+// stores in memory and with analytics keys, so that the events reach the product-analytics SDK's record.
+class EngineInfrastructureTest : public Korvane::Testing::LocalBackendFixture {
+protected:
+    static void SetUpTestSuite() {
+        Configuration::SetSecrets({.AppsFlyerKey = "",
+                                   .AmplitudeDevelopmentKey = "amplitude-development",
+                                   .AmplitudeProductionKey = "amplitude-production",
+                                   .AdsSpaceKey = ""});
+        EngineInfrastructure::UseDeviceStores({std::make_shared<Storage::InMemoryPreferences>(),
+                                               std::make_shared<Korvane::Testing::InMemorySecureStorage>()});
+        EngineInfrastructure::MetricsService();
+    }
+
+    std::unique_ptr<EngineInfrastructure> Build() {
+        return std::make_unique<EngineInfrastructure>(
+            Coordination::ServiceEndpoints::ForLocalBackend(backend.BaseUrl()), host);
+    }
+
+    Engine::Host host;
+};
+
+TEST_F(EngineInfrastructureTest, BuildsEveryServiceInItsOrderAndSendsNothing) {
+    const auto registry = Build();
+    const std::vector<std::string> order{
+        "Ixtal, Matches, Orvu, AccountSettings, Monolith, Platform",
+        "device tag ios",
+        "EngineReactiveWebLogger, TallorinWebClientRequestProxy",
+        "401 client",
+        "plain client",
+        "one-second timeline",
+        "error bus",
+        "EngineInstallationIdProvider",
+        "HttpLoginService",
+        "AuthenticatedWebClient",
+        "EngineAdsMetrics",
+        "EngineAdsDisabler",
+        "EngineFreeContinue",
+        "EngineAdsService",
+        "ignorable error bus",
+        "UserMetrics, NavigationMetrics, MatchMetrics, GameplayMetrics, ShopMetrics",
+        "TimeService",
+        "HttpMatchService",
+        "HttpTurnService",
+        "RateAppService",
+        "HttpUserService",
+        "HttpSocialService",
+        "EngineSupportService",
+        "HttpDashboardService",
+        "EditorPushNotifications",
+        "FriendDynamicLink, FriendRequestThroughLink",
+        "HttpFriendsService",
+        "HttpShopService",
+        "HttpResourcesService",
+        "HttpRewardService",
+        "EngineIAPShopService",
+        "EngineLocalizationService",
+        "HttpBoardService",
+        "EngineQuestService",
+        "EngineMissionService",
+        "EngineMissionsTimeService",
+        "HttpQuestAvailabilityService",
+        "HttpBadgeService",
+        "StoryMetrics",
+        "HttpAccountService",
+        "RxDeviceBackService",
+        "PopupPresenter",
+        "EngineAppleLogin",
+        "HttpFetchImageService",
+        "EngineRewardTimeService",
+        "HttpTutorialService",
+        "EngineMissionsMetrics",
+        "LocalNotificationService",
+        "ErrorLogger",
+        "SharedCredentials",
+    };
+    EXPECT_EQ(registry->BuildSteps(), order);
+    for (int frame = 0; frame < 5; ++frame) host.RunFrame(0.1f);
+    EXPECT_TRUE(backend.Requests().empty()) << "building the registry sends no request";
+    EXPECT_EQ(registry->ErrorMetrics(), nullptr);
+}
+
+TEST_F(EngineInfrastructureTest, TheServicesGetTheCollaboratorsTheyAreBuiltWith) {
+    const auto registry = Build();
+    const auto shop = std::dynamic_pointer_cast<StandIns::RecordingShopService>(registry->ShopService());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->DeviceTag, "ios") << "the editor's device tag";
+    EXPECT_EQ(shop->WebClient, registry->AuthenticatedWebClient());
+    EXPECT_EQ(shop->CredentialsService, registry->CredentialsService());
+
+    const auto resources = std::dynamic_pointer_cast<StandIns::RecordingResourcesService>(registry->ResourcesService());
+    ASSERT_NE(resources, nullptr);
+    Recorder<std::exception_ptr> bus(registry->ErrorBus().AsObservable());
+    resources->ErrorBus.OnNext(std::make_exception_ptr(std::runtime_error("resources")));
+    EXPECT_EQ(bus.Values().size(), 1u) << "the resources push into the registry's error bus";
+
+    const auto missions = std::dynamic_pointer_cast<StandIns::RecordingMissionService>(registry->MissionService());
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->Platform.ListFriends(7).rfind(backend.BaseUrl() + "/platform/", 0), 0u)
+        << "the missions on the platform's base URL";
+    EXPECT_EQ(std::dynamic_pointer_cast<StandIns::RecordingMissionsMetrics>(registry->MissionMetrics())->MetricsService,
+              EngineInfrastructure::MetricsService());
+    Recorder<std::exception_ptr> ignorable(registry->IgnorableErrorBus().AsObservable());
+    EXPECT_TRUE(ignorable.Values().empty()) << "two buses apart";
+}
+
+TEST_F(EngineInfrastructureTest, TwoRegistriesShareTheClassWideStoresAndNothingElse) {
+    const auto first = Build();
+    const auto second = Build();
+    EXPECT_EQ(first->InMemoryAccountService(), second->InMemoryAccountService());
+    EXPECT_EQ(first->CredentialsService(), second->CredentialsService());
+    EXPECT_EQ(first->InMemoryAccountService(), EngineInfrastructure::StaticInMemoryAccountService());
+    EXPECT_EQ(first->CredentialsService(), EngineInfrastructure::StaticCredentialsService());
+    EXPECT_NE(first->AuthenticatedWebClient(), second->AuthenticatedWebClient());
+    EXPECT_NE(first->PopupPresenterService(), second->PopupPresenterService());
+    EXPECT_FALSE(EngineInfrastructure::UseDeviceStores({})) << "the stores are fixed once the class was used";
+
+    first->InMemoryAccountService()->SetCoinsAmount(40);
+    EXPECT_EQ(second->InMemoryAccountService()->GetCoinsAmount(), "40");
+}
+
+// The logger listens to both buses before anything else, so an error is counted and logged once, before any
+// route presents it.
+TEST_F(EngineInfrastructureTest, AnErrorIsCountedAndLoggedOnceBeforeTheNavigatorPresentsIt) {
+    const auto registry = Build();
+    ConsoleCapture console;
+    const int before = SdkEvents("err_reported_error");
+    registry->ErrorBus().OnNext(std::make_exception_ptr(std::runtime_error("before any route")));
+    EXPECT_EQ(SdkEvents("err_reported_error"), before + 1);
+    EXPECT_EQ(console.Lines(), std::vector<std::string>{"runtime_error: before any route"});
+
+    auto journal = Testing::NewJournal();
+    Coordination::Navigator navigator(std::make_shared<Testing::RecordingLoader>(journal),
+                                      std::make_shared<Testing::RecordingErrorPresenter>(journal),
+                                      registry->ErrorBus().AsObservable(), {});
+    Rx::Subject<Rx::Unit> trigger;
+    navigator
+        .Navigate(
+            trigger.AsObservable(), [] {},
+            [journal, before] {
+                journal->push_back("close, counted " + std::to_string(SdkEvents("err_reported_error") - before));
+            },
+            Rx::Observable<Rx::Unit>::Never(), nullptr)
+        .OnOtherError([] {});
+    trigger.OnNext(Rx::unit);
+    journal->clear();
+    registry->ErrorBus().OnNext(std::make_exception_ptr(std::runtime_error("with a route")));
+    EXPECT_EQ(*journal,
+              (std::vector<std::string>{"close, counted 2", "DeactivateLoading", "present std::runtime_error"}));
+    EXPECT_EQ(SdkEvents("err_reported_error"), before + 2);
+    EXPECT_EQ(console.Lines().size(), 2u);
+
+    const int ignoredBefore = SdkEvents("err_ignored_error");
+    registry->IgnorableErrorBus().OnNext(std::make_exception_ptr(std::runtime_error("only logged")));
+    EXPECT_EQ(SdkEvents("err_ignored_error"), ignoredBefore + 1);
+    EXPECT_EQ(console.Lines().size(), 3u);
+}
+
+TEST_F(EngineInfrastructureTest, AnotherRegistryLogsItsOwnBusesOnly) {
+    const auto first = Build();
+    auto second = Build();
+    ConsoleCapture console;
+    second.reset();
+    first->ErrorBus().OnNext(std::make_exception_ptr(std::runtime_error("once")));
+    EXPECT_EQ(console.Lines(), std::vector<std::string>{"runtime_error: once"});
+}
+
+// The mission and reward countdowns share one timer of the host's clock, ticking once a second however fast
+// the frames come.
+TEST_F(EngineInfrastructureTest, TheOneSecondTimelineTicksOnceASecondAtAnyFrameRate) {
+    for (const double fps : {2.0, 24.0, 60.0, 144.0}) {
+        SCOPED_TRACE(fps);
+        const auto registry = Build();
+        const auto missions =
+            std::dynamic_pointer_cast<StandIns::RecordingMissionsTimeService>(registry->MissionsTimeService());
+        const auto rewards =
+            std::dynamic_pointer_cast<StandIns::RecordingRewardTimeService>(registry->RewardTimeService());
+        ASSERT_NE(missions, nullptr);
+        ASSERT_NE(rewards, nullptr);
+        Recorder<Seconds> mission(missions->Timeline);
+        const auto delta = static_cast<float>(1.0 / fps);
+        const auto runFor = [&](double seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * fps + 0.5); ++i) host.RunFrame(delta);
+        };
+        runFor(1.5);
+        Recorder<Seconds> reward(rewards->Timeline);
+        runFor(1.5);
+        host.RunFrame(0.01f);
+        EXPECT_EQ(mission.Values(), (std::vector<Seconds>{Seconds(1.0), Seconds(1.0), Seconds(1.0)}));
+        EXPECT_EQ(reward.Values(), (std::vector<Seconds>{Seconds(1.0), Seconds(1.0)}))
+            << "a late listener ticks with the first one's timer, at 2 s and 3 s";
+    }
+}
+
+}  // namespace
+}  // namespace Korvane::Tallorin::Shell::Composition
