@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -256,7 +257,10 @@ public:
 
 class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
 class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
-class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {};
+class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {
+public:
+    void Schedule(const std::string&, const std::string&, std::chrono::duration<double>) override {}
+};
 // Every id is its own text.
 class NoLocalization final : public Shell::Registry::LocalizationService {
 public:
