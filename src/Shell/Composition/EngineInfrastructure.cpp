@@ -6,12 +6,17 @@
 #include "Ads/Configuration/AdsConfiguration.h"
 #include "Ads/EngineAdsMetrics.h"
 #include "Ads/EngineAdsService.h"
+#include "Analytics/Metrics/EngineMetricsService.h"
 #include "Authentication/Platform/Security/SecureStorageFactory.h"
 #include "Authentication/Platform/SharedAccount/SharedCredentialsFactory.h"
 #include "Foundation/Utilities/Configuration.h"
 #include "Foundation/Utilities/FeatureToggles.h"
 #include "Game/Infrastructure/GameplayMetrics.h"
 #include "Match/Domain/Services/MatchMetrics.h"
+#include "Notifications/Game/LocalNotification/AndroidLocalNotification.h"
+#include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
+#include "Notifications/Game/LocalNotification/IosLocalNotification.h"
+#include "Notifications/Game/PushNotification/EditorPushNotifications.h"
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
@@ -69,7 +74,10 @@ Statics BuildStatics() {
     statics.inMemoryAccount = std::make_shared<Infra::EngineInMemoryAccountService>(KeyPrefix, stores.Preferences);
     statics.credentials =
         std::make_shared<Infra::EngineCredentialsService>(KeyPrefix, stores.Preferences, stores.SecureStorage);
-    statics.metrics = std::make_shared<StandIns::PendingMetricsService>();
+    statics.metrics = std::make_shared<Generic::Metrics::EngineMetricsService>(
+        Choose(Features::Staging, Configuration::AmplitudeDevelopmentKey(), Configuration::AmplitudeProductionKey()),
+        Configuration::AppsFlyerKey(), std::string(Configuration::IOSAppId), false, statics.credentials,
+        statics.inMemoryAccount);
     return statics;
 }
 
@@ -194,6 +202,7 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
         platformSettings.HelpDeskUrl, platformSettings.HelpCentreUrl, platformSettings.ApplicationVersion);
     Built("EngineSupportService");
     Built("HttpDashboardService");
+    push_ = std::make_shared<Infra::PushNotification::EditorPushNotifications>(host.Timeline(), host.Input());
     Built("EditorPushNotifications");
     Built("FriendDynamicLink, FriendRequestThroughLink");
     Built("HttpFriendsService");
@@ -232,6 +241,16 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     Built("HttpTutorialService");
     missionMetrics_ = std::make_shared<StandIns::RecordingMissionsMetrics>(metrics);
     Built("EngineMissionsMetrics");
+    {
+        namespace Local = Infra::LocalNotification;
+        std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> editor =
+            std::make_shared<Local::EditorLocalNotification>();
+        std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> ios =
+            std::make_shared<Local::IosLocalNotification>();
+        std::shared_ptr<Metagame::Domain::Services::LocalNotificationService> android =
+            std::make_shared<Local::AndroidLocalNotification>();
+        localNotification_ = Generic::EngineEnvironments::ChooseForPlatform(editor, ios, android);
+    }
     Built("LocalNotificationService");
 
     // Before anything else listens to the buses, so every error is counted and logged before it is presented.

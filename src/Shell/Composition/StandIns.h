@@ -135,11 +135,7 @@ public:
     const Metrics MetricsService;
 };
 
-// Until the analytics and ads-free services arrive.
-class PendingMetricsService final : public Generic::Metrics::MetricsService {
-public:
-    void PublishMetric(const std::string&, const Analytics::Data::Properties&) override {}
-};
+// Until the ads-free service arrives.
 class PendingAdsDisabler final : public Game::Domain::Services::AdsDisabler {
 public:
     bool UserHasAdsFree() const override { return false; }

@@ -11,6 +11,8 @@
 #include "Foundation/Utilities/Configuration.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Native/ProductAnalyticsSdk.h"
+#include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
+#include "Notifications/Game/PushNotifications.h"
 #include "Platform/Storage/InMemoryPreferences.h"
 #include "Shell/Composition/StandIns.h"
 #include "Shell/Coordination/Navigator.h"
@@ -144,6 +146,17 @@ TEST_F(EngineInfrastructureTest, TheServicesGetTheCollaboratorsTheyAreBuiltWith)
               EngineInfrastructure::MetricsService());
     Recorder<std::exception_ptr> ignorable(registry->IgnorableErrorBus().AsObservable());
     EXPECT_TRUE(ignorable.Values().empty()) << "two buses apart";
+}
+
+TEST_F(EngineInfrastructureTest, PushRegistrationAnswersTheEmptyTokenAndLocalNotificationsAreTheEditors) {
+    const auto registry = Build();
+    ASSERT_NE(registry->PushNotifications(), nullptr);
+    Recorder<std::string> token(registry->PushNotifications()->Register());
+    EXPECT_EQ(token.Values(), std::vector<std::string>{""});
+    EXPECT_TRUE(token.Completed());
+    EXPECT_NE(std::dynamic_pointer_cast<Services::Infrastructure::LocalNotification::EditorLocalNotification>(
+                  registry->LocalNotificationService()),
+              nullptr);
 }
 
 TEST_F(EngineInfrastructureTest, TwoRegistriesShareTheClassWideStoresAndNothingElse) {
