@@ -167,16 +167,23 @@ public:
 // The round tutorials' flags; recording one sets it, as the backend's answer does.
 class FakeTutorialService final : public Tallorin::Services::TutorialService {
 public:
+    Rx::Observable<Rx::Unit> Fetch() override { return Rx::Observable<Rx::Unit>::Return(Rx::unit); }
     bool IsGameplayTutorialSeen() const override { return gameplaySeen; }
     bool IsDoubleBonusTutorialSeen() const override { return doubleBonusSeen; }
     bool IsTripleBonusTutorialSeen() const override { return tripleBonusSeen; }
+    bool IsRewardsTutorialSeen() const override { return rewardsSeen; }
+    bool IsQuestTutorialSeen() const override { return questSeen; }
     Rx::Observable<Rx::Unit> SetGameplayTutorialSeen() override { return Record("gameplay", gameplaySeen); }
     Rx::Observable<Rx::Unit> SetDoubleBonusTutorialSeen() override { return Record("double", doubleBonusSeen); }
     Rx::Observable<Rx::Unit> SetTripleBonusTutorialSeen() override { return Record("triple", tripleBonusSeen); }
+    Rx::Observable<Rx::Unit> SetQuestTutorialSeen() override { return Record("quest", questSeen); }
+    Rx::Observable<Rx::Unit> SetRewardsTutorialSeen() override { return Record("rewards", rewardsSeen); }
 
     bool gameplaySeen = false;
     bool doubleBonusSeen = false;
     bool tripleBonusSeen = false;
+    bool rewardsSeen = false;
+    bool questSeen = false;
     bool failRecords = false;
     std::vector<std::string> recorded;
 

@@ -20,7 +20,13 @@
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
+#include "Services/Infrastructure/EngineAdsDisabler.h"
+#include "Services/Infrastructure/EngineAppleLogin.h"
 #include "Services/Infrastructure/EngineCredentialsService.h"
+#include "Services/Infrastructure/EngineFreeContinue.h"
+#include "Services/Infrastructure/HttpAccountService.h"
+#include "Services/Infrastructure/HttpSocialService.h"
+#include "Services/Infrastructure/HttpTutorialService.h"
 #include "Services/Infrastructure/EngineInMemoryAccountService.h"
 #include "Services/Infrastructure/EngineReactiveWebLogger.h"
 #include "Services/Infrastructure/HttpLoginService.h"
@@ -36,6 +42,9 @@
 #include "Shell/Registry/PlatformServicesSettings.h"
 #include "Shell/Registry/RateAppService.h"
 #include "Stories/Infrastructure/StoryMetrics.h"
+#include "Stories/Services/EngineQuestService.h"
+#include "Stories/Services/HttpBadgeService.h"
+#include "Stories/Services/HttpQuestAvailabilityService.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
 
@@ -162,17 +171,20 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
 
     adsMetrics_ = std::make_shared<Infra::EngineAdsMetrics>(metrics);
     Built("EngineAdsMetrics");
-    gameAdsDisabler_ = std::make_shared<StandIns::PendingAdsDisabler>();
+    adsDisabler_ = std::make_shared<Infra::EngineAdsDisabler>(authenticated_, accountSettings_);
     Built("EngineAdsDisabler");
+    const auto freeContinue = std::make_shared<Infra::EngineFreeContinue>(authenticated_, orvu_, accountSettings_);
+    gameFreeContinue_ = freeContinue;
+    dashboardFreeContinue_ = freeContinue;
     Built("EngineFreeContinue");
     ads_ = Choose(
         Features::Staging,
         [&] {
-            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Development(gameAdsDisabler_),
+            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Development(adsDisabler_),
                                                              adsMetrics_);
         },
         [&] {
-            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Production(gameAdsDisabler_),
+            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Production(adsDisabler_),
                                                              adsMetrics_);
         });
     Built("EngineAdsService");
@@ -197,6 +209,8 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     Built("RateAppService");
     user_ = std::make_shared<Infra::HttpUserService>(jwtClient_, authenticated_, ixtal_, monolith_);
     Built("HttpUserService");
+    social_ = std::make_shared<Infra::HttpSocialService>(jwtClient_, authenticated_, credentials, ixtal_,
+                                                         accountSettings_, monolith_);
     Built("HttpSocialService");
     support_ = std::make_shared<Registry::EngineSupportService>(
         platformSettings.HelpDeskUrl, platformSettings.HelpCentreUrl, platformSettings.ApplicationVersion);
@@ -219,25 +233,32 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     localization_ = std::make_shared<Registry::EngineLocalizationService>();
     Built("EngineLocalizationService");
     Built("HttpBoardService");
+    quest_ = std::make_shared<Stories::Services::EngineQuestService>(authenticated_, credentials, platform_);
     Built("EngineQuestService");
     mission_ = std::make_shared<StandIns::RecordingMissionService>(authenticated_, credentials, platform_, orvu_);
     Built("EngineMissionService");
     missionsTime_ = std::make_shared<StandIns::RecordingMissionsTimeService>(oneSecond_);
     Built("EngineMissionsTimeService");
+    questAvailability_ =
+        std::make_shared<Stories::Services::HttpQuestAvailabilityService>(authenticated_, credentials, orvu_, ixtal_);
     Built("HttpQuestAvailabilityService");
+    badge_ = std::make_shared<Stories::Services::HttpBadgeService>(authenticated_, ixtal_);
     Built("HttpBadgeService");
     storyMetrics_ = std::make_shared<Stories::Infrastructure::StoryMetrics>(metrics);
     Built("StoryMetrics");
+    account_ = std::make_shared<Infra::HttpAccountService>(authenticated_, accountSettings_);
     Built("HttpAccountService");
     deviceBack_ = std::make_shared<Registry::RxDeviceBackService>(*time_, host.Input());
     Built("RxDeviceBackService");
     popups_ = std::make_shared<Navigation::PopupPresenter>();
     Built("PopupPresenter");
+    appleLogin_ = std::make_shared<Infra::EngineAppleLogin>(jwtClient_, ixtal_, Preferences());
     Built("EngineAppleLogin");
     fetchImage_ = std::make_shared<StandIns::RecordingFetchImageService>(plainClient_);
     Built("HttpFetchImageService");
     rewardTime_ = std::make_shared<StandIns::RecordingRewardTimeService>(oneSecond_);
     Built("EngineRewardTimeService");
+    tutorial_ = std::make_shared<Infra::HttpTutorialService>(authenticated_, accountSettings_);
     Built("HttpTutorialService");
     missionMetrics_ = std::make_shared<StandIns::RecordingMissionsMetrics>(metrics);
     Built("EngineMissionsMetrics");
@@ -274,7 +295,7 @@ Registry::ServicesProvider::Ptr<Services::CredentialsService> EngineInfrastructu
 }
 
 Registry::ServicesProvider::Ptr<Game::Domain::Services::AdsDisabler> EngineInfrastructure::GameAdsDisabler() const {
-    return gameAdsDisabler_;
+    return adsDisabler_;
 }
 
 Registry::ServicesProvider::Ptr<Game::Domain::Services::FreeContinueService>

@@ -147,9 +147,8 @@ private:
     Ptr<Services::LoginService> login_;
     Ptr<Services::Infrastructure::AuthenticatedWebClient> authenticated_;
     Ptr<Services::AdsMetrics> adsMetrics_;
+    // Also the round's ads-free flag.
     Ptr<Metagame::Domain::Services::AdsDisabler> adsDisabler_;
-    // The ads-free flag as the round reads it: the same object as adsDisabler_.
-    Ptr<Game::Domain::Services::AdsDisabler> gameAdsDisabler_;
     // One object in both free-continue roles.
     Ptr<Game::Domain::Services::FreeContinueService> gameFreeContinue_;
     Ptr<Dashboard::Domain::Services::FreeContinueService> dashboardFreeContinue_;

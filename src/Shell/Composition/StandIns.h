@@ -12,7 +12,6 @@
 #include "Dashboard/Missions/MissionTask.h"
 #include "Dashboard/Missions/MissionsTimeService.h"
 #include "Foundation/Web/ReactiveWebClient.h"
-#include "Game/Domain/Services/AdsDisabler.h"
 #include "Metagame/Domain/Services/EconomyServices.h"
 #include "Platform/Rx/Rx.h"
 #include "Services/CredentialsService.h"
@@ -133,12 +132,6 @@ class RecordingMissionsMetrics final : public Dashboard::Missions::MissionMetric
 public:
     explicit RecordingMissionsMetrics(Metrics metricsService) : MetricsService(std::move(metricsService)) {}
     const Metrics MetricsService;
-};
-
-// Until the ads-free service arrives.
-class PendingAdsDisabler final : public Game::Domain::Services::AdsDisabler {
-public:
-    bool UserHasAdsFree() const override { return false; }
 };
 
 }  // namespace Korvane::Tallorin::Shell::Composition::StandIns

@@ -14,6 +14,10 @@
 #include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
 #include "Notifications/Game/PushNotifications.h"
 #include "Platform/Storage/InMemoryPreferences.h"
+#include "Dashboard/Domain/Services/FreeContinueService.h"
+#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "backend/World/Accounts.h"
+#include "backend/World/Settings.h"
 #include "Shell/Composition/StandIns.h"
 #include "Shell/Coordination/Navigator.h"
 #include "Shell/ShellFakes.h"
@@ -157,6 +161,35 @@ TEST_F(EngineInfrastructureTest, PushRegistrationAnswersTheEmptyTokenAndLocalNot
     EXPECT_NE(std::dynamic_pointer_cast<Services::Infrastructure::LocalNotification::EditorLocalNotification>(
                   registry->LocalNotificationService()),
               nullptr);
+}
+
+// One object answers as both ads-free flags, and one in both free-continue roles: what one fetches, the other
+// reads.
+TEST_F(EngineInfrastructureTest, OneObjectBehindBothAdsFreeFlagsAndBehindBothFreeContinueRoles) {
+    const auto registry = Build();
+    ASSERT_NE(registry->AdsDisabler(), nullptr);
+    ASSERT_NE(registry->GameFreeContinueService(), nullptr);
+    EXPECT_EQ(static_cast<Game::Domain::Services::AdsDisabler*>(registry->AdsDisabler().get()),
+              registry->GameAdsDisabler().get());
+    EXPECT_EQ(dynamic_cast<void*>(registry->GameFreeContinueService().get()),
+              dynamic_cast<void*>(registry->DashboardFreeContinueService().get()));
+
+    const auto id = world.Accounts().AddUser({.Email = "registry@example.com"});
+    const auto issued = world.Accounts().SignIn(id);
+    registry->CredentialsService()->Save({.Id = id,
+                                          .Email = "registry@example.com",
+                                          .Session = issued.Session,
+                                          .jwt_token = issued.AccessToken,
+                                          .refresh_token = issued.RefreshToken,
+                                          .ExpirationTime = LocalClock::Now() + std::chrono::hours(24)});
+    world.Get<Backend::Settings>().SetFlag(id, "AdsFree", true);
+    world.Get<Backend::Settings>().SetFreeContinues(id, 2);
+    Recorder<Rx::Unit> adsFree(registry->AdsDisabler()->Fetch());
+    Recorder<Rx::Unit> continues(registry->DashboardFreeContinueService()->Fetch());
+    PumpUntil([&] { return adsFree.Ended() && continues.Ended(); });
+    registry->CredentialsService()->Clear();
+    EXPECT_TRUE(registry->GameAdsDisabler()->UserHasAdsFree());
+    EXPECT_EQ(registry->GameFreeContinueService()->Amount(), 2);
 }
 
 TEST_F(EngineInfrastructureTest, TwoRegistriesShareTheClassWideStoresAndNothingElse) {
