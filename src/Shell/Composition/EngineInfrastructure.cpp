@@ -12,6 +12,9 @@
 #include "Foundation/Utilities/Configuration.h"
 #include "Foundation/Utilities/FeatureToggles.h"
 #include "Game/Infrastructure/GameplayMetrics.h"
+#include "Game/Infrastructure/HttpBoardService.h"
+#include "Match/Domain/Infrastructure/HttpTurnService.h"
+#include "Match/Domain/Services/BuilderMatchReader.h"
 #include "Match/Domain/Services/MatchMetrics.h"
 #include "Notifications/Game/LocalNotification/AndroidLocalNotification.h"
 #include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
@@ -29,7 +32,12 @@
 #include "Services/Infrastructure/HttpTutorialService.h"
 #include "Services/Infrastructure/EngineInMemoryAccountService.h"
 #include "Services/Infrastructure/EngineReactiveWebLogger.h"
+#include "Services/Friends/Infrastructure/FriendDynamicLink.h"
+#include "Services/Friends/Infrastructure/FriendRequestThroughLink.h"
+#include "Services/Infrastructure/HttpDashboardService.h"
+#include "Services/Infrastructure/HttpFriendsService.h"
 #include "Services/Infrastructure/HttpLoginService.h"
+#include "Services/Infrastructure/HttpMatchService.h"
 #include "Services/Infrastructure/HttpUserService.h"
 #include "Services/Infrastructure/TallorinWebClientRequestProxy.h"
 #include "Services/Infrastructure/TallorinWebClientResponseProxy.h"
@@ -199,7 +207,12 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
 
     time_ = std::make_shared<Registry::TimeService>(host.Timeline());
     Built("TimeService");
+    // The match records are read with the match feature's parsers, which the services cannot link.
+    const auto matchReader = std::make_shared<const Match::Domain::Services::BuilderMatchReader>();
+    match_ = std::make_shared<Infra::HttpMatchService>(authenticated_, matches_, matchReader);
     Built("HttpMatchService");
+    turn_ = std::make_shared<Match::Domain::Infrastructure::HttpTurnService>(authenticated_, credentials, inMemoryAccount,
+                                                                             monolith_, matches_, Preferences());
     Built("HttpTurnService");
 
     const auto platformSettings =
@@ -215,10 +228,14 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     support_ = std::make_shared<Registry::EngineSupportService>(
         platformSettings.HelpDeskUrl, platformSettings.HelpCentreUrl, platformSettings.ApplicationVersion);
     Built("EngineSupportService");
+    dashboard_ = std::make_shared<Infra::HttpDashboardService>(authenticated_, monolith_, matchReader);
     Built("HttpDashboardService");
     push_ = std::make_shared<Infra::PushNotification::EditorPushNotifications>(host.Timeline(), host.Input());
     Built("EditorPushNotifications");
+    friendLink_ = std::make_shared<Services::Friends::Infrastructure::FriendDynamicLink>();
+    friendRequest_ = std::make_shared<Services::Friends::Infrastructure::FriendRequestThroughLink>();
     Built("FriendDynamicLink, FriendRequestThroughLink");
+    friends_ = std::make_shared<Infra::HttpFriendsService>(authenticated_, user_, platform_);
     Built("HttpFriendsService");
 
     shop_ = std::make_shared<StandIns::RecordingShopService>(authenticated_, credentials, ixtal_, deviceTag_);
@@ -232,6 +249,7 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     Built("EngineIAPShopService");
     localization_ = std::make_shared<Registry::EngineLocalizationService>();
     Built("EngineLocalizationService");
+    board_ = std::make_shared<Game::Infrastructure::HttpBoardService>(authenticated_, ixtal_);
     Built("HttpBoardService");
     quest_ = std::make_shared<Stories::Services::EngineQuestService>(authenticated_, credentials, platform_);
     Built("EngineQuestService");

@@ -126,6 +126,63 @@ TEST_F(EngineInfrastructureTest, BuildsEveryServiceInItsOrderAndSendsNothing) {
     for (int frame = 0; frame < 5; ++frame) host.RunFrame(0.1f);
     EXPECT_TRUE(backend.Requests().empty()) << "building the registry sends no request";
     EXPECT_EQ(registry->ErrorMetrics(), nullptr);
+
+    const auto& r = *registry;
+    const std::vector<std::pair<const char*, const void*>> entries{
+        {"InstallationIdProvider", r.InstallationIdProvider().get()},
+        {"InMemoryAccountService", r.InMemoryAccountService().get()},
+        {"CredentialsService", r.CredentialsService().get()},
+        {"UserService", r.UserService().get()},
+        {"LoginService", r.LoginService().get()},
+        {"SocialService", r.SocialService().get()},
+        {"PushNotifications", r.PushNotifications().get()},
+        {"AdsServices", r.AdsServices().get()},
+        {"NavigationMetrics", r.NavigationMetrics().get()},
+        {"UserMetrics", r.UserMetrics().get()},
+        {"AdsMetrics", r.AdsMetrics().get()},
+        {"MatchMetrics", r.MatchMetrics().get()},
+        {"GameplayMetrics", r.GameplayMetrics().get()},
+        {"ShopMetrics", r.ShopMetrics().get()},
+        {"StoryMetrics", r.StoryMetrics().get()},
+        {"TimeService", r.TimeService().get()},
+        {"MatchService", r.MatchService().get()},
+        {"TurnService", r.TurnService().get()},
+        {"SupportService", r.SupportService().get()},
+        {"DashboardService", r.DashboardService().get()},
+        {"FriendLinkService", r.FriendLinkService().get()},
+        {"FriendRequestService", r.FriendRequestService().get()},
+        {"FriendsService", r.FriendsService().get()},
+        {"ShopService", r.ShopService().get()},
+        {"AppRater", r.AppRater().get()},
+        {"ResourcesService", r.ResourcesService().get()},
+        {"RewardService", r.RewardService().get()},
+        {"ShopIAPService", r.ShopIAPService().get()},
+        {"LocalNotificationService", r.LocalNotificationService().get()},
+        {"LocalizationService", r.LocalizationService().get()},
+        {"QuestAvailability", r.QuestAvailability().get()},
+        {"BoardService", r.BoardService().get()},
+        {"QuestService", r.QuestService().get()},
+        {"MissionService", r.MissionService().get()},
+        {"MissionsTimeService", r.MissionsTimeService().get()},
+        {"BadgeService", r.BadgeService().get()},
+        {"SharedCredentials", r.SharedCredentials().get()},
+        {"AccountService", r.AccountService().get()},
+        {"DeviceBackService", r.DeviceBackService().get()},
+        {"PopupPresenterService", r.PopupPresenterService().get()},
+        {"AppleLoginService", r.AppleLoginService().get()},
+        {"FetchImageService", r.FetchImageService().get()},
+        {"RewardTimeService", r.RewardTimeService().get()},
+        {"TutorialService", r.TutorialService().get()},
+        {"MissionMetrics", r.MissionMetrics().get()},
+        {"AdsDisabler", r.AdsDisabler().get()},
+        {"GameAdsDisabler", r.GameAdsDisabler().get()},
+        {"GameFreeContinueService", r.GameFreeContinueService().get()},
+        {"DashboardFreeContinueService", r.DashboardFreeContinueService().get()},
+        {"AuthenticatedWebClient", r.AuthenticatedWebClient().get()},
+        {"Connection", r.Connection().get()},
+    };
+    for (const auto& [name, entry] : entries) EXPECT_NE(entry, nullptr) << name;
+    EXPECT_NE(r.AccountService(), r.InMemoryAccountService()) << "the backend's account settings and the device's";
 }
 
 TEST_F(EngineInfrastructureTest, TheServicesGetTheCollaboratorsTheyAreBuiltWith) {
