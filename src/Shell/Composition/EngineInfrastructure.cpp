@@ -23,21 +23,21 @@
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
+#include "Services/Friends/Infrastructure/FriendDynamicLink.h"
+#include "Services/Friends/Infrastructure/FriendRequestThroughLink.h"
 #include "Services/Infrastructure/EngineAdsDisabler.h"
 #include "Services/Infrastructure/EngineAppleLogin.h"
 #include "Services/Infrastructure/EngineCredentialsService.h"
 #include "Services/Infrastructure/EngineFreeContinue.h"
-#include "Services/Infrastructure/HttpAccountService.h"
-#include "Services/Infrastructure/HttpSocialService.h"
-#include "Services/Infrastructure/HttpTutorialService.h"
 #include "Services/Infrastructure/EngineInMemoryAccountService.h"
 #include "Services/Infrastructure/EngineReactiveWebLogger.h"
-#include "Services/Friends/Infrastructure/FriendDynamicLink.h"
-#include "Services/Friends/Infrastructure/FriendRequestThroughLink.h"
+#include "Services/Infrastructure/HttpAccountService.h"
 #include "Services/Infrastructure/HttpDashboardService.h"
 #include "Services/Infrastructure/HttpFriendsService.h"
 #include "Services/Infrastructure/HttpLoginService.h"
 #include "Services/Infrastructure/HttpMatchService.h"
+#include "Services/Infrastructure/HttpSocialService.h"
+#include "Services/Infrastructure/HttpTutorialService.h"
 #include "Services/Infrastructure/HttpUserService.h"
 #include "Services/Infrastructure/TallorinWebClientRequestProxy.h"
 #include "Services/Infrastructure/TallorinWebClientResponseProxy.h"
@@ -161,7 +161,8 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
                      .WithResponseProxy(std::make_shared<Infra::TallorinWebClientResponseProxy>(credentials, platform_))
                      .Build();
     Built("401 client");
-    plainClient_ = Web::Client::ReactiveWebClientBuilder::New().WithLogger(webLogger_).WithRequestProxy(requestProxy_).Build();
+    plainClient_ =
+        Web::Client::ReactiveWebClientBuilder::New().WithLogger(webLogger_).WithRequestProxy(requestProxy_).Build();
     Built("plain client");
 
     oneSecond_ = EverySecond(host);
@@ -185,16 +186,10 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     gameFreeContinue_ = freeContinue;
     dashboardFreeContinue_ = freeContinue;
     Built("EngineFreeContinue");
-    ads_ = Choose(
-        Features::Staging,
-        [&] {
-            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Development(adsDisabler_),
-                                                             adsMetrics_);
-        },
-        [&] {
-            return std::make_shared<Infra::EngineAdsService>(Infra::Ads::AdsConfiguration::Production(adsDisabler_),
-                                                             adsMetrics_);
-        });
+    const auto adsConfiguration = Choose(
+        Features::Staging, [&] { return Infra::Ads::AdsConfiguration::Development(adsDisabler_); },
+        [&] { return Infra::Ads::AdsConfiguration::Production(adsDisabler_); });
+    ads_ = std::make_shared<Infra::EngineAdsService>(adsConfiguration, adsMetrics_);
     Built("EngineAdsService");
     Built("ignorable error bus");
 
@@ -211,8 +206,8 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     const auto matchReader = std::make_shared<const Match::Domain::Services::BuilderMatchReader>();
     match_ = std::make_shared<Infra::HttpMatchService>(authenticated_, matches_, matchReader);
     Built("HttpMatchService");
-    turn_ = std::make_shared<Match::Domain::Infrastructure::HttpTurnService>(authenticated_, credentials, inMemoryAccount,
-                                                                             monolith_, matches_, Preferences());
+    turn_ = std::make_shared<Match::Domain::Infrastructure::HttpTurnService>(
+        authenticated_, credentials, inMemoryAccount, monolith_, matches_, Preferences());
     Built("HttpTurnService");
 
     const auto platformSettings =
@@ -240,8 +235,8 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
 
     shop_ = std::make_shared<StandIns::RecordingShopService>(authenticated_, credentials, ixtal_, deviceTag_);
     Built("HttpShopService");
-    resources_ =
-        std::make_shared<StandIns::RecordingResourcesService>(authenticated_, credentials, ixtal_, errorBus_.AsObserver());
+    resources_ = std::make_shared<StandIns::RecordingResourcesService>(authenticated_, credentials, ixtal_,
+                                                                       errorBus_.AsObserver());
     Built("HttpResourcesService");
     reward_ = std::make_shared<StandIns::RecordingRewardService>(authenticated_, credentials, orvu_);
     Built("HttpRewardService");
@@ -295,8 +290,8 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     // Before anything else listens to the buses, so every error is counted and logged before it is presented.
     errorLogging_ = Navigation::ErrorLogger::Log(errorBus_.AsObservable(), ignorableErrorBus_.AsObservable(), metrics);
     Built("ErrorLogger");
-    sharedCredentials_ = Credentials::SharedCredentialsFactory::Create(Configuration::IOSServiceName,
-                                                                       Configuration::IOSAccessGroup);
+    sharedCredentials_ =
+        Credentials::SharedCredentialsFactory::Create(Configuration::IOSServiceName, Configuration::IOSAccessGroup);
     Built("SharedCredentials");
 }
 

@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Dashboard/Domain/Services/FreeContinueService.h"
 #include "Foundation/Utilities/Configuration.h"
-#include "Platform/Engine/Host.h"
-#include "Platform/Native/ProductAnalyticsSdk.h"
+#include "Metagame/Domain/Services/AdsDisabler.h"
 #include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
 #include "Notifications/Game/PushNotifications.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Native/ProductAnalyticsSdk.h"
 #include "Platform/Storage/InMemoryPreferences.h"
-#include "Dashboard/Domain/Services/FreeContinueService.h"
-#include "Metagame/Domain/Services/AdsDisabler.h"
-#include "backend/World/Accounts.h"
-#include "backend/World/Settings.h"
 #include "Shell/Composition/StandIns.h"
 #include "Shell/Coordination/Navigator.h"
 #include "Shell/ShellFakes.h"
@@ -25,6 +23,8 @@
 #include "Support/InMemorySecureStorage.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
+#include "backend/World/Accounts.h"
+#include "backend/World/Settings.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
 namespace {
