@@ -325,6 +325,50 @@ public:
         return freeContinues;
     }
 
+    // The entries the game screen does not read.
+    template <class T>
+    using Ptr = std::shared_ptr<T>;
+    Ptr<Tallorin::Services::InstallationIdProvider> InstallationIdProvider() const override { return nullptr; }
+    Ptr<Tallorin::Services::AccountService> InMemoryAccountService() const override { return account; }
+    Ptr<Tallorin::Services::CredentialsService> CredentialsService() const override { return nullptr; }
+    Ptr<Tallorin::Services::UserService> UserService() const override { return nullptr; }
+    Ptr<Tallorin::Services::LoginService> LoginService() const override { return nullptr; }
+    Ptr<Tallorin::Services::SocialService> SocialService() const override { return nullptr; }
+    Ptr<Tallorin::Services::PushNotifications> PushNotifications() const override { return nullptr; }
+    Ptr<Shell::Navigation::UserMetrics> UserMetrics() const override { return nullptr; }
+    Ptr<Match::Domain::Services::MatchMetrics> MatchMetrics() const override { return nullptr; }
+    Ptr<Game::Infrastructure::GameplayMetrics> GameplayMetrics() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ShopMetricsService> ShopMetrics() const override { return nullptr; }
+    Ptr<Shell::Navigation::ErrorMetrics> ErrorMetrics() const override { return nullptr; }
+    Ptr<Stories::Infrastructure::StoryMetrics> StoryMetrics() const override { return nullptr; }
+    Ptr<Tallorin::Services::MatchService> MatchService() const override { return nullptr; }
+    Ptr<Match::Domain::Services::TurnService> TurnService() const override { return nullptr; }
+    Ptr<Shell::Registry::SupportService> SupportService() const override { return nullptr; }
+    Ptr<Tallorin::Services::DashboardService> DashboardService() const override { return nullptr; }
+    Ptr<Tallorin::Services::Friends::FriendLinkService> FriendLinkService() const override { return nullptr; }
+    void SetFriendLinkService(Ptr<Tallorin::Services::Friends::FriendLinkService>) override {}
+    Ptr<Tallorin::Services::Friends::FriendRequestService> FriendRequestService() const override { return nullptr; }
+    void SetFriendRequestService(Ptr<Tallorin::Services::Friends::FriendRequestService>) override {}
+    Ptr<Tallorin::Services::FriendsService> FriendsService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ShopService> ShopService() const override { return nullptr; }
+    Ptr<Shell::Registry::RateApp> AppRater() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ResourcesService> ResourcesService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::RewardService> RewardService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ShopIAPService> ShopIAPService() const override { return nullptr; }
+    Ptr<Stories::Services::QuestAvailabilityService> QuestAvailability() const override { return nullptr; }
+    Ptr<Game::Infrastructure::HttpBoardService> BoardService() const override { return nullptr; }
+    Ptr<Stories::Services::QuestService> QuestService() const override { return nullptr; }
+    Ptr<Stories::Services::BadgeService> BadgeService() const override { return nullptr; }
+    Ptr<Credentials::SharedCredentials> SharedCredentials() const override { return nullptr; }
+    Rx::Subject<std::exception_ptr> IgnorableErrorBus() const override { return ignorableErrorBus; }
+    Ptr<Tallorin::Services::AppleLoginService> AppleLoginService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::FetchImageService> FetchImageService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::RewardTimeService> RewardTimeService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::AdsDisabler> AdsDisabler() const override { return nullptr; }
+    Ptr<Dashboard::Domain::Services::FreeContinueService> DashboardFreeContinueService() const override {
+        return nullptr;
+    }
+
     std::shared_ptr<FakeAdsServices> ads = std::make_shared<FakeAdsServices>();
     std::shared_ptr<RecordingMetricsService> metrics = std::make_shared<RecordingMetricsService>();
     std::shared_ptr<Shell::Navigation::NavigationMetrics> navigationMetrics =
@@ -336,6 +380,7 @@ public:
     std::shared_ptr<FakeMissionService> missions = std::make_shared<FakeMissionService>();
     std::shared_ptr<NoMissionsTime> missionsTime = std::make_shared<NoMissionsTime>();
     Rx::Subject<std::exception_ptr> errorBus;
+    Rx::Subject<std::exception_ptr> ignorableErrorBus;
     std::shared_ptr<FakeAccountService> account = std::make_shared<FakeAccountService>();
     std::shared_ptr<Shell::Registry::DeviceBackService> deviceBackService;
     std::shared_ptr<FakePopupPresenter> popups = std::make_shared<FakePopupPresenter>();
