@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
-#include <functional>
+#include <memory>
+#include <vector>
 
 #include "Foundation/Utilities/ErrorReporter.h"
 #include "Platform/Rx/Rx.h"
