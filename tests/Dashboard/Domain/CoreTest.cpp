@@ -75,11 +75,14 @@ TEST_F(CoreTest, EachFailureGoesToItsOwnBusAndEndsOnlyThatTrigger) {
         std::function<void()> trigger;
         std::function<std::size_t()> results;
         bool shown;  // to the error bus, else to the ignorable one
+        Reply failure = Reply{500};
     };
     const auto unit = [](Rx::Observer<Rx::Unit> input) { return [input] { input.OnNext(Rx::unit); }; };
     const Case cases[] = {
         {"match list", "GET", Monolith("/games"), unit(core->FetchMatches()),
          [&] { return matchLists.Values().size(); }, true},
+        {"match list, connection dropped", "GET", Monolith("/games"), unit(core->FetchMatches()),
+         [&] { return matchLists.Values().size(); }, true, Reply{200, "[]", {}, "application/json", 0, true}},
         {"own profile", "GET", Monolith("/users/" + Id()), unit(core->FetchSelfProfile()),
          [&] { return profiles.Values().size(); }, true},
         {"badges", "GET", "/ixtal/api/resources/user/" + Id() + "/badges", unit(core->FetchSelfProfile()),
@@ -106,7 +109,7 @@ TEST_F(CoreTest, EachFailureGoesToItsOwnBusAndEndsOnlyThatTrigger) {
         reported.clear();
         ignored.clear();
         const auto before = c.results();
-        FailFirst(c.method, c.path);
+        FailFirst(c.method, c.path, c.failure);
         c.trigger();
         Settle();
         EXPECT_EQ(c.results(), before);
@@ -227,6 +230,19 @@ TEST_F(CoreTest, FriendsArePlatformFriendsThenFavouritesWithDuplicatesAndTheirPi
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{PlatformUser("/friends"), Monolith("/favorites")}));
+}
+
+TEST_F(CoreTest, FriendsComeInTheOrderTheirPicturesArrived) {
+    const auto slow = AddPlayer("bea@example.com", "fb-bea");
+    const auto quick = AddPlayer("cai@example.com", "fb-cai");
+    world.Get<Backend::Friends>().MakeFriends(player, slow);
+    world.Accounts().AddFavorite(player, quick);
+    Delay("GET", Avatar("fb-bea"), 0.3);
+    core->CheckFriendList().OnNext(Rx::unit);
+    PumpFor([&] { return friendLists.Values().size() == 1; });
+    std::vector<std::int64_t> ids;
+    for (const auto& user : friendLists.Values()[0]) ids.push_back(user.Id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{quick, slow}));
 }
 
 TEST_F(CoreTest, AnInvitationSharesTheLinkOfTheCodeAndAFailedLinkNothing) {

@@ -101,6 +101,14 @@ protected:
             return calls->fetch_add(1) == 0 ? reply : world.Answer(request);
         });
     }
+    // Answers the path as the world does, `seconds` late.
+    void Delay(const std::string& method, const std::string& path, double seconds) {
+        backend.Handle(method, path, [this, seconds](const Backend::RecordedRequest& request) {
+            auto reply = world.Answer(request);
+            reply.DelaySeconds = seconds;
+            return reply;
+        });
+    }
     // A player of the world with a Facebook identity, or none when the id is empty.
     std::int64_t AddPlayer(const std::string& email, const std::string& facebookId = {}) {
         const auto id = world.Accounts().AddUser({.Email = email});
