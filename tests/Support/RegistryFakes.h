@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -168,6 +169,7 @@ public:
 class FakeTutorialService final : public Tallorin::Services::TutorialService {
 public:
     Rx::Observable<Rx::Unit> Fetch() override { return Rx::Observable<Rx::Unit>::Return(Rx::unit); }
+    bool HasAccountSettings() const override { return received; }
     bool IsGameplayTutorialSeen() const override { return gameplaySeen; }
     bool IsDoubleBonusTutorialSeen() const override { return doubleBonusSeen; }
     bool IsTripleBonusTutorialSeen() const override { return tripleBonusSeen; }
@@ -179,6 +181,7 @@ public:
     Rx::Observable<Rx::Unit> SetQuestTutorialSeen() override { return Record("quest", questSeen); }
     Rx::Observable<Rx::Unit> SetRewardsTutorialSeen() override { return Record("rewards", rewardsSeen); }
 
+    bool received = true;
     bool gameplaySeen = false;
     bool doubleBonusSeen = false;
     bool tripleBonusSeen = false;
@@ -186,11 +189,14 @@ public:
     bool questSeen = false;
     bool failRecords = false;
     std::vector<std::string> recorded;
+    // Called as each record is sent.
+    std::function<void(const std::string&)> onRecord;
 
 private:
     Rx::Observable<Rx::Unit> Record(const char* flag, bool& seen) {
         return Rx::Observable<Rx::Unit>::Defer([this, flag, &seen] {
             recorded.emplace_back(flag);
+            if (onRecord) onRecord(flag);
             if (failRecords) return Rx::Observable<Rx::Unit>::Throw(std::runtime_error("500"));
             seen = true;
             return Rx::Observable<Rx::Unit>::Return(Rx::unit);
