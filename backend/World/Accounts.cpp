@@ -140,6 +140,29 @@ std::string Accounts::SessionExpiryText(Time expires) const {
     return text;
 }
 
+Reply Accounts::SignInAnswer(std::int64_t user) {
+    std::lock_guard lock(world_.Mutex());
+    const User* found = Find(user);
+    if (!found) throw Refusal(404, "No such account");
+    return LoginAnswer(*found, SignIn(user));
+}
+
+Maybe<std::int64_t> Accounts::UserByFacebookId(const std::string& facebookId) const {
+    std::lock_guard lock(world_.Mutex());
+    for (const auto& [id, user] : users_) {
+        if (!facebookId.empty() && user.FacebookId == facebookId) return id;
+    }
+    return {};
+}
+
+void Accounts::SetFacebook(std::int64_t user, const std::string& facebookId, const std::string& facebookName) {
+    std::lock_guard lock(world_.Mutex());
+    User* found = Find(user);
+    if (!found) throw std::invalid_argument("No such account");
+    found->FacebookId = facebookId;
+    found->FacebookName = facebookName;
+}
+
 Reply Accounts::LoginAnswer(const User& user, const SignedIn& signedIn) const {
     nlohmann::json body = {
         {"id", user.Id},

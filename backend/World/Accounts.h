@@ -78,6 +78,12 @@ public:
     void AddFavorite(std::int64_t user, std::int64_t favorite);
     // A new session and tokens, as a log-in makes them.
     SignedIn SignIn(std::int64_t user);
+    // A log-in's whole answer for the user (a new session and tokens), for the families' own log-ins.
+    Reply SignInAnswer(std::int64_t user);
+    // The account that the Facebook id is linked to.
+    Maybe<std::int64_t> UserByFacebookId(const std::string& facebookId) const;
+    // Links the Facebook identity to the account; an empty id unlinks it.
+    void SetFacebook(std::int64_t user, const std::string& facebookId, const std::string& facebookName);
     // Every session, access token or refresh token of the user expires now.
     void ExpireSessions(std::int64_t user);
     void ExpireAccessTokens(std::int64_t user);

@@ -14,6 +14,8 @@ inline constexpr std::string_view Matches = "error fetching matches: {0}/{1} lin
 inline constexpr std::string_view Profile = "error fetching profile: {0}/{1} line:{2} ";
 inline constexpr std::string_view TutorialData = "error fetching tutorial data: {0}/{1} line:{2}. {3}";
 inline constexpr std::string_view HasPassword = "User has password: {0}/{1} line:{2}. {3}";
+inline constexpr std::string_view AdsFree = "error fetching ads Free data: {0}/{1} line:{2}. {3}";
+inline constexpr std::string_view FreeContinueCounter = "error fetching free continue counter data: {0}/{1} line:{2}. {3}";
 }  // namespace ErrorPatterns
 
 // The Apple credentials could not be fetched.
@@ -72,6 +74,8 @@ inline constexpr std::string_view LanguageMatchError = "LanguageMatchError";
 inline constexpr std::string_view ToggleFacebookAvatarError = "ToggleFacebookAvatarError";
 inline constexpr std::string_view ToggleFacebookNameError = "ToggleFacebookNameError";
 inline constexpr std::string_view UserHasPassword = "UserHasPassword";
+inline constexpr std::string_view CouldNotFetchAdsFree = "CouldNotFetchAdsFree";
+inline constexpr std::string_view CouldNotFetchFreeContinueAmount = "CouldNotFetchFreeContinueAmount";
 }  // namespace ErrorNames
 
 using CouldNotFetchTutorialData = MessageError<ErrorPatterns::TutorialData, ErrorNames::CouldNotFetchTutorialData>;
@@ -90,6 +94,12 @@ using ToggleFacebookNameError = InnerError<ErrorPatterns::Profile, ErrorNames::T
 // A log-in by installation id answered 401: the account has a password and must log in with it. Not a log-in
 // error: it goes to the error popup.
 using UserHasPassword = MessageError<ErrorPatterns::HasPassword, ErrorNames::UserHasPassword>;
+
+// The ads-free flag could not be read from the account settings (the economy's error, raised here).
+using CouldNotFetchAdsFree = MessageError<ErrorPatterns::AdsFree, ErrorNames::CouldNotFetchAdsFree>;
+// The free-continue counter could not be read (the dashboard's error, raised here).
+using CouldNotFetchFreeContinueAmount =
+    MessageError<ErrorPatterns::FreeContinueCounter, ErrorNames::CouldNotFetchFreeContinueAmount>;
 
 class FetchAvatarError final : public ServiceError {
 public:

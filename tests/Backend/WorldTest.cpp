@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "Backend/WorldCalls.h"
 #include "Platform/Http/Facility.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
@@ -18,39 +19,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The world's calls as a client sends them, over loopback.
-class WorldTest : public Testing::LocalBackendFixture {
-protected:
-    struct Answer {
-        long status = 0;
-        Json body;
-        std::vector<Http::Header> headers;
-        std::optional<std::string> Header(const std::string& name) const {
-            for (const auto& [n, v] : headers) {
-                if (n == name) return v;
-            }
-            return {};
-        }
-    };
-
-    Answer Send(const std::string& method, const std::string& path, const std::string& body = {},
-                std::vector<Http::Header> headers = {}) {
-        facility.ClearCookies();  // only the cookie a test gives is sent
-        Http::TransferRequest request(method, backend.BaseUrl() + path, std::move(headers));
-        if (!body.empty()) request.Body = std::vector<std::uint8_t>(body.begin(), body.end());
-        Testing::Recorder<Http::TransferResult> result(facility.Send(std::move(request)));
-        PumpUntil([&] { return result.Ended(); });
-        const auto& got = result.Values().at(0);
-        Answer answer{got.StatusCode, Json::parse(std::string(got.Body.begin(), got.Body.end()), nullptr, false),
-                      got.Headers};
-        return answer;
-    }
-    // Signed in as the user: its bearer and its session cookie.
-    std::vector<Http::Header> As(const Accounts::SignedIn& signedIn) {
-        return {{"Authorization", "Bearer " + signedIn.AccessToken}, {"Cookie", "qz_session=" + signedIn.Session}};
-    }
-    Accounts& accounts() { return world.Accounts(); }
-};
+using WorldTest = WorldCalls;
 
 TEST_F(WorldTest, ALogInAnswerCarriesTheSessionCookieAndTokensInJwtForm) {
     accounts().AddUser({.Email = "ana@example.com", .Password = std::string("secret-9"), .Country = std::string("ES")});

@@ -29,10 +29,16 @@ inline constexpr const char* Token = "jwt-of-player-7";
 // Puts the signed-in player's cookie and bearer token on every request, as the game's client does.
 class SignedInPlayerProxy final : public Web::Client::IRequestProxy {
 public:
+    explicit SignedInPlayerProxy(std::string session = Session, std::string token = Token)
+        : session_(std::move(session)), token_(std::move(token)) {}
     Rx::Observable<Web::Client::RequestPtr> Proxy(const Web::Client::RequestPtr& request) override {
         return Rx::Observable<Web::Client::RequestPtr>::Return(
-            request->PutHeaders("Cookie", std::string("qz_session=") + Session)->AddBearerAuthentication(Token));
+            request->PutHeaders("Cookie", "qz_session=" + session_)->AddBearerAuthentication(token_));
     }
+
+private:
+    std::string session_;
+    std::string token_;
 };
 
 // A host for the main-thread queue and the engine objects, both store stand-ins answering through that queue,

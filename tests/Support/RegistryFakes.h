@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -166,16 +167,23 @@ public:
 // The round tutorials' flags; recording one sets it, as the backend's answer does.
 class FakeTutorialService final : public Tallorin::Services::TutorialService {
 public:
+    Rx::Observable<Rx::Unit> Fetch() override { return Rx::Observable<Rx::Unit>::Return(Rx::unit); }
     bool IsGameplayTutorialSeen() const override { return gameplaySeen; }
     bool IsDoubleBonusTutorialSeen() const override { return doubleBonusSeen; }
     bool IsTripleBonusTutorialSeen() const override { return tripleBonusSeen; }
+    bool IsRewardsTutorialSeen() const override { return rewardsSeen; }
+    bool IsQuestTutorialSeen() const override { return questSeen; }
     Rx::Observable<Rx::Unit> SetGameplayTutorialSeen() override { return Record("gameplay", gameplaySeen); }
     Rx::Observable<Rx::Unit> SetDoubleBonusTutorialSeen() override { return Record("double", doubleBonusSeen); }
     Rx::Observable<Rx::Unit> SetTripleBonusTutorialSeen() override { return Record("triple", tripleBonusSeen); }
+    Rx::Observable<Rx::Unit> SetQuestTutorialSeen() override { return Record("quest", questSeen); }
+    Rx::Observable<Rx::Unit> SetRewardsTutorialSeen() override { return Record("rewards", rewardsSeen); }
 
     bool gameplaySeen = false;
     bool doubleBonusSeen = false;
     bool tripleBonusSeen = false;
+    bool rewardsSeen = false;
+    bool questSeen = false;
     bool failRecords = false;
     std::vector<std::string> recorded;
 
@@ -256,7 +264,10 @@ public:
 
 class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
 class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
-class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {};
+class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {
+public:
+    void Schedule(const std::string&, const std::string&, std::chrono::duration<double>) override {}
+};
 // Every id is its own text.
 class NoLocalization final : public Shell::Registry::LocalizationService {
 public:

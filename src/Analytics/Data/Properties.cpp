@@ -1,5 +1,6 @@
 #include "Analytics/Data/Properties.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Analytics/Helper/DictionaryExtensions.h"
@@ -30,7 +31,15 @@ std::string ToText(const PropertyValue& value) {
 
 Properties::Properties(Map source) {
     entries_.reserve(source.size());
-    for (auto& [key, value] : source) Add(key, std::move(value));
+    for (auto& entry : source) {
+        auto held = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& kept) { return kept.first == entry.first; });
+        if (held != entries_.end()) {
+            held->second = std::move(entry.second);
+        } else {
+            entries_.push_back(std::move(entry));
+        }
+    }
 }
 
 const PropertyValue* Properties::Find(const std::string& key) const {

@@ -8,7 +8,8 @@ void UserInfo::SetUserId(std::string id) {
 }
 
 void UserInfo::UpdateProperties(const Data::Properties& properties) {
-    properties_ = properties_.Merge(properties);
+    // The merge done in place: the current keys keep their places, the given values win, new keys come last.
+    for (const auto& [key, value] : properties) properties_.Add(key, value);
     NotifyUpdate();
 }
 

@@ -181,4 +181,12 @@ void Read(const Json::Node& value, std::string_view name, Maybe<std::string>& fi
     field = std::move(text);
 }
 
+void Read(const Json::Node& value, std::string_view name, std::vector<std::string>& field) {
+    field = ReadArray<std::string>(value, name, [name](const Json::Node& element) {
+        std::string text;
+        Read(element, name, text);
+        return text;
+    });
+}
+
 }  // namespace Korvane::Tallorin::Services::Infrastructure::AnswerReading

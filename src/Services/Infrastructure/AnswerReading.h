@@ -63,6 +63,8 @@ void Read(const Json::Node& value, std::string_view name, std::int32_t& field);
 void Read(const Json::Node& value, std::string_view name, bool& field);
 void Read(const Json::Node& value, std::string_view name, std::string& field);
 void Read(const Json::Node& value, std::string_view name, Maybe<std::string>& field);
+// An array of texts, each converted as a text field is.
+void Read(const Json::Node& value, std::string_view name, std::vector<std::string>& field);
 
 // The elements of an array member, each read by `read`; null reads as no elements.
 template <class T, class ReadOne>

@@ -1,0 +1,28 @@
+#include "Notifications/Game/LocalNotification/AndroidLocalNotification.h"
+
+#include "Notifications/Domain/NotificationBuilder.h"
+#include "Notifications/Game/LocalNotification/Scheduling.h"
+#include "Notifications/Infrastructure/Schedulers/AndroidNotificationScheduler.h"
+#include "Notifications/Infrastructure/Services/NotificationService.h"
+
+namespace Korvane::Tallorin::Services::Infrastructure::LocalNotification {
+
+AndroidLocalNotification::AndroidLocalNotification()
+    : service_(std::make_shared<Notifications::Infrastructure::Services::NotificationService>(
+          std::make_shared<Notifications::Infrastructure::Schedulers::AndroidNotificationScheduler>())) {}
+
+void AndroidLocalNotification::Schedule(const std::string& title, const std::string& message,
+                                        std::chrono::duration<double> delay) {
+    Scheduling::LogDelay("Scheduling Android Local Notification in ", delay);
+    // Built before anything is removed, so that a request that fails leaves the pending notification alone.
+    const auto notification = Notifications::Domain::NotificationBuilder::New()
+                                  .WithTitle(title)
+                                  .WithMesage(message)
+                                  .WithSmallImage(SmallImage)
+                                  .Build();
+    service_->ClearAndCancelAll();
+    service_->SetAndroidChannelName(ChannelTitle);
+    Scheduling::ScheduleAfter(service_, notification, delay);
+}
+
+}  // namespace Korvane::Tallorin::Services::Infrastructure::LocalNotification
