@@ -387,8 +387,8 @@ std::shared_ptr<PlayerProfileView> BuildCard(GameObject& parent, const ProfileSe
 }
 
 std::shared_ptr<ProfileView> BuildProfile(GameObject& root, const char* name, const ProfileSettings& settings) {
+    // The screen catches no touches itself: what covers the summary is its card, which Hide takes away.
     auto object = Hidden(Stretched(root, name));
-    AddImage(*object, "profile_background", true);
     auto view = object->AddComponent<ProfileView>();
     view->PlayerProfileView = BuildCard(*object, settings);
     // The versus header: both names, the wins and the bar between them, the opponent's picture and country.
