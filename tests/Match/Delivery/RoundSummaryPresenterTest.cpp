@@ -76,15 +76,24 @@ protected:
         return f;
     }
     std::string T(const char* id) const { return Translated(id); }
-};
 
-TEST_F(RoundRowsTest, AnOngoingMatchShowsTurnsHiddenScoresStarsResultsAndLocks) {
     struct Case {
         const char* name;
         MatchFetched::Fields match;
         std::vector<RowLook> rows;
     };
+    // A round not reached yet.
     const RowLook lockedRow{"---", "---", 55, 55, "", false, false, '-', true, 280.0f, '-'};
+    template <std::size_t N>
+    void Check(const Case (&cases)[N]) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(Rows(c.match), c.rows);
+        }
+    }
+};
+
+TEST_F(RoundRowsTest, AnOngoingMatchShowsTurnsHiddenScoresStarsResultsAndLocks) {
     const Case cases[] = {
         {"round 1, my turn, nobody played",
          Match(1, true, {"*", "*", "*"}, {"*", "*", "*"}),
@@ -118,10 +127,7 @@ TEST_F(RoundRowsTest, AnOngoingMatchShowsTurnsHiddenScoresStarsResultsAndLocks) 
         {"a short score list leaves the reset text", Match(1, false, {"5"}, {}),
          {{"5", T("TID_kv3_turn_their"), 90, 55, "", true, false, '-', false, 320.0f, 'w'}, lockedRow, lockedRow}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rows(c.match), c.rows);
-    }
+    Check(cases);
 }
 
 TEST_F(RoundRowsTest, TheOpponentsScoreInTheRoundBeingPlayedIsHiddenUntilThePlayerHasPlayed) {
@@ -132,12 +138,6 @@ TEST_F(RoundRowsTest, TheOpponentsScoreInTheRoundBeingPlayedIsHiddenUntilThePlay
 }
 
 TEST_F(RoundRowsTest, EndedMatchesShowSurrenderRejectionOrTheScoresAsGiven) {
-    struct Case {
-        const char* name;
-        MatchFetched::Fields match;
-        std::vector<RowLook> rows;
-    };
-    const RowLook lockedRow{"---", "---", 55, 55, "", false, false, '-', true, 280.0f, '-'};
     const Case cases[] = {
         {"I resigned in round 2",
          Ended(Match(2, true, {"50", "*", "*"}, {"40", "60", "*"}), "RESIGNED", "LOST", false),
@@ -176,10 +176,7 @@ TEST_F(RoundRowsTest, EndedMatchesShowSurrenderRejectionOrTheScoresAsGiven) {
          Ended(Match(1, false, {"10"}, {}), "EXPIRED", "", false),
          {{"10", "---", 90, 55, "", true, false, '-', false, 320.0f, 'w'}, lockedRow, lockedRow}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Rows(c.match), c.rows);
-    }
+    Check(cases);
 }
 
 TEST_F(RoundRowsTest, RowsAreResetBetweenMatches) {
