@@ -81,14 +81,17 @@ MatchFetched AMatch() {
     return MatchFetched(f);
 }
 
-// One page: the list opened, its first page shown on the timer; the close that gives the lines back is not timed.
+// One page: the frame on which the timer shows the ten lines of an open list. The opening (which switches the
+// popup's parts, the pooled lines among them, back on) and the close that gives the lines back are timed apart.
 void BM_WordListPage(benchmark::State& state) {
     Summary s;
     std::vector<WordEntry> words;
     for (int i = 0; i < 10; ++i) words.push_back({"palabra" + std::to_string(i), i % 4, i % 3});
     s.popups->PresentPopup(s.screens.RoundWords);
     for (auto _ : state) {
+        state.PauseTiming();
         s.screens.RoundWords->Open(words);
+        state.ResumeTiming();
         s.host.RunFrame(0.017f);
         benchmark::DoNotOptimize(s.screens.RoundWords->Lines().size());
         state.PauseTiming();
@@ -99,6 +102,27 @@ void BM_WordListPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WordListPage)->Unit(benchmark::kMicrosecond);
+
+// The opening and close around a page: the popup's parts switched on and off with 100 pooled lines under them.
+void BM_WordListOpenAndClose(benchmark::State& state) {
+    Summary s;
+    s.popups->PresentPopup(s.screens.RoundWords);
+    for (auto _ : state) {
+        s.screens.RoundWords->Open({});
+        s.screens.RoundWords->Hide();
+        s.host.RunFrame(1.0f);
+        s.screens.RoundWords->Show();
+    }
+}
+BENCHMARK(BM_WordListOpenAndClose)->Unit(benchmark::kMicrosecond);
+
+// The same frame with nothing to show: what the page costs above it.
+void BM_IdleFrame(benchmark::State& state) {
+    Summary s;
+    s.popups->PresentPopup(s.screens.RoundWords);
+    for (auto _ : state) s.host.RunFrame(0.017f);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SummaryFilled(benchmark::State& state) {
     Summary s;
