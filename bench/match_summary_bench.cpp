@@ -47,18 +47,18 @@ struct Summary {
         EngineTranslationClient::TranslatorProvider::InitTranslator("en");
         auto root = host.CreateObject("Canvas");
         root->AddComponent<Ui::Canvas>();
-        sounds =
-            Shell::Delivery::Engine::BuildAudio(*root, Shell::Delivery::Engine::AudioSettings::Load(shipped)).SoundEffects;
-        screens = Match::Delivery::Engine::BuildMatchScreens(host, root.get(),
-                                                             Match::Delivery::Engine::MatchSummarySettings::Load(shipped),
-                                                             Match::Delivery::Engine::ProfileSettings::Load(shipped),
-                                                             *sounds);
+        sounds = Shell::Delivery::Engine::BuildAudio(*root, Shell::Delivery::Engine::AudioSettings::Load(shipped))
+                     .SoundEffects;
+        screens = Match::Delivery::Engine::BuildMatchScreens(
+            host, root.get(), Match::Delivery::Engine::MatchSummarySettings::Load(shipped),
+            Match::Delivery::Engine::ProfileSettings::Load(shipped), *sounds);
         summary = std::make_unique<Match::Delivery::Presentation::MatchSummaryPresenter>(
             screens.Root, screens.Summary, screens.Switcher, screens.RoundWords, screens.ResignPopUp,
             screens.RejectPopUp, screens.DiscardPopup, screens.WordRow, sounds, back, popups, ads);
         profiles = std::make_unique<Match::Delivery::Presentation::SummaryProfilesPresenter>(screens.SummaryProfiles,
-                                                                                            screens.Summary, sounds);
-        reward = std::make_unique<Match::Delivery::Presentation::SummaryRewardPresenter>(screens.Reward, screens.Switcher);
+                                                                                             screens.Summary, sounds);
+        reward =
+            std::make_unique<Match::Delivery::Presentation::SummaryRewardPresenter>(screens.Reward, screens.Switcher);
         rounds = std::make_unique<Match::Delivery::Presentation::RoundSummaryPresenter>(screens.Summary);
         host.RunFrame(0.0f);
     }
@@ -75,8 +75,12 @@ MatchFetched AMatch() {
     f.OpponentScores = {"95", "60", "70"};
     f.Language = "es";
     f.HasOpponentAssigned = true;
-    f.Player = User{.Id = 7, .Username = "player", .FacebookName = "A Facebook Name", .IsShowingFacebookName = true,
-                    .JoinDate = {}, .ExpirationTime = {}};
+    f.Player = User{.Id = 7,
+                    .Username = "player",
+                    .FacebookName = "A Facebook Name",
+                    .IsShowingFacebookName = true,
+                    .JoinDate = {},
+                    .ExpirationTime = {}};
     f.Opponent = User{.Id = 42, .Username = "rival", .JoinDate = {}, .ExpirationTime = {}};
     return MatchFetched(f);
 }

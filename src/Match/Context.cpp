@@ -90,7 +90,8 @@ void Context::Setup(const User& signedIn) {
         newTurn.OnNext(turn);
     }));
     Keep(core.OnMatchSelected().Subscribe([this](const MatchFetched& match) { FillSummaries(match); }));
-    Keep(core.OnRoundSelected().Subscribe([&summary](const RoundFetched& round) { summary.PresentRoundSummary(round); }));
+    Keep(core.OnRoundSelected().Subscribe(
+        [&summary](const RoundFetched& round) { summary.PresentRoundSummary(round); }));
 
     // 8-11: metrics.
     Keep(core.OnMatchFinished().Subscribe([metrics](const MatchFetched& match) { metrics->MatchEnded(match); }));
@@ -109,7 +110,8 @@ void Context::Setup(const User& signedIn) {
         [fetch = core.FetchProfile()](Rx::Unit) { fetch.OnNext(Rx::unit); }));
     Keep(summaryProfiles_->OnOpponentProfile().Subscribe(
         [fetch = core.FetchOpponentProfile()](std::int64_t id) { fetch.OnNext(id); }));
-    Keep(summary.OnRoundSelected().Subscribe([select = core.SelectRound()](std::int32_t round) { select.OnNext(round); }));
+    Keep(summary.OnRoundSelected().Subscribe(
+        [select = core.SelectRound()](std::int32_t round) { select.OnNext(round); }));
 
     // 17-19: the summary's confirmations; a discard travels the resign command.
     Keep(summary.OnResign().Subscribe([metrics, resign = core.ResignMatch()](Rx::Unit) {
@@ -135,12 +137,12 @@ void Context::Setup(const User& signedIn) {
              }));
     Keep(summary.OnResume()
              .WithLatestFrom(showMatch_.AsObservable(), lastShown)
-             .Subscribe([language, gameplay = services_.GameplayMetrics,
-                         start = core.StartTurn()](const MatchFetched& match) {
-                 language.OnNext(match.Language());
-                 gameplay->PlayGame(match.Turn());
-                 start.OnNext(match);
-             }));
+             .Subscribe(
+                 [language, gameplay = services_.GameplayMetrics, start = core.StartTurn()](const MatchFetched& match) {
+                     language.OnNext(match.Language());
+                     gameplay->PlayGame(match.Turn());
+                     start.OnNext(match);
+                 }));
 
     // 22: back from either profile screen to the summary.
     Keep(playerProfile_->OnBackToMatchSummary()

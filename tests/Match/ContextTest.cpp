@@ -38,9 +38,9 @@ protected:
         auto audio = host.CreateObject("Audio");
         sounds = Shell::Delivery::Engine::BuildAudio(*audio, Shell::Delivery::Engine::AudioSettings::Load(shipped))
                      .SoundEffects;
-        screens = Delivery::Engine::BuildMatchScreens(host, nullptr,
-                                                      Delivery::Engine::MatchSummarySettings::Load(shipped),
-                                                      Delivery::Engine::ProfileSettings::Load(shipped), *sounds);
+        screens =
+            Delivery::Engine::BuildMatchScreens(host, nullptr, Delivery::Engine::MatchSummarySettings::Load(shipped),
+                                                Delivery::Engine::ProfileSettings::Load(shipped), *sounds);
         time = std::make_unique<Shell::Registry::TimeService>(host.Timeline());
         back = std::make_shared<Shell::Registry::RxDeviceBackService>(*time, host.Input());
         context = screens.Root->AddComponent<Context>();
@@ -83,8 +83,9 @@ protected:
                 finish.OnNext(TurnFinished{round.Score, round.Words});
             }));
         joined.Add(context->OnNewTurn().Subscribe([this](const Turn& turn) {
-            game->Begin(Game::Domain::Dtos::Board(turn.BoardFetched->BoardLetters(), turn.BoardFetched->WordDictionary()),
-                        turn.Match.Turn());
+            game->Begin(
+                Game::Domain::Dtos::Board(turn.BoardFetched->BoardLetters(), turn.BoardFetched->WordDictionary()),
+                turn.Match.Turn());
             game->RunCountDown();
         }));
     }

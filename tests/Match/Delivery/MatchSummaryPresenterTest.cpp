@@ -52,17 +52,37 @@ TEST_F(SummaryScreenTest, EachStateGetsItsLookEntrySoundConfettiAndButtons) {
         {"my turn", RunningMatch(), MatchStatus::ACTIVE, "", false, {true, false, false, true, false, false}},
         {"their turn", theirTurn, MatchStatus::ACTIVE, "", false, {false, true, false, true, false, false}},
         {"pending my approval", pending, MatchStatus::ACTIVE, "", false, {true, false, false, false, true, false}},
-        {"pending, their turn", pendingTheirTurn, MatchStatus::ACTIVE, "", false,
+        {"pending, their turn",
+         pendingTheirTurn,
+         MatchStatus::ACTIVE,
+         "",
+         false,
          {false, true, false, false, true, false}},
-        {"no opponent yet, just made", waiting, MatchStatus::ACTIVE, "", false,
+        {"no opponent yet, just made",
+         waiting,
+         MatchStatus::ACTIVE,
+         "",
+         false,
          {true, false, false, false, false, false}},
-        {"rejected", Ended("REJECTED", "", false), MatchStatus::REJECTED, "", false,
+        {"rejected",
+         Ended("REJECTED", "", false),
+         MatchStatus::REJECTED,
+         "",
+         false,
          {false, false, true, false, false, false}},
         {"won", Ended("", "WON", true), MatchStatus::WON, "won", true, {false, false, true, false, false, false}},
-        {"opponent resigned, no winner flag", Ended("RESIGNED", "NO_RESULT", false), MatchStatus::WON, "won", false,
+        {"opponent resigned, no winner flag",
+         Ended("RESIGNED", "NO_RESULT", false),
+         MatchStatus::WON,
+         "won",
+         false,
          {false, false, true, false, false, false}},
         {"lost", Ended("", "LOST", false), MatchStatus::LOST, "lost", false, {false, false, true, false, false, false}},
-        {"player resigned", Ended("RESIGNED", "LOST", false), MatchStatus::LOST, "lost", false,
+        {"player resigned",
+         Ended("RESIGNED", "LOST", false),
+         MatchStatus::LOST,
+         "lost",
+         false,
          {false, false, true, false, false, false}},
     };
     const auto& view = *screens.Summary;
@@ -81,7 +101,8 @@ TEST_F(SummaryScreenTest, EachStateGetsItsLookEntrySoundConfettiAndButtons) {
         if (c.look != MatchStatus::REJECTED) {
             EXPECT_EQ(Shown(switcher.ChestLock), c.look == MatchStatus::ACTIVE);
         }
-        for (const auto& title : {switcher.RoundsTitle, switcher.WonTitle, switcher.LostTitle, switcher.RejectedTitle}) {
+        for (const auto& title :
+             {switcher.RoundsTitle, switcher.WonTitle, switcher.LostTitle, switcher.RejectedTitle}) {
             EXPECT_EQ(title->ActiveSelf(), title == look.Title) << title->Name();
         }
         EXPECT_EQ(sounds->Won->Starts() - won, std::string(c.sound) == "won" ? 1 : 0);
@@ -252,14 +273,13 @@ TEST(MatchSummaryWordsTest, PlayerFindsComeFirstThenOpponentFindsThenTheRestLong
     const RoundFetched round(1, {"sol", "casa", "mar", "arbol", "pez", "luna", "ñu"},
                              {GuessSummary("sol", 3), GuessSummary("casa", 4), GuessSummary("ñu", 2)},
                              {GuessSummary("mar", 3), GuessSummary("casa", 5), GuessSummary("arbol", 6)}, 9, 14);
-    EXPECT_EQ(MatchSummaryPresenter::RoundWords(round),
-              (std::vector<WordEntry>{{"casa", 4, 5},
-                                      {"sol", 3, 0},
-                                      {"ñu", 2, 0},
-                                      {"arbol", 0, 6},
-                                      {"mar", 0, 3},
-                                      {"luna", 0, 0},
-                                      {"pez", 0, 0}}));
+    EXPECT_EQ(MatchSummaryPresenter::RoundWords(round), (std::vector<WordEntry>{{"casa", 4, 5},
+                                                                                {"sol", 3, 0},
+                                                                                {"ñu", 2, 0},
+                                                                                {"arbol", 0, 6},
+                                                                                {"mar", 0, 3},
+                                                                                {"luna", 0, 0},
+                                                                                {"pez", 0, 0}}));
 }
 
 }  // namespace

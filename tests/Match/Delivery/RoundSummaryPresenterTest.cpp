@@ -25,8 +25,8 @@ struct RowLook {
 
 void PrintTo(const RowLook& r, std::ostream* os) {
     *os << "{" << r.player << "/" << r.playerSize << " " << r.opponent << "/" << r.opponentSize << " status '"
-        << r.status << "' stars " << r.playerStar << r.opponentStar << " result " << r.result << " locked "
-        << r.locked << " height " << r.height << " words " << r.words << "}";
+        << r.status << "' stars " << r.playerStar << r.opponentStar << " result " << r.result << " locked " << r.locked
+        << " height " << r.height << " words " << r.words << "}";
 }
 
 RowLook Read(const RoundSummaryView& row) {
@@ -124,7 +124,8 @@ TEST_F(RoundRowsTest, AnOngoingMatchShowsTurnsHiddenScoresStarsResultsAndLocks) 
          {{"10", "12", 90, 90, "", true, true, 'x', false, 280.0f, 'e'},
           {"", "", 0, 0, T("TID_kv3_turn_your"), false, false, '-', false, 320.0f, '-'},
           lockedRow}},
-        {"a short score list leaves the reset text", Match(1, false, {"5"}, {}),
+        {"a short score list leaves the reset text",
+         Match(1, false, {"5"}, {}),
          {{"5", T("TID_kv3_turn_their"), 90, 55, "", true, false, '-', false, 320.0f, 'w'}, lockedRow, lockedRow}},
     };
     Check(cases);

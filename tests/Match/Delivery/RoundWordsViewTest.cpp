@@ -45,8 +45,8 @@ protected:
 TEST_F(RoundWordsTest, PagesOfTenFollowEachOther16MsApart) {
     Open(25);
     EXPECT_EQ(view().Animator->TriggerCount("FadeIn"), 1);
-    const std::vector<std::pair<float, std::size_t>> timeline = {
-        {0.015f, 0u}, {0.002f, 10u}, {0.013f, 10u}, {0.004f, 20u}, {0.016f, 25u}, {0.1f, 25u}};
+    const std::vector<std::pair<float, std::size_t>> timeline = {{0.015f, 0u},  {0.002f, 10u}, {0.013f, 10u},
+                                                                 {0.004f, 20u}, {0.016f, 25u}, {0.1f, 25u}};
     for (const auto& [step, lines] : timeline) {
         host.RunFrame(step);
         EXPECT_EQ(view().Lines().size(), lines);

@@ -35,8 +35,8 @@ TEST_F(SummaryScreenTest, TheRewardIsFifteenARoundWonAndTwentyForTheWinner) {
         bool emptyChest;
     };
     const Case cases[] = {
-        {"won 2 to 1, all played, winner", Ended(Scores({"50", "40", "10"}, {"20", "30", "60"}), "", "WON", true),
-         "50", "15", false},
+        {"won 2 to 1, all played, winner", Ended(Scores({"50", "40", "10"}, {"20", "30", "60"}), "", "WON", true), "50",
+         "15", false},
         {"lost every round and the match", Ended(Scores({"1", "2", "3"}, {"4", "5", "6"}), "", "LOST", false), "0",
          "65", true},
         {"a tie counts for nobody", Scores({"30", "*", "*"}, {"30", "*", "*"}), "0", "0", false},

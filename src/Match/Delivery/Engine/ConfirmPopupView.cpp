@@ -1,5 +1,7 @@
 #include "Match/Delivery/Engine/ConfirmPopupView.h"
 
+#include "Match/Delivery/Engine/ViewSteps.h"
+
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 
 ConfirmPopupView::ConfirmPopupView() {
@@ -7,7 +9,7 @@ ConfirmPopupView::ConfirmPopupView() {
 }
 
 Rx::Observable<Rx::Unit> ConfirmPopupView::Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
+    return ViewSteps::Clicks(button);
 }
 
 Rx::Observable<Rx::Unit> ConfirmPopupView::OnCancel() const {

@@ -31,7 +31,9 @@ public:
 
     Rx::Observable<Rx::Unit> OnReject() const { return Clicks(RejectButton); }
     // The play button only takes the popup away.
-    Rx::Observable<Rx::Unit> OnCancel() const override { return ConfirmPopupView::OnCancel().Merge(Clicks(PlayButton)); }
+    Rx::Observable<Rx::Unit> OnCancel() const override {
+        return ConfirmPopupView::OnCancel().Merge(Clicks(PlayButton));
+    }
 };
 
 class DiscardPopupView final : public ConfirmPopupView {

@@ -243,8 +243,8 @@ void BuildSummary(GameObject& root, MatchScreens& screens, const MatchSummarySet
 
     // The buttons along the bottom; the end-match buttons share one place, as only one shows.
     view->Back = AddButton(*object, "Back", {140.0f, 140.0f}, {-440.0f, 880.0f});
-    view->Play = Hidden(AddButton(*object, "Play", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())
-                     ->GetComponent<Ui::Button>();
+    view->Play =
+        Hidden(AddButton(*object, "Play", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())->GetComponent<Ui::Button>();
     view->DisabledPlay = Hidden(AddButton(*object, "DisabledPlay", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())
                              ->GetComponent<Ui::Button>();
     view->Rematch = Hidden(AddButton(*object, "Rematch", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())
@@ -323,8 +323,8 @@ void BuildRoundWords(GameObject& root, MatchScreens& screens, const MatchSummary
     view->Panel = Hidden(Child(*object, "Panel", {1000.0f, 1500.0f}));
     AddImage(*view->Panel, "words_panel", true);
     view->Animator = view->Panel->AddComponent<Ui::Animator>();
-    view->CloseAnimation = std::make_shared<Ui::AnimationClip>(settings.WordsCloseAnimation.Name,
-                                                               settings.WordsCloseAnimation.Length);
+    view->CloseAnimation =
+        std::make_shared<Ui::AnimationClip>(settings.WordsCloseAnimation.Name, settings.WordsCloseAnimation.Length);
     view->Animator->AddClip(view->CloseAnimation);
     view->Background = AddIcon(*view->Panel, "Background", {1000.0f, 1500.0f}, {});
     view->TopBar = AddIcon(*view->Panel, "TopBar", {1000.0f, 160.0f}, {0.0f, 670.0f});
@@ -402,8 +402,8 @@ std::shared_ptr<ProfileView> BuildProfile(GameObject& root, const char* name, co
     view->WinsFillBar->SetType(Ui::Image::Type::Filled);
     view->WinsFillBar->SetFillAmount(0.5f);
     view->OpponentCountry = AddText(*versus, "OpponentCountry", {400.0f, 60.0f}, {250.0f, 10.0f});
-    view->DefaultImages = AddPictures(*versus, "OpponentDefault", settings.DefaultPictures, {200.0f, 200.0f},
-                                      {-300.0f, 60.0f});
+    view->DefaultImages =
+        AddPictures(*versus, "OpponentDefault", settings.DefaultPictures, {200.0f, 200.0f}, {-300.0f, 60.0f});
     view->OpponentAvatar = AddAvatar(*versus, "OpponentAvatar", {200.0f, 200.0f}, {-300.0f, 60.0f});
     auto title = Child(*object, "ProfileTitle", {700.0f, 100.0f}, {0.0f, 850.0f});
     AddImage(*title, "profile_title");

@@ -1,15 +1,11 @@
 #include "Match/Delivery/Engine/MatchSummarySwitcher.h"
 
+#include "Match/Delivery/Engine/ViewSteps.h"
+
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 namespace {
 
-void SetActive(const MatchSummarySwitcher::ObjectPtr& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void SetActive(const std::shared_ptr<Ui::Button>& button, bool on) {
-    if (button) button->Object().SetActive(on);
-}
+using ViewSteps::SetActive;
 
 }  // namespace
 

@@ -5,22 +5,14 @@
 #include <fmt/format.h>
 
 #include "Match/Delivery/Engine/Translation.h"
+#include "Match/Delivery/Engine/ViewSteps.h"
 #include "Match/Domain/Services/GameStatus.h"
 
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 namespace {
 
-Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-}
-
-void SetActive(const std::shared_ptr<Ui::Button>& button, bool on) {
-    if (button) button->Object().SetActive(on);
-}
-
-void SetActive(const std::shared_ptr<Ui::Text>& text, bool on) {
-    if (text) text->Object().SetActive(on);
-}
+using ViewSteps::Clicks;
+using ViewSteps::SetActive;
 
 void SetText(const std::shared_ptr<Ui::Text>& text, const std::string& value, int fontSize) {
     if (!text) return;

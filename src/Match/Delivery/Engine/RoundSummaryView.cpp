@@ -1,18 +1,13 @@
 #include "Match/Delivery/Engine/RoundSummaryView.h"
 
+#include "Match/Delivery/Engine/ViewSteps.h"
+
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 namespace {
 
+using ViewSteps::SetActive;
+
 using ObjectPtr = RoundSummaryView::ObjectPtr;
-
-void SetActive(const ObjectPtr& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-template <class C>
-void SetActive(const std::shared_ptr<C>& component, bool on) {
-    if (component) component->Object().SetActive(on);
-}
 
 void SetScore(const std::shared_ptr<Ui::Text>& text, const std::string& value, int fontSize) {
     if (!text) return;

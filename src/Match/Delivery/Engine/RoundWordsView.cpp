@@ -1,13 +1,12 @@
 #include "Match/Delivery/Engine/RoundWordsView.h"
 
 #include "Game/Domain/LanguageDistributions.h"
+#include "Match/Delivery/Engine/ViewSteps.h"
 
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 namespace {
 
-Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-}
+using ViewSteps::Clicks;
 
 }  // namespace
 

@@ -1,15 +1,11 @@
 #include "Match/Delivery/Engine/WordScoreItem.h"
 
+#include "Match/Delivery/Engine/ViewSteps.h"
+
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 namespace {
 
-void SetActive(const std::shared_ptr<Korvane::Engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void SetActive(const std::shared_ptr<Ui::Text>& text, bool on) {
-    if (text) text->Object().SetActive(on);
-}
+using ViewSteps::SetActive;
 
 void ShowSide(const std::shared_ptr<Ui::Text>& score, const std::shared_ptr<Korvane::Engine::GameObject>& icon,
               int value) {

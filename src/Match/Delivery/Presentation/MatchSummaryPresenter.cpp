@@ -57,8 +57,8 @@ MatchSummaryPresenter::MatchSummaryPresenter(
     const auto sounds = soundEffects_;
     const auto popups = popups_;
 
-    wordPool_ = std::make_shared<Generic::GameObjectPool>(std::move(wordRow), roundWords_->Content,
-                                                          WordLinesMadeAtOnce);
+    wordPool_ =
+        std::make_shared<Generic::GameObjectPool>(std::move(wordRow), roundWords_->Content, WordLinesMadeAtOnce);
     roundWords_->SetPool(wordPool_);
 
     view_->Initialize();

@@ -11,8 +11,7 @@ void HideAll(const std::vector<std::shared_ptr<Korvane::Engine::GameObject>>& pi
     }
 }
 
-void ShowDefaultPicture(const std::vector<std::shared_ptr<Korvane::Engine::GameObject>>& pictures,
-                        std::int64_t seed) {
+void ShowDefaultPicture(const std::vector<std::shared_ptr<Korvane::Engine::GameObject>>& pictures, std::int64_t seed) {
     HideAll(pictures);
     if (pictures.empty()) return;
     if (auto picked = Generic::RandomEnumerable::PickOne(pictures, seed)) picked->SetActive(true);

@@ -13,8 +13,7 @@
 namespace Korvane::Tallorin::Match::Delivery::Presentation::Pictures {
 
 // Every picture hidden, then the one the seed picks shown: the same id always gets the same picture.
-void ShowDefaultPicture(const std::vector<std::shared_ptr<Korvane::Engine::GameObject>>& pictures,
-                        std::int64_t seed);
+void ShowDefaultPicture(const std::vector<std::shared_ptr<Korvane::Engine::GameObject>>& pictures, std::int64_t seed);
 void HideAll(const std::vector<std::shared_ptr<Korvane::Engine::GameObject>>& pictures);
 // The image shows the bytes and is enabled when they decode; otherwise it is disabled, so that the default
 // picture under it shows. Whether it is enabled.

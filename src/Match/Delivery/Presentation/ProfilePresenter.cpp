@@ -7,19 +7,18 @@
 
 #include "Foundation/Utilities/FacebookValidator.h"
 #include "Foundation/Utilities/StringExtensions.h"
+#include "Match/Delivery/Engine/ViewSteps.h"
 #include "Match/Delivery/Presentation/Pictures.h"
 
 namespace Korvane::Tallorin::Match::Delivery::Presentation {
 namespace {
 
+using Engine::ViewSteps::SetActive;
+
 using Services::Dtos::Profile;
 
 void SetText(const std::shared_ptr<Ui::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-void SetActive(const std::shared_ptr<Ui::Text>& text, bool on) {
-    if (text) text->Object().SetActive(on);
 }
 
 }  // namespace
@@ -34,8 +33,8 @@ ProfilePresenter::ProfilePresenter(std::shared_ptr<Engine::ProfileView> profileV
       localization_(std::move(localizationService)),
       ads_(std::move(adsServices)) {
     std::weak_ptr<Engine::PlayerProfileView> card = card_;
-    const auto clicks = card_ && card_->BackButton ? card_->BackButton->OnClickAsObservable()
-                                                   : Rx::Observable<Rx::Unit>::Never();
+    const auto clicks =
+        card_ && card_->BackButton ? card_->BackButton->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
     const auto back = clicks
                           .Merge(deviceBackService->OnBack().Where([card](Rx::Unit) {
                               const auto view = card.lock();
@@ -43,8 +42,9 @@ ProfilePresenter::ProfilePresenter(std::shared_ptr<Engine::ProfileView> profileV
                           }))
                           .Do([soundEffects](Rx::Unit) { soundEffects->PlayBack(); })
                           .Share();
-    onBackToHome_ = back.Where([flags = flags_](Rx::Unit) { return flags->fromHome; })
-                        .Do([ads = ads_](Rx::Unit) { ads->ShowBanner("banner_dashboard").Subscribe(); });
+    onBackToHome_ = back.Where([flags = flags_](Rx::Unit) { return flags->fromHome; }).Do([ads = ads_](Rx::Unit) {
+        ads->ShowBanner("banner_dashboard").Subscribe();
+    });
     onBackToMatchSummary_ = back.Where([flags = flags_](Rx::Unit) { return flags->fromMatchSummary; });
 }
 
@@ -128,10 +128,10 @@ void ProfilePresenter::PopulateOpponent(const Profile& profile, const std::strin
     if (!playerName.empty()) SetText(view_->PlayerUsername, TrunkLongName(playerName));
     SetText(view_->OpponentCountry, TranslatedCountry(profile.Country));
 
-    const bool showing = Generic::FacebookValidator::HasFacebookAvatarAndShowing(profile.FacebookLandscape,
-                                                                                 profile.ShowFacebookPicture);
-    const bool shown =
-        Pictures::ShowPicture(view_->OpponentAvatar.get(), showing ? profile.FacebookLandscape : Services::Dtos::Bytes());
+    const bool showing =
+        Generic::FacebookValidator::HasFacebookAvatarAndShowing(profile.FacebookLandscape, profile.ShowFacebookPicture);
+    const bool shown = Pictures::ShowPicture(view_->OpponentAvatar.get(),
+                                             showing ? profile.FacebookLandscape : Services::Dtos::Bytes());
     if (!shown) Pictures::ShowDefaultPicture(view_->DefaultImages, profile.Id);
     if (card_ && card_->ProfileInfoScroll) card_->ProfileInfoScroll->SetVerticalNormalizedPosition(1.0f);
     SetActive(view_->PlayerUsername, false);

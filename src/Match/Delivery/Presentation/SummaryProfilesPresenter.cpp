@@ -1,14 +1,13 @@
 #include "Match/Delivery/Presentation/SummaryProfilesPresenter.h"
 
 #include "Foundation/Utilities/StringExtensions.h"
+#include "Match/Delivery/Engine/ViewSteps.h"
 #include "Match/Delivery/Presentation/Pictures.h"
 
 namespace Korvane::Tallorin::Match::Delivery::Presentation {
 namespace {
 
-Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-}
+using Engine::ViewSteps::Clicks;
 
 std::string HeaderName(const Services::Dtos::User& user) {
     return Generic::StringExtensions::TrunkShortName(
@@ -21,16 +20,16 @@ SummaryProfilesPresenter::SummaryProfilesPresenter(std::shared_ptr<Engine::Summa
                                                    std::shared_ptr<Engine::MatchSummaryView> matchSummary,
                                                    std::shared_ptr<Shell::Audio::SFXManager> soundEffects)
     : view_(std::move(summaryProfiles)) {
-    onOpponentProfile_ =
-        Clicks(view_->OpponentProfile)
-            .SelectMany([last = lastMatch_](Rx::Unit) {
-                return last->IsPresent() ? Rx::Observable<std::int64_t>::Return(last->Value().Opponent().Id)
-                                         : Rx::Observable<std::int64_t>::Empty();
-            })
-            .Do([soundEffects, matchSummary](std::int64_t) {
-                soundEffects->PlayStandard();
-                matchSummary->Hide();
-            });
+    onOpponentProfile_ = Clicks(view_->OpponentProfile)
+                             .SelectMany([last = lastMatch_](Rx::Unit) {
+                                 return last->IsPresent()
+                                            ? Rx::Observable<std::int64_t>::Return(last->Value().Opponent().Id)
+                                            : Rx::Observable<std::int64_t>::Empty();
+                             })
+                             .Do([soundEffects, matchSummary](std::int64_t) {
+                                 soundEffects->PlayStandard();
+                                 matchSummary->Hide();
+                             });
     onPlayerProfile_ = Clicks(view_->Profile).Do([soundEffects, matchSummary](Rx::Unit) {
         matchSummary->Hide();
         soundEffects->PlayStandard();

@@ -49,7 +49,8 @@ void SummaryRewardPresenter::Populate(const Services::Dtos::MatchFetched& match)
         player = 0;
         opponent = 0;
     } else if (match.GameEnded()) {
-        const bool opponentResigned = match.EndedReason() == Status::Resigned && match.EndedStatus() == Status::NoResult;
+        const bool opponentResigned =
+            match.EndedReason() == Status::Resigned && match.EndedStatus() == Status::NoResult;
         if (match.IsPlayerWinner() || opponentResigned) {
             player += CoinsRewardWinMatch;
             opponent = 0;

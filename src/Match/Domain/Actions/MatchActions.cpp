@@ -31,9 +31,9 @@ SelectMatchAction::SelectMatchAction(const Rx::Observable<MatchFetched>& selectM
         selectMatch
             .SelectMany([ignorableErrorBus, matchService, socialService](const MatchFetched& match) {
                 matchService->SelectMatch(match);
-                const auto player = Picture(socialService->FetchFacebookAvatar(match.Player().FacebookId),
-                                            ignorableErrorBus)
-                                        .Select([match](const Bytes& avatar) { return match.WithPlayerAvatar(avatar); });
+                const auto player =
+                    Picture(socialService->FetchFacebookAvatar(match.Player().FacebookId), ignorableErrorBus)
+                        .Select([match](const Bytes& avatar) { return match.WithPlayerAvatar(avatar); });
                 const auto opponent =
                     Picture(socialService->FetchFacebookAvatar(match.Opponent().FacebookId), ignorableErrorBus)
                         .Select([match](const Bytes& avatar) { return match.WithOpponentAvatar(avatar); });

@@ -16,7 +16,9 @@ using Tallorin::Services::Dtos::RoundFetched;
 // The board of the match's current round, in the language the match reports, as a turn.
 Rx::Observable<Dtos::Turn> TurnOf(const MatchFetched& match, Services::TurnService& turns, const ErrorBus& errorBus) {
     return ReportError(turns.FetchBoard(match.Id(), match.Turn(), match.Language()), errorBus)
-        .Select([match](const Dtos::BoardFetchedPtr& board) { return Dtos::Turn{match, board}; });
+        .Select([match](const Dtos::BoardFetchedPtr& board) {
+            return Dtos::Turn{match, board};
+        });
 }
 
 }  // namespace
@@ -52,16 +54,15 @@ FinishTurnAction::FinishTurnAction(const Rx::Observable<Dtos::TurnFinished>& fin
                                    const Rx::Observable<Dtos::Turn>& lastStartedTurn, ErrorBus errorBus,
                                    std::shared_ptr<Tallorin::Services::MatchService> matchService,
                                    std::shared_ptr<Services::TurnService> turnService) {
-    const auto fetched =
-        finishTurn.WithLatestFrom(lastStartedTurn, &TurnToFinish::Create)
-            .SelectMany([errorBus, matchService, turnService](const TurnToFinish& turn) {
-                const auto posted = ReportError(turnService->Play(turn.words, turn.matchId, turn.score, turn.id),
-                                                errorBus);
-                return posted.SelectMany([errorBus, matchService, matchId = turn.matchId](Rx::Unit) {
-                    return ReportError(matchService->FetchFullMatch(matchId), errorBus);
-                });
-            })
-            .Share();
+    const auto fetched = finishTurn.WithLatestFrom(lastStartedTurn, &TurnToFinish::Create)
+                             .SelectMany([errorBus, matchService, turnService](const TurnToFinish& turn) {
+                                 const auto posted = ReportError(
+                                     turnService->Play(turn.words, turn.matchId, turn.score, turn.id), errorBus);
+                                 return posted.SelectMany([errorBus, matchService, matchId = turn.matchId](Rx::Unit) {
+                                     return ReportError(matchService->FetchFullMatch(matchId), errorBus);
+                                 });
+                             })
+                             .Share();
     subscriptions_.Add(fetched.Where([](const MatchFetched& match) { return match.GameEnded(); })
                            .Subscribe([finished = onTurnFinished_, ended = onMatchFinished_](const MatchFetched& m) {
                                finished.OnNext(m);

@@ -58,8 +58,12 @@ public:
     FinishTurnAction& operator=(const FinishTurnAction&) = delete;
 
     // Every match fetched after a posted turn; an ended one also on OnMatchFinished, after this.
-    Rx::Observable<Tallorin::Services::Dtos::MatchFetched> OnTurnFinished() const { return onTurnFinished_.AsObservable(); }
-    Rx::Observable<Tallorin::Services::Dtos::MatchFetched> OnMatchFinished() const { return onMatchFinished_.AsObservable(); }
+    Rx::Observable<Tallorin::Services::Dtos::MatchFetched> OnTurnFinished() const {
+        return onTurnFinished_.AsObservable();
+    }
+    Rx::Observable<Tallorin::Services::Dtos::MatchFetched> OnMatchFinished() const {
+        return onMatchFinished_.AsObservable();
+    }
 
 private:
     Rx::Subject<Tallorin::Services::Dtos::MatchFetched> onTurnFinished_;

@@ -7,8 +7,8 @@
 #include "Match/Domain/Actions/TurnActions.h"
 #include "Match/MatchServicesFixture.h"
 #include "Services/ServiceErrors.h"
-#include "backend/World/Social.h"
 #include "Support/Recorder.h"
+#include "backend/World/Social.h"
 
 namespace Korvane::Tallorin::Match::Testing {
 namespace {
@@ -104,10 +104,11 @@ TEST_F(MatchActionsTest, APlayedTurnIsPostedAndTheMatchFetchedAgainUntilItEnds) 
     Recorder<MatchFetched> finished(finish.OnTurnFinished());
     Recorder<MatchFetched> ended(finish.OnMatchFinished());
     std::vector<std::string> order;
-    const auto journal = finish.OnTurnFinished()
-                             .Select([](const MatchFetched&) { return std::string("turn"); })
-                             .Merge(finish.OnMatchFinished().Select([](const MatchFetched&) { return std::string("match"); }))
-                             .Subscribe([&order](const std::string& what) { order.push_back(what); });
+    const auto journal =
+        finish.OnTurnFinished()
+            .Select([](const MatchFetched&) { return std::string("turn"); })
+            .Merge(finish.OnMatchFinished().Select([](const MatchFetched&) { return std::string("match"); }))
+            .Subscribe([&order](const std::string& what) { order.push_back(what); });
 
     finishTurn.OnNext(TurnFinished{10, {}});  // before any turn started: dropped
     startFirstTurn.OnNext(MatchInfo::Create("en", Opponent::CreateRandom()));
