@@ -16,6 +16,8 @@ public:
 
     // Scene settings.
     Source StandardButton, PlayButton, DeleteButton, BackButton, ClaimReward, PopUp, Purchase;
+    // The match summary's entry sounds of a won and a lost match; played by the summary itself.
+    Source Won, Lost;
 
     void PlayStandard(Rx::Unit = {}) { Play(StandardButton); }
     void PlayNewGame(Rx::Unit = {}) { Play(PlayButton); }
