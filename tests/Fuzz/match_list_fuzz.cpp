@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Match/Domain/Services/MatchBuilder.h"
-#include "MatchInspection.h"
+#include "MatchWalk.h"
 #include "Platform/Error.h"
 #include "Services/Infrastructure/Dtos/MatchesData.h"
 
