@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/World/Settings.h"
+
 namespace Korvane::Backend {
 
 namespace {
@@ -66,21 +68,28 @@ void Economy::SetBalance(std::int64_t user, const std::map<std::string, std::int
     for (const auto& [id, amount] : balance) player.Balance[id] = amount;
 }
 
-std::map<std::string, std::int64_t> Economy::Balance(std::int64_t user) const {
+std::map<std::string, std::int64_t> Economy::Balance(std::int64_t user) {
     std::lock_guard lock(world_.Mutex());
-    const auto found = players_.find(user);
-    std::map<std::string, std::int64_t> balance;
-    for (const auto& id : ResourceIds()) balance[id] = 0;
-    if (found != players_.end()) {
-        for (const auto& [id, amount] : found->second.Balance) balance[id] = amount;
-    }
-    return balance;
+    return PlayerOf(user).Balance;
 }
 
-bool Economy::AdsFree(std::int64_t user) const {
+void Economy::Credit(std::int64_t user, const std::string& resource, std::int64_t amount) {
     std::lock_guard lock(world_.Mutex());
-    const auto found = players_.find(user);
-    return found != players_.end() && found->second.AdsFree;
+    PlayerOf(user).Balance[resource] += amount;
+}
+
+bool Economy::Charge(std::int64_t user, std::int64_t coins) {
+    std::lock_guard lock(world_.Mutex());
+    auto& balance = PlayerOf(user).Balance;
+    if (balance[Coins] < coins) return false;
+    balance[Coins] -= coins;
+    return true;
+}
+
+bool Economy::AdsFree(std::int64_t user) {
+    const auto settings = world_.Get<Settings>().Of(user);
+    const auto flag = settings.find("AdsFree");
+    return flag != settings.end() && flag->second.is_boolean() && flag->second.get<bool>();
 }
 
 void Economy::SetReceiptKey(const std::string& publicKeyPem) {
@@ -104,9 +113,12 @@ void Economy::ScriptNextRewards(std::int64_t user, std::vector<Reward> offers) {
 }
 
 Economy::Player& Economy::PlayerOf(std::int64_t user) {
-    auto& player = players_[user];
-    for (const auto& id : ResourceIds()) player.Balance.try_emplace(id, 0);
-    return player;
+    auto [found, made] = players_.try_emplace(user);
+    if (made) {
+        for (const auto& id : ResourceIds()) found->second.Balance.emplace(id, 0);
+        found->second.Balance[Coins] = StartingCoins;
+    }
+    return found->second;
 }
 
 const Economy::Product* Economy::Find(const std::string& productId) const {

@@ -24,6 +24,8 @@ class Economy final : public Family {
 public:
     // The resource ids of the balance.
     static constexpr const char* Coins = "coins";
+    // What a new player holds.
+    static constexpr std::int64_t StartingCoins = 100;
     static const std::vector<std::string>& ResourceIds();
     // A day between two daily rewards.
     static constexpr std::chrono::hours RewardInterval{24};
@@ -73,8 +75,13 @@ public:
     static std::vector<Product> StandardCatalogue();
     void SetCatalogue(std::vector<Product> products);
     void SetBalance(std::int64_t user, const std::map<std::string, std::int64_t>& balance);
-    std::map<std::string, std::int64_t> Balance(std::int64_t user) const;
-    bool AdsFree(std::int64_t user) const;
+    std::map<std::string, std::int64_t> Balance(std::int64_t user);
+    // Adds the amount to one resource of the balance (a reward of another family).
+    void Credit(std::int64_t user, const std::string& resource, std::int64_t amount);
+    // Takes the coins; false, taking nothing, when the player has fewer.
+    bool Charge(std::int64_t user, std::int64_t coins);
+    // The account settings' flag, which an ads-free redemption sets.
+    bool AdsFree(std::int64_t user);
     // The store's public key (PEM) that its purchase data is signed with: a setting of the backend. Until it is
     // set every receipt is refused. std::invalid_argument for a text that holds no public key.
     void SetReceiptKey(const std::string& publicKeyPem);
@@ -87,7 +94,6 @@ public:
 private:
     struct Player {
         std::map<std::string, std::int64_t> Balance;
-        bool AdsFree = false;
         Maybe<std::chrono::system_clock::time_point> NextReward;  // absent: due now
         std::vector<Reward> ScriptedRewards;
     };

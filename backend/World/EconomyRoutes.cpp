@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/World/Economy.h"
+#include "backend/World/Settings.h"
 
 namespace Korvane::Backend {
 
@@ -135,7 +136,7 @@ Reply Economy::Purchase(Call& call) {
     if (redeemed_.insert(transaction).second) {
         auto& player = PlayerOf(user);
         Credit(player, product->Items);
-        if (product->RemovesAds()) player.AdsFree = true;
+        if (product->RemovesAds()) world_.Get<Settings>().SetFlag(user, "AdsFree", true);
         redemptions_.push_back({user, product->Id, transaction});
     }
     return JsonReply(200, BalanceJson(user));

@@ -26,6 +26,7 @@ using Korvane::Testing::Recorder;
 namespace Purchasing = Native::Purchasing;
 
 constexpr const char* kCoins = "com.korvane.tallorin.coins500";
+constexpr auto kStartingCoins = static_cast<std::int32_t>(Backend::Economy::StartingCoins);
 constexpr const char* kStarter = "com.korvane.tallorin.bundle.starter";
 constexpr const char* kAdsFree = "com.korvane.tallorin.adsfree";
 
@@ -169,7 +170,7 @@ TEST_F(StorePurchasesTest, ACoinPackIsRedeemedWithTheEditorsReceiptAndClosedInTh
     LoadShop();
     Buy(kCoins);
     Settle([&] { return !coins->Values().empty(); });
-    EXPECT_EQ(coins->Values(), (std::vector<std::int32_t>{500}));
+    EXPECT_EQ(coins->Values(), (std::vector<std::int32_t>{kStartingCoins + 500}));
     const auto body = LastRedemptionBody();
     EXPECT_EQ(Keys(body), (std::vector<std::string>{"productId", "storeProductId", "receipt", "signature", "IsCoins",
                                                     "IsBundle", "IsAdsFree"}));
@@ -213,7 +214,7 @@ TEST_F(StorePurchasesTest, ABundleNamesItsOriginAndAnAdsFreePurchaseReReadsTheFl
     LoadShop();
     Buy(kStarter, IapBoughtFrom::Dashboard);
     Settle([&] { return !bundles->Values().empty(); });
-    EXPECT_EQ(bundles->Values()[0].Coins, 1000);
+    EXPECT_EQ(bundles->Values()[0].Coins, kStartingCoins + 1000);
     EXPECT_EQ(bundles->Values()[0].TimeFreeze, 3);
     Buy(kAdsFree);
     Settle([&] { return !adsFree->Values().empty(); });
@@ -245,7 +246,7 @@ TEST_F(StorePurchasesTest, ARedemptionLostOnTheNetworkIsRedeemedAndClosedAtTheNe
     Start();
     LoadShop();
     Settle([&] { return !coins->Values().empty(); });
-    EXPECT_EQ(coins->Values(), (std::vector<std::int32_t>{500}));
+    EXPECT_EQ(coins->Values(), (std::vector<std::int32_t>{kStartingCoins + 500}));
     EXPECT_TRUE(Purchasing::Store::Device().OpenTransactions().empty());
     EXPECT_EQ(Economy().Redemptions().size(), 1u);
 }
@@ -261,7 +262,7 @@ TEST_F(StorePurchasesTest, ARepeatedRedemptionOfOneTransactionCreditsOnce) {
                                 nlohmann::json::parse(finished[0].Receipt)["Payload"].get<std::string>(), ""};
     auto answer = Run(shop->PurchaseProduct(again));
     ASSERT_EQ(answer->Values().size(), 1u) << answer->ErrorMessage();
-    EXPECT_EQ(answer->Values()[0].Coins, 500);
+    EXPECT_EQ(answer->Values()[0].Coins, kStartingCoins + 500);
     EXPECT_EQ(Economy().Redemptions().size(), 1u);
 }
 
@@ -276,7 +277,7 @@ TEST_F(StorePurchasesTest, TheBackendCreditsTheCatalogueNeverTheBodyAndRefusesFo
     EXPECT_EQ(unsignedReceipt->ErrorMessage().rfind(
                   "error purchasing product: Metagame/Infrastructure/HttpShopService/PurchaseProduct line:", 0),
               0u);
-    EXPECT_EQ(Economy().Balance(player).at("coins"), 0);
+    EXPECT_EQ(Economy().Balance(player).at("coins"), kStartingCoins);
 }
 
 }  // namespace
