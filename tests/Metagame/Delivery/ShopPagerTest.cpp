@@ -5,6 +5,7 @@
 
 #include "Metagame/Delivery/Engine/NavigateShopView.h"
 #include "Metagame/Delivery/Engine/ShopResourcesView.h"
+#include "Metagame/Delivery/ShopScene.h"
 #include "Platform/Engine/Host.h"
 
 namespace Korvane::Tallorin::Metagame::Delivery::Engine {
@@ -136,33 +137,13 @@ TEST_F(ShopPagerTest, TheShortcutsCanBeSwitchedOffAndTheListResetToTheTop) {
 // quarter.
 class ShopResourcesTest : public ::testing::Test {
 protected:
-    ShopResourcesTest() {
-        auto root = host.CreateObject("Resources");
-        view = root->AddComponent<ShopResourcesView>();
-        view->rewardCanvas = root->AddComponent<Ui::Canvas>();
-        for (auto* text : {&view->MarkWordAmount, &view->DoubleScoreAmount, &view->SuggestWordAmount,
-                           &view->TimeFreezeAmount, &view->GrantWordsAmount}) {
-            *text = root->CreateChild("Counter")->AddComponent<Ui::Text>();
-        }
-        for (auto* feedback : {&view->MarkWordFeedback, &view->DoubleScoreFeedback, &view->SuggestWordFeedback,
-                               &view->TimeFreezeFeedback, &view->GrantWordsFeedback, &view->CoinsFeedback}) {
-            auto object = root->CreateChild("Feedback");
-            *feedback = object->AddComponent<ShopFeedbackAnimations>();
-            (*feedback)->FeedbackAnimation = object->CreateChild("Animation");
-            (*feedback)->FeedbackAnimation->SetActive(false);
-            (*feedback)->Animator = object->AddComponent<Ui::Animator>();
-            (*feedback)->BoughtClip = std::make_shared<Ui::AnimationClip>("Bought", 0.5f);
-            (*feedback)->RewardClip = std::make_shared<Ui::AnimationClip>("Reward", 0.25f);
-            (*feedback)->Amount = object->CreateChild("Amount")->AddComponent<Ui::Text>();
-        }
-    }
-
     static bool Playing(const ShopResourcesView::Feedback& feedback) {
         return feedback->FeedbackAnimation->ActiveInHierarchy();
     }
 
     Korvane::Engine::Host host;
-    std::shared_ptr<ShopResourcesView> view;
+    Testing::ShopScene scene{host};
+    std::shared_ptr<ShopResourcesView> view = scene.resources;
 };
 
 TEST_F(ShopResourcesTest, TheCountersShowThePowerUpsOfTheBalance) {

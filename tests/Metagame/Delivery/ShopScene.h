@@ -140,7 +140,7 @@ struct ShopScene {
             (*feedback)->FeedbackAnimation->SetActive(false);
             (*feedback)->Animator = object->AddComponent<Ui::Animator>();
             (*feedback)->BoughtClip = std::make_shared<Ui::AnimationClip>("Bought", 0.5f);
-            (*feedback)->RewardClip = std::make_shared<Ui::AnimationClip>("Reward", 0.5f);
+            (*feedback)->RewardClip = std::make_shared<Ui::AnimationClip>("Reward", 0.25f);
             (*feedback)->Amount = text("FeedbackAmount", "+0");
         }
         host.RunFrame(0.0f);
