@@ -15,17 +15,18 @@
 namespace {
 
 using namespace Korvane;
-using namespace Korvane::Tallorin::Metagame::Delivery;
+namespace Views = Korvane::Tallorin::Metagame::Delivery::Engine;
+namespace Presentation = Korvane::Tallorin::Metagame::Delivery::Presentation;
 
 struct Shop {
-    Engine::Host host;
-    std::shared_ptr<Engine::GameObject> root = host.CreateObject("Shop");
-    std::shared_ptr<Tallorin::Metagame::Delivery::Engine::ShopView> view =
-        root->AddComponent<Tallorin::Metagame::Delivery::Engine::ShopView>();
-    std::shared_ptr<Tallorin::Metagame::Delivery::Engine::NavigateShopView> pager =
-        root->AddComponent<Tallorin::Metagame::Delivery::Engine::NavigateShopView>();
-    std::shared_ptr<Tallorin::Metagame::Delivery::Engine::ShopResourcesView> resources =
-        root->AddComponent<Tallorin::Metagame::Delivery::Engine::ShopResourcesView>();
+    Korvane::Engine::Host host;
+    std::shared_ptr<Korvane::Engine::GameObject> root = host.CreateObject("Shop");
+    std::shared_ptr<Views::ShopView> view =
+        root->AddComponent<Views::ShopView>();
+    std::shared_ptr<Views::NavigateShopView> pager =
+        root->AddComponent<Views::NavigateShopView>();
+    std::shared_ptr<Views::ShopResourcesView> resources =
+        root->AddComponent<Views::ShopResourcesView>();
     std::shared_ptr<Ui::ScrollRect> scroll;
     std::unique_ptr<Presentation::ShopPresenter> presenter;
     Rx::Subject<Tallorin::Metagame::Domain::Services::Dto::UserResources> traded;
@@ -59,7 +60,7 @@ struct Shop {
         view->Coins = root->CreateChild("Coins")->AddComponent<Ui::Text>();
         for (auto* row : {&view->MarkWordBundle, &view->DoubleScoreBundle, &view->SuggestWordsBundle,
                           &view->GrantWordsBundle, &view->TimeFreezeBundle}) {
-            *row = root->CreateChild("Row")->AddComponent<Tallorin::Metagame::Delivery::Engine::ShopPowerUpsBundle>();
+            *row = root->CreateChild("Row")->AddComponent<Views::ShopPowerUpsBundle>();
             (*row)->BuyPowerUp = root->CreateChild("x1")->AddComponent<Ui::Button>();
             (*row)->BuyPowerUpX3 = root->CreateChild("x3")->AddComponent<Ui::Button>();
             (*row)->BuyPowerUpX5 = root->CreateChild("x5")->AddComponent<Ui::Button>();

@@ -43,11 +43,16 @@ void Context::Dispose() {
 }
 
 void Context::Setup(const EconomyServices& services) {
-    // 1. The previous player's economy hears nothing more.
+    // 1. The previous player's economy hears nothing more, and goes: its presenters before the facade they read.
     Dispose();
+    missionUpdater_.reset();
+    rewardPresenter_.reset();
+    coreMission_.reset();
+    shopPresenter_.reset();
+    core_.reset();
     errorBus_ = services.ErrorBus;
 
-    // 2-9. The set-up's stock, facade and presenters. The old ones go once the new ones are built.
+    // 2-9. The set-up's stock, facade and presenters.
     auto stock = std::make_shared<Domain::Services::InMemoryPowerUps>();
     core_ = std::make_unique<Domain::Core>(errorBus_.AsObserver(), services.AccountService, services.RewardTimeService,
                                            services.ShopService, services.ShopIAPService, services.ResourcesService,
