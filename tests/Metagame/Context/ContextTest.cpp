@@ -76,6 +76,8 @@ protected:
         auto root = host.CreateObject("RewardSelector");
         auto view = root->AddComponent<Delivery::Engine::RewardSelectorView>();
         view->Timer = root->CreateChild("Timer")->AddComponent<Delivery::Engine::RewardTimer>();
+        view->RewardCanvas = root->AddComponent<Ui::Canvas>();
+        view->Scroll = scene->scroll;
         view->ClipIntro = std::make_shared<Ui::AnimationClip>("Intro", 0.5f);
         view->ClipOutro = std::make_shared<Ui::AnimationClip>("Outro", 0.5f);
         for (auto& card : view->RewardItems) {
@@ -249,6 +251,22 @@ TEST_F(ContextTest, AClaimedRewardIsPublishedAnimatedAndRefreshesTheBalance) {
     EXPECT_TRUE(animated);
     host.RunFrame(2.5f);
     EXPECT_FALSE(scene->shop->RewardPanel->ActiveInHierarchy());
+}
+
+TEST_F(ContextTest, AClaimAnswered601GivesTheRewardSectionBack) {
+    Economy().SetNextRewardIn(player, std::chrono::hours(5));
+    economy->Setup(Services());
+    Settle();
+    economy->rewardSelectorView->RewardItems[0]->Button->Click();
+    EXPECT_TRUE(economy->rewardSelectorView->RewardCanvas->OverrideSorting());
+    EXPECT_FALSE(scene->scroll->Vertical());
+    Settle([&] { return RequestsTo("/rewards" + UserPath()).size() == 1u; });
+    Settle();
+    host.RunFrame(2.5f);
+    EXPECT_FALSE(economy->rewardSelectorView->RewardCanvas->OverrideSorting());
+    EXPECT_TRUE(scene->scroll->Vertical());
+    EXPECT_FALSE(scene->shop->RewardPanel->ActiveSelf());
+    EXPECT_EQ(events->Count("nav_dailybonus_claimed"), 0);
 }
 
 TEST_F(ContextTest, AnyErrorOnTheBusHidesTheShopsBusyOverlay) {
