@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "Metagame/Delivery/Engine/InAppMessagePopupView.h"
+#include "Metagame/Delivery/Engine/NavigateShopView.h"
+#include "Metagame/Delivery/Engine/OfferBundlePopupView.h"
+#include "Metagame/Delivery/Engine/RewardSelectorView.h"
+#include "Metagame/Delivery/Engine/ShopResourcesView.h"
+#include "Metagame/Delivery/Engine/TransactionPopupView.h"
+#include "Platform/Storage/Resources.h"
+
+// The values the scene held for the economy's screens, read from their settings records. A record that is missing
+// or not readable, or a value of the wrong kind or a negative time, is a Storage::ResourceFormatError.
+namespace Korvane::Tallorin::Metagame::Delivery::Engine {
+
+struct ShopSettings {
+    static constexpr const char* ResourcePath = "Settings/Shop";
+    float SecondsToScrollMaxDistance = 0.0f;
+    float TopNavigationOffset = 0.0f;  // layout units
+    float FeedbackBoughtClip = 0.0f;   // seconds, the length of every feedback's clip
+    float FeedbackRewardClip = 0.0f;
+    float TransactionPopupCloseAnimationTimer = 0.0f;
+
+    static ShopSettings Load(const Storage::Resources& resources);
+    // The pager's timing, every feedback's clips and the confirmation popup's fade.
+    void ApplyTo(NavigateShopView& pager, ShopResourcesView& resources, TransactionPopupView& popup) const;
+};
+
+struct DailyRewardSettings {
+    static constexpr const char* ResourcePath = "Settings/DailyReward";
+    float ClipIntro = 0.0f;  // seconds
+    float ClipOutro = 0.0f;
+    // Sprite names of the reward kinds.
+    std::string markWord, doubleScore, suggestWords, timeFreeze, grantWords, coins;
+
+    static DailyRewardSettings Load(const Storage::Resources& resources);
+    void ApplyTo(RewardSelectorView& view) const;
+};
+
+struct OfferPopupsSettings {
+    static constexpr const char* ResourcePath = "Settings/OfferPopups";
+    float OfferBundleExitTime = 0.0f;  // seconds
+    float InAppMessageCloseAnimationTimer = 0.0f;
+
+    static OfferPopupsSettings Load(const Storage::Resources& resources);
+    void ApplyTo(OfferBundlePopupView& offer, InAppMessagePopupView& message) const;
+};
+
+}  // namespace Korvane::Tallorin::Metagame::Delivery::Engine
