@@ -19,6 +19,7 @@ namespace {
 using Backend::Reply;
 using Dtos::Quest;
 using Dtos::QuestStatus;
+using Actions::QuestList;
 namespace Infra = Tallorin::Services::Infrastructure;
 namespace Economy = Metagame::Domain::Services;
 

@@ -8,7 +8,7 @@
 
 #include "Ads/AdsServices.h"
 #include "Dashboard/Delivery/Engine/ChangeLanguageView.h"
-#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "Game/Domain/Services/AdsDisabler.h"
 #include "Platform/Rx/Rx.h"
 #include "Shell/Audio/BgmManager.h"
 #include "Shell/Audio/SFXManager.h"
@@ -47,7 +47,7 @@ struct StoriesPresenterServices {
     std::shared_ptr<Tallorin::Services::Infrastructure::AdsServices> Ads;
     std::shared_ptr<Shell::Registry::DeviceBackService> DeviceBack;
     std::shared_ptr<Shell::Navigation::PopupPresenterService> Popups;
-    std::shared_ptr<Metagame::Domain::Services::AdsDisabler> AdsDisabler;
+    std::shared_ptr<Game::Domain::Services::AdsDisabler> AdsDisabler;
     std::shared_ptr<Shell::Audio::BgmManager> Bgm;
     std::shared_ptr<Shell::Audio::SFXManager> SoundEffects;
     std::shared_ptr<StorySelectorEffects> ParticleSystem;
