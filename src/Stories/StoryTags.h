@@ -15,9 +15,9 @@ inline constexpr const char* StoryWizard = "StoryWizardBronze";
 // The five stories in the order of the story selector.
 inline constexpr std::array<const char*, 5> All = {StoryPirate, StoryKing, StoryQueen, StoryNinja, StoryWizard};
 
-// The tag of a story's completion quest.
+// The tag of a story's completion quest: "CompleteStoryPirateBronze" for "StoryPirateBronze".
 inline std::string CompleteStory(const std::string& storyTag) {
-    return "CompleteStory" + storyTag;
+    return "Complete" + storyTag;
 }
 
 }  // namespace Korvane::Tallorin::Stories::StoryTags
