@@ -18,14 +18,6 @@ StoriesContext::~StoriesContext() {
     subscriptions_.Dispose();
 }
 
-void StoriesContext::ShowBusy() const {
-    if (screens_.BusyScreen) screens_.BusyScreen->Show();
-}
-
-void StoriesContext::HideBusy() const {
-    if (screens_.BusyScreen) screens_.BusyScreen->Hide();
-}
-
 void StoriesContext::SetUp() {
     subscriptions_.Clear();
     coreStory_.reset();
@@ -50,7 +42,7 @@ void StoriesContext::SetUp() {
             .Merge(screens_.Navigation->OnRight())
             .StartWith(std::string(StoryTags::StoryPirate))
             .Subscribe([this](const std::string& tag) {
-                ShowBusy();
+                presenter_->ShowBusyScreen();
                 SwapStory(tag);
             }));
     // 2. A board with the quest it was fetched for.
@@ -70,7 +62,7 @@ void StoriesContext::SetUp() {
             .Subscribe(story.ForceClaim()));
     // 5 to 9. What the quest facade publishes.
     add(core.OnFetchedQuests().Subscribe([this](const Actions::QuestList& quests) {
-        HideBusy();
+        presenter_->HideBusyScreen();
         presenter_->Populate(quests, questPrice_);
     }));
     add(core.OnFetchedCoins().Subscribe([this](std::int32_t coins) { presenter_->LoadCoins(coins); }));
@@ -92,9 +84,9 @@ void StoriesContext::SetUp() {
     }));
     // 13. A goal reached; no completion is sent for a quest already done, so the overlay goes at once.
     add(questCompleted_.Subscribe([this](Unit) {
-        ShowBusy();
+        presenter_->ShowBusyScreen();
         coreQuest_->CompleteQuest().OnNext(currentStory_);
-        if (!selectedQuest_ || selectedQuest_->IsCompletedOrClaimed()) HideBusy();
+        if (!selectedQuest_ || selectedQuest_->IsCompletedOrClaimed()) presenter_->HideBusyScreen();
     }));
     // 14 to 16.
     add(presenter.OnLanguageSelected().Subscribe([this](const std::string& language) {

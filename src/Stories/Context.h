@@ -53,8 +53,6 @@ public:
 
 private:
     void SwapStory(const std::string& tag);
-    void ShowBusy() const;
-    void HideBusy() const;
 
     Delivery::Presentation::StoriesScreens screens_;
     StoriesServices services_;

@@ -3,19 +3,18 @@
 namespace Korvane::Tallorin::Stories::Delivery::Story {
 
 void StoryMainView::Show(const std::string& key) {
-    for (const auto& item : Collectables) {
-        if (item.Key != key) continue;
-        SetActive(item.On, true);
-        SetActive(item.Off, false);
-        return;
-    }
+    SetWon(key, true);
 }
 
 void StoryMainView::Hide(const std::string& key) {
+    SetWon(key, false);
+}
+
+void StoryMainView::SetWon(const std::string& key, bool won) {
     for (const auto& item : Collectables) {
         if (item.Key != key) continue;
-        SetActive(item.On, false);
-        SetActive(item.Off, true);
+        SetActive(item.On, won);
+        SetActive(item.Off, !won);
         return;
     }
 }

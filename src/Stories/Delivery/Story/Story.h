@@ -28,6 +28,9 @@ public:
     void Hide(const std::string& key);
     // A number without a face leaves every face off.
     void ShowFace(int progress);
+
+private:
+    void SetWon(const std::string& key, bool won);
 };
 
 // One of the five stories: its main view and the pictures of its collectables.
