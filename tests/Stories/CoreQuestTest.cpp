@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "Metagame/Infrastructure/HttpResourcesService.h"
 #include "Services/Infrastructure/ClientLayer.h"
 #include "Services/Infrastructure/Orvu.h"
 #include "Services/Infrastructure/Platform.h"
@@ -21,29 +20,6 @@ using Dtos::Quest;
 using Dtos::QuestStatus;
 using Actions::QuestList;
 namespace Infra = Tallorin::Services::Infrastructure;
-namespace Economy = Metagame::Domain::Services;
-
-// The player's coins from the resources endpoint, over the same signed-in client the economy uses.
-class LoopbackResources final : public Economy::ResourcesService {
-public:
-    LoopbackResources(std::shared_ptr<Infra::AuthenticatedWebClient> client, std::string url)
-        : client_(std::move(client)), url_(std::move(url)) {}
-    Rx::Observable<Rx::Unit> ConsumePowerUps(const Economy::Dto::ConsumedPowerUps&) override {
-        return Rx::Observable<Rx::Unit>::Empty();
-    }
-    Rx::Observable<Rx::Unit> ConsumeResource(const std::string&, std::int32_t) override {
-        return Rx::Observable<Rx::Unit>::Empty();
-    }
-    Rx::Observable<Economy::Dto::UserResources> FetchUserResources() override {
-        return client_->Get(url_).Select([](const Web::Client::HttpWebResponse& response) {
-            return Economy::Dto::UserResources{.Coins = nlohmann::json::parse(response.Body()).at("Coins").get<int>()};
-        });
-    }
-
-private:
-    std::shared_ptr<Infra::AuthenticatedWebClient> client_;
-    std::string url_;
-};
 
 class FixedBoards final : public Services::BoardService {
 public:
@@ -82,7 +58,8 @@ protected:
             std::make_shared<Services::EngineQuestService>(authenticated, credentials, Infra::Platform(base + "/platform"));
         availability = std::make_shared<Services::HttpQuestAvailabilityService>(authenticated, credentials,
                                                                                 Infra::Orvu(base + "/ixtal"), *ixtal);
-        resources = std::make_shared<LoopbackResources>(authenticated, ixtal->FetchUserResources(user));
+        resources = std::make_shared<Metagame::Infrastructure::HttpResourcesService>(authenticated, credentials,
+                                                                                   *ixtal, errorBus.AsObserver());
         missions = "/platform/games/KTQ/users/" + std::to_string(user) + "/missions";
         core = std::make_unique<CoreQuest>(errorBus.AsObserver(), questService, availability, resources, boards,
                                            freeContinues, 50);
@@ -129,7 +106,7 @@ protected:
     std::string current;
     std::shared_ptr<Services::EngineQuestService> questService;
     std::shared_ptr<Services::HttpQuestAvailabilityService> availability;
-    std::shared_ptr<LoopbackResources> resources;
+    std::shared_ptr<Metagame::Infrastructure::HttpResourcesService> resources;
     std::shared_ptr<FixedBoards> boards = std::make_shared<FixedBoards>();
     std::shared_ptr<CountingFreeContinues> freeContinues = std::make_shared<CountingFreeContinues>();
     std::unique_ptr<CoreQuest> core;

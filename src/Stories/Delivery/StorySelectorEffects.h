@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Dashboard/Delivery/Engine/BusyOverlay.h"
 #include "Shell/Audio/UiParticle.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
@@ -30,12 +31,7 @@ private:
     std::shared_ptr<Shell::Audio::UiParticle> particle_;
 };
 
-// The busy overlay over the story screens.
-class BusyOverlay {
-public:
-    virtual ~BusyOverlay() = default;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-};
+// The busy overlay over the story screens: the one the dashboard's screens use.
+using BusyOverlay = Dashboard::Delivery::Engine::BusyOverlay;
 
 }  // namespace Korvane::Tallorin::Stories::Delivery
