@@ -16,13 +16,16 @@ constexpr std::int32_t kQuestsPerStory = 3;
 
 struct Story {
     const char* Tag;
-    const char* Name;   // in titles and event ids
-    const char* Badge;  // the reward name of the story's badge
+    const char* Name;                           // in definition ids and event ids
+    const char* Badge;                          // the reward name of the story's badge
+    const char* Collectables[kQuestsPerStory];  // what each quest wins; its title is "kv3_quest_" and the key
 };
 constexpr Story kStories[] = {
-    {"StoryPirateBronze", "Pirate", "pirate bronze badge"}, {"StoryKingBronze", "King", "king bronze badge"},
-    {"StoryQueenBronze", "Queen", "queen bronze badge"},    {"StoryNinjaBronze", "Ninja", "ninja bronze badge"},
-    {"StoryWizardBronze", "Wizard", "wizard bronze badge"},
+    {"StoryPirateBronze", "Pirate", "pirate bronze badge", {"PirateHook", "PirateHat", "PirateJacket"}},
+    {"StoryKingBronze", "King", "king bronze badge", {"KingKey", "KingStaff", "KingThrone"}},
+    {"StoryQueenBronze", "Queen", "queen bronze badge", {"QueenMirror", "QueenCape", "QueenWatch"}},
+    {"StoryNinjaBronze", "Ninja", "ninja bronze badge", {"NinjaKatana", "NinjaScroll", "NinjaWoodendummy"}},
+    {"StoryWizardBronze", "Wizard", "wizard bronze badge", {"WizardPotion", "WizardCauldron", "WizardInkpen"}},
 };
 constexpr const char* kPowerUpRewards[] = {"mark word", "double score", "suggest words", "time freeze", "grant words"};
 
@@ -32,21 +35,23 @@ std::vector<Quests::Definition> MakeDefinitions() {
         const std::string name = story.Name;
         for (int n = 1; n <= kQuestsPerStory; ++n) {
             const auto number = std::to_string(n);
+            const std::string collectable = story.Collectables[n - 1];
+            // The event id names the collectable after the "_", with its grade word.
             definitions.push_back({.Id = name + "Quest" + number,
-                                   .Title = name + " Quest " + number,
-                                   .Description = "Reach " + std::to_string(500 * n) + " points",
+                                   .Title = "kv3_quest_" + collectable,
+                                   .Description = "kv3_quest_goal_" + number,
                                    .Tags = {story.Tag},
                                    .Rewards = {{"coins", 25 * n}, {kPowerUpRewards[n - 1], 1}},
-                                   .EventId = name + "Collectable" + number,
+                                   .EventId = name + "Quest" + number + "_" + collectable + "Bronze",
                                    .Score = 500 * n,
                                    .Price = n == 1 ? 0 : 50});
         }
         definitions.push_back({.Id = "Complete" + name + "Story",
-                               .Title = name + " Story",
-                               .Description = "Finish every quest of the story",
+                               .Title = std::string("kv3_story_") + story.Tag,
+                               .Description = "kv3_story_complete",
                                .Tags = {std::string("Complete") + story.Tag},
                                .Rewards = {{"coins", 100}, {story.Badge, 1}},
-                               .EventId = name + "StoryCompleted",
+                               .EventId = name + "Story_" + name + "StoryBronze",
                                .Score = 0,
                                .Price = 0});
     }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Maybe.h"
 
@@ -41,6 +43,23 @@ struct Quest {
     bool CanBeBought = false;
     bool CompletesStory = false;
     std::map<ResourceType, std::int32_t> Rewards;
+
+    bool IsCompleted() const { return Status == QuestStatus::Completed; }
+    bool IsClaimed() const { return Status == QuestStatus::Claimed; }
+    bool IsCompletedOrClaimed() const { return IsCompleted() || IsClaimed(); }
+
+    // Copies; a record is never changed.
+    Quest SetIsBought(const std::vector<std::string>& boughtIds) const;
+    Quest SetCanBeBought(std::int32_t price, std::int32_t availableCoins) const;
+    Quest MarkLastAsStoryCompleter() const;
+    struct Update {
+        std::optional<bool> IsBought;
+        std::optional<bool> CanBeBought;
+        std::optional<bool> CompletesStory;
+        std::optional<QuestStatus> Status;
+    };
+    // The general copy: an absent field keeps the old value.
+    Quest UpdateQuest(const Update& update) const;
 
     friend bool operator==(const Quest&, const Quest&) = default;
 };

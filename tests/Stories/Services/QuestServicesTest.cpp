@@ -58,8 +58,8 @@ TEST_F(QuestServicesTest, CreatingAStorysQuestsPostsOnlyTheQuantityAndTheTagAndD
         EXPECT_EQ(quest.Status, QuestStatus::Active);
         EXPECT_FALSE(quest.IsBought);
     }
-    EXPECT_EQ(created[0].Title, "King Quest 1");
-    EXPECT_EQ(created[0].EventId, "KingCollectable1");
+    EXPECT_EQ(created[0].Title, "kv3_quest_KingKey");
+    EXPECT_EQ(created[0].EventId, "KingQuest1_KingKeyBronze");
     EXPECT_EQ(created[0].Goal, 500);
     EXPECT_EQ(created[0].Rewards, (std::map<ResourceType, std::int32_t>{{ResourceType::Coins, 25},
                                                                          {ResourceType::MarkWord, 1}}));
@@ -75,7 +75,7 @@ TEST_F(QuestServicesTest, CompletingAndClaimingAQuestPaysItsRewards) {
     EXPECT_EQ(Run(quests->CompleteQuest(first))->Values().size(), 1u);
     const auto update = RequestsTo("/missions/updates").at(0);
     EXPECT_EQ(update.Method, "PUT");
-    EXPECT_EQ(update.Body, R"({"eventId":"PirateCollectable1","parameters":{"score":"500"}})");
+    EXPECT_EQ(update.Body, R"({"eventId":"PirateQuest1_PirateHookBronze","parameters":{"score":"500"}})");
 
     auto fetched = Run(quests->FetchQuests());
     EXPECT_EQ(fetched->Values().at(0).at(0).Status, QuestStatus::Completed);

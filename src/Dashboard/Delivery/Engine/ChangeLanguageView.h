@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Rx/Rx.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Ui/Animator.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Graphic.h"
+
+namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
+
+// One language button of the chooser.
+struct ButtonWithLanguage {
+    std::string languageCode;
+    std::shared_ptr<Ui::Button> button;
+    std::shared_ptr<Ui::Text> label;
+};
+
+// The board-language dropdown: a header showing the current language and a list of language buttons. Every choice,
+// and the first default, is stored at once under "BoardLanguage".
+class ChangeLanguageView final : public Korvane::Engine::Component {
+public:
+    // Scene settings.
+    std::shared_ptr<Ui::Button> headerButton;
+    std::shared_ptr<Ui::Text> headerText;
+    std::vector<ButtonWithLanguage> LanguageButtons;
+    std::shared_ptr<Ui::Animator> Animator;
+    std::shared_ptr<Korvane::Engine::GameObject> SelectMark;
+    std::shared_ptr<Ui::Button> CloseLanguageSelector;
+    float SelectorHorizontalPosition = 0.0f;
+    Ui::Color SelectedLanguageColor;
+    Ui::Color BaseLanguageColor;
+    std::shared_ptr<Storage::Preferences> Preferences;
+
+    ChangeLanguageView();
+
+    // Each access is a new pipeline, shared by its subscribers: the default language first, then every click. A
+    // default that matches no button starts on the first button.
+    Rx::Observable<std::string> OnLanguageSelected();
+    Rx::Observable<Rx::Unit> OnHeader() const { return headerButton->OnClickAsObservable(); }
+    void HideDropdown();
+
+    // The stored code, else the device's board language upper-cased.
+    std::string GetDefaultLanguage() const;
+    bool IsOpen() const { return open_; }
+    const std::string& CurrentLanguageCode() const { return currentLanguageCode_; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Toggle();
+    void ShowHeader(const std::string& code);
+    void Handle(const ButtonWithLanguage& chosen);
+    const ButtonWithLanguage* FindDefaultLanguageButton() const;
+
+    std::map<std::string, std::string> languageButtonsLocalization_;
+    bool open_ = false;
+    std::string currentLanguageCode_;
+};
+
+}  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine

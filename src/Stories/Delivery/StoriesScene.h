@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Storage/Resources.h"
+#include "Stories/Delivery/Presentation/StoriesPresenter.h"
+
+// The story screens assembled as the scene holds them, with the values the scene held read from
+// "Settings/Stories". A record that is missing or unreadable, or a value of the wrong kind, is a
+// Storage::ResourceFormatError.
+namespace Korvane::Tallorin::Stories::Delivery {
+
+struct StoriesSettings {
+    static constexpr const char* ResourcePath = "Settings/Stories";
+
+    struct CollectableSetting {
+        std::string Key;    // named by the event ids
+        std::string Title;  // the title of the quest that wins it
+        std::string Sprite;
+    };
+    struct StorySetting {
+        std::string Tag;
+        std::string Name;
+        std::vector<CollectableSetting> Collectables;
+        std::vector<std::string> Faces;  // one per number of finished quests, from 0
+        Ui::Color StoryColor, WinColor, LoseColor;
+        std::string Character, EndBackground, LanguageSelector, CoinsBackground, Medal, Controller;
+    };
+
+    std::int32_t QuestPrice = 50;
+    int QuestCards = 0;
+    Ui::Color LockedColor, UnlockedColor;
+    float CompleteStoryFadeClip = 0.0f;  // seconds
+    std::vector<std::string> LanguageCodes;
+    float SelectorHorizontalPosition = 0.0f;
+    Ui::Color SelectedLanguageColor, BaseLanguageColor;
+    std::array<StorySetting, 5> Stories;  // in the order of the story tags
+
+    static StoriesSettings Load(const Storage::Resources& resources);
+};
+
+// Builds every story screen under `root`; the busy overlay is the caller's.
+Presentation::StoriesScreens BuildStoriesScene(Korvane::Engine::GameObject& root, const StoriesSettings& settings,
+                                               std::shared_ptr<Storage::Preferences> preferences);
+
+}  // namespace Korvane::Tallorin::Stories::Delivery
