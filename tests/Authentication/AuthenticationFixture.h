@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Authentication/Platform/AppleSignIn/Engine/AppleSignInModule.h"
 #include "Authentication/Platform/SharedAccount/AndroidSharedCredentials.h"
+#include "Foundation/Logging/LogTool.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Native/FacebookSdk.h"
+#include "Platform/Native/SignInWithApple.h"
+#include "Services/Infrastructure/AccountSettings.h"
+#include "Services/Infrastructure/EngineAdsDisabler.h"
+#include "Services/Infrastructure/EngineAppleLogin.h"
+#include "Services/Infrastructure/HttpSocialService.h"
 #include "Notifications/Game/PushNotifications.h"
 #include "Platform/Native/AndroidBridge.h"
 #include "Platform/Native/SharedAccountPlugin.h"
@@ -106,6 +115,59 @@ protected:
     Rx::Subject<std::exception_ptr> errors;
     std::vector<std::exception_ptr> errorsSeen;
     Rx::Disposable errorLog;
+};
+
+class NoLogText final : public Generic::Logger::LogTool::LogText {
+public:
+    void SetText(const std::string&) override {}
+};
+
+// With the social and second sign-ins too (their device stand-ins answer on the host's main thread), and the
+// ads-free flag of the account settings.
+class SignInFixture : public AuthenticationFixture {
+protected:
+    void SetUp() override {
+        AuthenticationFixture::SetUp();
+        Generic::Logger::LogTool::SetLogger(std::make_shared<NoLogText>());
+        Native::FacebookSdk::Device().Reset();
+        Native::SignInWithApple::Reset();
+        const Services::Infrastructure::AccountSettings settings(backend.BaseUrl() + "/ixtal");
+        social = std::make_shared<Services::Infrastructure::HttpSocialService>(jwtClient, authenticated, credentials,
+                                                                               *ixtal, settings, *monolith);
+        apple = std::make_shared<Services::Infrastructure::EngineAppleLogin>(jwtClient, *ixtal, preferences);
+        adsFree = std::make_shared<Services::Infrastructure::EngineAdsDisabler>(authenticated, settings);
+        host.RunFrame(0.02f);
+    }
+    void TearDown() override {
+        AppleSignIn::Engine::AppleSignInModule::Reset();
+        Native::SignInWithApple::Reset();
+        Native::FacebookSdk::Device().Reset();
+        AuthenticationFixture::TearDown();
+    }
+    // Frames and transfers until nothing is pending on either.
+    void SettleAll() {
+        PumpUntil([this] {
+            host.RunFrame(0.02f);
+            return facility.ActiveTransfers() == 0 && host.MainThread()->Pending() == 0;
+        });
+    }
+    static void CancelFacebookDialog() {
+        auto script = Native::FacebookSdk::Script::Default();
+        script.LogIn = Native::FacebookSdk::LogInOutcome::Cancelled;
+        Native::FacebookSdk::Device().SetScript(script);
+    }
+    // The backend requests, as their paths, from the given one on.
+    std::vector<std::string> PathsSince(std::size_t first) const {
+        std::vector<std::string> paths;
+        const auto requests = backend.Requests();
+        for (std::size_t i = first; i < requests.size(); ++i) paths.push_back(requests[i].Method + " " + requests[i].Path);
+        return paths;
+    }
+
+    Korvane::Engine::Host host;
+    std::shared_ptr<Services::Infrastructure::HttpSocialService> social;
+    std::shared_ptr<Services::Infrastructure::EngineAppleLogin> apple;
+    std::shared_ptr<Services::Infrastructure::EngineAdsDisabler> adsFree;
 };
 
 }  // namespace Korvane::Tallorin::Authentication::Testing
