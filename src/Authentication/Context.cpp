@@ -20,10 +20,10 @@ void Context::Initialize(const AuthenticationServices& services) {
         ObjectPtr(), EnterEmailView, EnterPasswordView, WelcomeView, passwordPopup, ErrorView, BusyScreenView,
         SoundEffects, services.PopupPresenterService, services.DeviceBackService, services.LocalizationService,
         TermsAndAgreementUrl);
-    core_ = std::make_unique<Domain::Core>(services.ErrorBus, services.UserService, services.SocialService,
-                                           services.CredentialsService, services.InstallationIdProvider,
-                                           services.PushNotifications, services.LoginService,
-                                           services.SharedCredentials, services.AppleLoginService, services.AdsDisabler);
+    core_ = std::make_unique<Domain::Core>(
+        services.ErrorBus, services.UserService, services.SocialService, services.CredentialsService,
+        services.InstallationIdProvider, services.PushNotifications, services.LoginService, services.SharedCredentials,
+        services.AppleLoginService, services.AdsDisabler);
     auto& presenter = *presenter_;
     auto& core = *core_;
     const auto& life = Lifetime();
@@ -50,12 +50,11 @@ void Context::Initialize(const AuthenticationServices& services) {
 
     life.Add(Feed<User>(core.OnUserAuthenticated(), presenter.Authenticated()));
     life.Add(core.OnAuthenticationError().Subscribe([&presenter](const std::exception_ptr& error) {
-        IfError<Services::AuthenticationError>(error,
-                                               [&presenter](const Services::AuthenticationError& e) { presenter.PresentError(e); });
+        IfError<Services::AuthenticationError>(
+            error, [&presenter](const Services::AuthenticationError& e) { presenter.PresentError(e); });
     }));
-    life.Add(core.OnUserCreated().Subscribe([metrics = services.UserMetrics](const User& user) {
-        metrics->NewUserRegister(user);
-    }));
+    life.Add(core.OnUserCreated().Subscribe(
+        [metrics = services.UserMetrics](const User& user) { metrics->NewUserRegister(user); }));
     life.Add(Feed<Unit>(core.OnUserMustLogin(), presenter.UserMustLogin()));
     life.Add(Feed<Unit>(core.OnUserPasswordUpdated(), presenter.PasswordUpdated()));
     life.Add(core.OnUserForgotPassword().Subscribe([&presenter] { presenter.PresentForgotPasswordPopUp(); }));
@@ -75,9 +74,8 @@ void Context::Initialize(const AuthenticationServices& services) {
 
     // Every social sign-up of the run is counted; the first log-out ends only its own watch, since the dashboard
     // and navigation keep the log-out running from then on.
-    life.Add(core.OnSocialUserLoggedIn().Subscribe([metrics = services.UserMetrics](const User& user) {
-        metrics->NewSocialUserRegister(user);
-    }));
+    life.Add(core.OnSocialUserLoggedIn().Subscribe(
+        [metrics = services.UserMetrics](const User& user) { metrics->NewSocialUserRegister(user); }));
     subscriptions_.Add(core.OnUserLoggedOut().Subscribe([subscriptions = subscriptions_] { subscriptions.Dispose(); }));
     life.Add(subscriptions_);
 }

@@ -9,17 +9,17 @@
 #include "Authentication/Platform/AppleSignIn/Engine/AppleSignInModule.h"
 #include "Authentication/Platform/SharedAccount/AndroidSharedCredentials.h"
 #include "Foundation/Logging/LogTool.h"
+#include "Notifications/Game/PushNotifications.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Native/AndroidBridge.h"
 #include "Platform/Native/FacebookSdk.h"
+#include "Platform/Native/SharedAccountPlugin.h"
 #include "Platform/Native/SignInWithApple.h"
 #include "Services/Infrastructure/AccountSettings.h"
+#include "Services/Infrastructure/ClientLayer.h"
 #include "Services/Infrastructure/EngineAdsDisabler.h"
 #include "Services/Infrastructure/EngineAppleLogin.h"
 #include "Services/Infrastructure/HttpSocialService.h"
-#include "Notifications/Game/PushNotifications.h"
-#include "Platform/Native/AndroidBridge.h"
-#include "Platform/Native/SharedAccountPlugin.h"
-#include "Services/Infrastructure/ClientLayer.h"
 
 namespace Korvane::Tallorin::Authentication::Testing {
 
@@ -160,7 +160,8 @@ protected:
     std::vector<std::string> PathsSince(std::size_t first) const {
         std::vector<std::string> paths;
         const auto requests = backend.Requests();
-        for (std::size_t i = first; i < requests.size(); ++i) paths.push_back(requests[i].Method + " " + requests[i].Path);
+        for (std::size_t i = first; i < requests.size(); ++i)
+            paths.push_back(requests[i].Method + " " + requests[i].Path);
         return paths;
     }
 

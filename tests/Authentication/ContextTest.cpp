@@ -94,7 +94,8 @@ protected:
     }
 
     Ui::EventSystem events{host};
-    std::shared_ptr<Shell::Registry::TimeService> time = std::make_shared<Shell::Registry::TimeService>(host.Timeline());
+    std::shared_ptr<Shell::Registry::TimeService> time =
+        std::make_shared<Shell::Registry::TimeService>(host.Timeline());
     std::shared_ptr<Shell::Registry::RxDeviceBackService> back =
         std::make_shared<Shell::Registry::RxDeviceBackService>(*time, host.Input());
     std::shared_ptr<Tallorin::Testing::RecordingMetricsService> metrics =
@@ -168,6 +169,7 @@ TEST_F(ContextTest, EveryFacebookSignUpIsCountedAlsoAfterTheFirstLogOut) {
     EXPECT_EQ(authenticated->Values()[0].FacebookAvatar, Backend::Social::Avatar(StandIn::Facebook[0].UserId, 250));
     EXPECT_EQ(authenticated->Values()[0].FacebookLandscape, Backend::Social::Avatar(StandIn::Facebook[0].UserId, 500));
     EXPECT_EQ(metrics->Count("cnv_landing_confirm"), 1);
+    EXPECT_EQ(RequestsTo("/login-with-facebook").size(), 1u) << "one flow for the metric and the users";
 
     credentials->SetCredentialsHasPassword();
     Recorder<Rx::Unit> loggedOut(context->OnUserDidLogout());

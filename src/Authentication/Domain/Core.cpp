@@ -85,12 +85,13 @@ Core::Core(ErrorObserver errorBus, std::shared_ptr<Services::UserService> users,
                                      onAppleUserLoggedIn_})
             .SelectMany([adsDisabler, social, bus = errorBus_](const User& user) {
                 return WithAdsFreeFetched(user, adsDisabler, bus).SelectMany([social](const User& fetched) {
-                    return Picture(social->FetchFacebookAvatar(fetched.FacebookId)).SelectMany([=](const Bytes& avatar) {
-                        return Picture(social->FetchFacebookLandscape(fetched.FacebookId))
-                            .Select([=](const Bytes& landscape) {
-                                return fetched.With({.FacebookAvatar = avatar, .FacebookLandscape = landscape});
-                            });
-                    });
+                    return Picture(social->FetchFacebookAvatar(fetched.FacebookId))
+                        .SelectMany([=](const Bytes& avatar) {
+                            return Picture(social->FetchFacebookLandscape(fetched.FacebookId))
+                                .Select([=](const Bytes& landscape) {
+                                    return fetched.With({.FacebookAvatar = avatar, .FacebookLandscape = landscape});
+                                });
+                        });
                 });
             })
             .Share();

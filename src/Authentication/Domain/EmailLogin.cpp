@@ -40,16 +40,18 @@ UserCreated::UserCreated(Rx::Observable<std::string> emails, ErrorObserver error
     : onUserCreated_(emails.SelectMany([=](const std::string& email) {
           return Attempt(errors, [=] {
               if (!IsMailAddress(email)) return EmailRefused(errors);
-              return Reported(Saved(login->CreateUser(email), credentials), errors).SelectMany([=](const User& created) {
-                  return NotificationId(credentials, push, errors).SelectMany([=](const std::string& id) {
-                      return RegisterDevice(users, created, installationId->Get(), id, errors)
-                          .SelectMany([=](const User&) {
-                              return Reported(
-                                  Saved(login->LoginWithInstallationId(email, installationId->Get(), id), credentials),
-                                  errors);
-                          });
+              return Reported(Saved(login->CreateUser(email), credentials), errors)
+                  .SelectMany([=](const User& created) {
+                      return NotificationId(credentials, push, errors).SelectMany([=](const std::string& id) {
+                          return RegisterDevice(users, created, installationId->Get(), id, errors)
+                              .SelectMany([=](const User&) {
+                                  return Reported(
+                                      Saved(login->LoginWithInstallationId(email, installationId->Get(), id),
+                                            credentials),
+                                      errors);
+                              });
+                      });
                   });
-              });
           });
       })) {}
 

@@ -19,8 +19,9 @@ PasswordUpdated::PasswordUpdated(Rx::Observable<std::string> passwords, Rx::Obse
                                  std::shared_ptr<CredentialsService> credentials)
     : onPasswordUpdated_(
           passwords
-              .WithLatestFrom(authenticated.CatchAll([](const std::exception_ptr&) { return Rx::Observable<User>::Empty(); }),
-                              [](const std::string& password, const User& user) { return std::pair(password, user); })
+              .WithLatestFrom(
+                  authenticated.CatchAll([](const std::exception_ptr&) { return Rx::Observable<User>::Empty(); }),
+                  [](const std::string& password, const User& user) { return std::pair(password, user); })
               .SelectMany([=](const std::pair<std::string, User>& change) {
                   return Attempt(errors, [=] {
                       return users->UpdatePassword(change.second, change.first).Take(1).Do([credentials](Rx::Unit) {

@@ -79,12 +79,12 @@ KorvaneLogin::KorvaneLogin(Checks checks, ErrorObserver errors, std::shared_ptr<
 UserMustLogin::UserMustLogin(Checks checks, std::shared_ptr<CredentialsService> credentials,
                              std::shared_ptr<Korvane::Credentials::SharedCredentials> shared)
     : onUserMustLogin_(checks.Where([=](Rx::Unit) {
-                                 if (credentials->Credentials()) return false;
-                                 try {
-                                     return RetrieveKorvaneSession(*shared).IsAbsent();
-                                 } catch (...) {
-                                     return true;
-                                 }
-                             })) {}
+          if (credentials->Credentials()) return false;
+          try {
+              return RetrieveKorvaneSession(*shared).IsAbsent();
+          } catch (...) {
+              return true;
+          }
+      })) {}
 
 }  // namespace Korvane::Tallorin::Authentication::Domain

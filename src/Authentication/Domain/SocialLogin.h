@@ -33,8 +33,7 @@ class Facebook {
 public:
     Facebook(Rx::Observable<Rx::Unit> links, Rx::Observable<std::int64_t> unlinks, ErrorObserver errors,
              std::shared_ptr<Services::UserService> users, std::shared_ptr<Services::LoginService> login,
-             std::shared_ptr<Services::SocialService> social,
-             std::shared_ptr<Services::CredentialsService> credentials,
+             std::shared_ptr<Services::SocialService> social, std::shared_ptr<Services::CredentialsService> credentials,
              std::shared_ptr<Services::InstallationIdProvider> installationId,
              std::shared_ptr<Services::PushNotifications> push);
     // The account linked and signed in again by Facebook, with its Facebook picture.

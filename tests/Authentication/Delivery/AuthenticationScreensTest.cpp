@@ -7,6 +7,7 @@
 #include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Authentication/Delivery/Presentation/AuthenticationPresenter.h"
 #include "Foundation/Localization/TranslatorProvider.h"
+#include "Foundation/Utilities/FeatureToggles.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/EventSystem.h"
@@ -31,7 +32,7 @@ class AuthenticationScreensTest : public ::testing::Test {
 protected:
     AuthenticationScreensTest() {
         EngineTranslationClient::TranslatorProvider::InitTranslator("en");
-        auto canvas = host.CreateObject("AuthenticationCanvas");
+        canvas = host.CreateObject("AuthenticationCanvas");
         canvas->Transform().Stretch();
         canvas->AddComponent<Ui::Canvas>();
         settings = Engine::AuthenticationSettings::Load(shipped);
@@ -98,13 +99,15 @@ protected:
 
     Korvane::Engine::Host host;
     Ui::EventSystem events{host};
+    std::shared_ptr<Korvane::Engine::GameObject> canvas;
     Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
     Engine::AuthenticationSettings settings;
     Engine::AuthenticationScreens screens;
     std::shared_ptr<Engine::BusyScreenView> busy;
     std::shared_ptr<Shell::Audio::SFXManager> sounds;
     std::shared_ptr<Shell::Navigation::PopupPresenter> popups = std::make_shared<Shell::Navigation::PopupPresenter>();
-    std::shared_ptr<Shell::Registry::TimeService> time = std::make_shared<Shell::Registry::TimeService>(host.Timeline());
+    std::shared_ptr<Shell::Registry::TimeService> time =
+        std::make_shared<Shell::Registry::TimeService>(host.Timeline());
     std::shared_ptr<Shell::Registry::RxDeviceBackService> back =
         std::make_shared<Shell::Registry::RxDeviceBackService>(*time, host.Input());
     std::unique_ptr<AuthenticationPresenter> presenter;
@@ -210,17 +213,21 @@ TEST_F(AuthenticationScreensTest, EachAuthenticationErrorHasItsTextAndTabsAndHid
         {"EmailError", MakeError<Services::EmailError>(), {true, false, false}, "TID_kv3_account_wrong_email"},
         {"UserCancelLogin", MakeError<Services::UserCancelLogin>(), {false, false, true}, "TID_kv3_facebook_cancel"},
         {"LoginError", MakeError<Services::LoginError>(), {true, true, false}, "TID_kv3_error"},
-        {"InvalidNewPasswordFormat", MakeError<Services::InvalidNewPasswordFormat>(), {true, true, false},
+        {"InvalidNewPasswordFormat",
+         MakeError<Services::InvalidNewPasswordFormat>(),
+         {true, true, false},
          "TID_kv3_error"},
-        {"UserCancelLinkWithFacebook", MakeError<Services::UserCancelLinkWithFacebook>(), {true, true, false},
+        {"UserCancelLinkWithFacebook",
+         MakeError<Services::UserCancelLinkWithFacebook>(),
+         {true, true, false},
          "TID_kv3_error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         presenter->PresentWelcome();
         busy->Show();
-        IfError<Services::AuthenticationError>(c.error,
-                                               [&](const Services::AuthenticationError& e) { presenter->PresentError(e); });
+        IfError<Services::AuthenticationError>(
+            c.error, [&](const Services::AuthenticationError& e) { presenter->PresentError(e); });
         EXPECT_FALSE(busy->IsShown());
         EXPECT_EQ(Tabs(), c.tabs);
         for (const auto& message : screens.Errors->Messages) EXPECT_EQ(message->GetText(), English(c.text));
@@ -243,8 +250,8 @@ TEST_F(AuthenticationScreensTest, TheWaitErrorAndTheResetMailOpenThePasswordPopu
     EXPECT_EQ(screens.Password->NotificationText->GetText(), English("TID_kv3_password_wait"));
     EXPECT_EQ(Tabs(), (std::vector<bool>{false, false, false})) << "no inline error";
 
-    for (const auto* button : {&screens.Password->AcceptButton, &screens.Password->BackgroundInput,
-                               &screens.Password->CloseButton}) {
+    for (const auto* button :
+         {&screens.Password->AcceptButton, &screens.Password->BackgroundInput, &screens.Password->CloseButton}) {
         SCOPED_TRACE((*button)->Name());
         presenter->PresentForgotPasswordPopUp();
         EXPECT_EQ(screens.Password->NotificationText->GetText(), English("TID_kv3_password_email"));
@@ -297,6 +304,14 @@ TEST_F(AuthenticationScreensTest, TheSocialChoicesShowTheBusyOverlayAndTheTermsO
     presenter->PresentWelcome();
     Tap(screens.Welcome->TermsAndAgreement);
     EXPECT_EQ(host.Application().OpenedUrls(), std::vector<std::string>{"https://www.korvane.com/terms"});
+}
+
+TEST_F(AuthenticationScreensTest, WithTheAppleFeatureOffTheWelcomeScreenHasNoAppleButton) {
+    Generic::FeatureToggles::TurnOff(Generic::Features::AppleLogin);
+    auto other = Engine::BuildAuthenticationScreens(*canvas, settings);
+    other.Root->SetActive(true);
+    Generic::FeatureToggles::TurnOn(Generic::Features::AppleLogin);
+    EXPECT_FALSE(other.Welcome->AppleLogin->Object().ActiveSelf());
 }
 
 TEST_F(AuthenticationScreensTest, APasswordSetToCompleteALogOutIsAnnouncedOnceAndOneFromTheSettingsNever) {

@@ -150,8 +150,8 @@ TEST_F(SessionStartupTest, TheSharedAccountLogsInAndRegistersUnderTheOtherAppsIn
 }
 
 TEST_F(SessionStartupTest, ARefusedInstallationLogInWithNothingStoredIsUserHasPassword) {
-    world.Accounts().AddUser({.Email = "pat@example.com", .Password = std::string("secret-9"),
-                              .InstallationIds = {"other-app-install"}});
+    world.Accounts().AddUser(
+        {.Email = "pat@example.com", .Password = std::string("secret-9"), .InstallationIds = {"other-app-install"}});
     ShareAccount("pat@example.com", "other-app-install");
     Check();
     EXPECT_EQ(Answers(), "");

@@ -22,9 +22,12 @@ class SocialLoginTest : public Testing::SignInFixture {
 protected:
     void SetUp() override {
         SignInFixture::SetUp();
-        facebookLogin = std::make_unique<FacebookLogin>(facebookLogins, errors, users, social, saves, installationId, push);
-        facebook = std::make_unique<Facebook>(links, unlinks, errors, users, login, social, saves, installationId, push);
-        appleLogin = std::make_unique<AppleLogin>(appleLogins, apple, saves, push, users, login, installationId, errors);
+        facebookLogin =
+            std::make_unique<FacebookLogin>(facebookLogins, errors, users, social, saves, installationId, push);
+        facebook =
+            std::make_unique<Facebook>(links, unlinks, errors, users, login, social, saves, installationId, push);
+        appleLogin =
+            std::make_unique<AppleLogin>(appleLogins, apple, saves, push, users, login, installationId, errors);
     }
 
     Rx::Subject<Rx::Unit> facebookLogins, links, appleLogins;
@@ -68,10 +71,10 @@ TEST_F(SocialLoginTest, TheLinkRoadSignsInAgainAndEmitsTheUserWithTheFetchedPict
     EXPECT_TRUE(user.jwt_token.empty()) << "a copy for display";
     EXPECT_FALSE(credentials->Credentials().Value().jwt_token.empty());
     const std::string self = "/monolith/api/users/" + std::to_string(id);
-    EXPECT_EQ(PathsSince(before), (Strings{"POST " + self + "/link", "POST " + self + "/check-social-account",
-                                           "POST /ixtal/api/authentication/login-with-facebook",
-                                           "POST " + self + "/devices",
-                                           std::string("GET /ixtal/account-settings/fetch-avatar/") + StandIn::Facebook[0].UserId}));
+    EXPECT_EQ(PathsSince(before),
+              (Strings{"POST " + self + "/link", "POST " + self + "/check-social-account",
+                       "POST /ixtal/api/authentication/login-with-facebook", "POST " + self + "/devices",
+                       std::string("GET /ixtal/account-settings/fetch-avatar/") + StandIn::Facebook[0].UserId}));
 }
 
 TEST_F(SocialLoginTest, ACancelledLinkDialogSendsNothingAndARefusedCheckStopsThatLinkOnly) {

@@ -137,7 +137,8 @@ std::shared_ptr<PasswordPopup> BuildPasswordPopup(GameObject& parent, float clos
 
 AuthenticationSettings AuthenticationSettings::Load(const Storage::Resources& resources) {
     const Record record(resources);
-    return {record.Text("TermsAndAgreementUrl"), record.Seconds("PasswordPopupCloseTime"),
+    return {record.Text("TermsAndAgreementUrl"),
+            record.Seconds("PasswordPopupCloseTime"),
             record.Seconds("CreateAccountPopupExitTime"),
             record.Text("LogoEn"),
             record.Text("LogoPt"),

@@ -17,9 +17,9 @@ namespace Korvane::Tallorin::Authentication::Delivery::Engine {
 struct AuthenticationSettings {
     static constexpr const char* ResourcePath = "Settings/Authentication";
     std::string TermsAndAgreementUrl;
-    float PasswordPopupCloseTime = 0.0f;        // seconds
-    float CreateAccountPopupExitTime = 0.0f;    // seconds
-    std::string LogoEn, LogoPt, LogoEs;         // sprite names
+    float PasswordPopupCloseTime = 0.0f;      // seconds
+    float CreateAccountPopupExitTime = 0.0f;  // seconds
+    std::string LogoEn, LogoPt, LogoEs;       // sprite names
     std::string BusyIconEn, BusyIconEs;
 
     static AuthenticationSettings Load(const Storage::Resources& resources);

@@ -54,8 +54,7 @@ private:
     static Rx::Observable<Rx::Unit> Shared(std::optional<Rx::Observable<Rx::Unit>>& slot,
                                            const std::shared_ptr<Ui::Button>& button);
 
-    mutable std::optional<Rx::Observable<Rx::Unit>> onShowLogin_, onFacebookLogin_, onTermsAndAgreement_,
-        onAppleLogin_;
+    mutable std::optional<Rx::Observable<Rx::Unit>> onShowLogin_, onFacebookLogin_, onTermsAndAgreement_, onAppleLogin_;
 };
 
 // The e-mail entry, with the create-account popup.

@@ -37,11 +37,9 @@ AuthenticationPresenter::AuthenticationPresenter(
     subscriptions_ += welcomeView_->OnShowLogin().Do(standard).Subscribe([this] { PresentEnterEmail(); });
 
     // The e-mail screen's OK: a well-formed e-mail is looked up; another one shows the wrong-e-mail text at once.
-    auto [wellFormed, malformed] = Ops::Split(enterEmailView_->OnCheckUser()
-                                                  .Do([this](Unit) { errorView_->Clear(); })
-                                                  .Do(standard)
-                                                  .Select(email),
-                                              [](const std::string& entered) { return MailIsValid(entered); });
+    auto [wellFormed, malformed] =
+        Ops::Split(enterEmailView_->OnCheckUser().Do([this](Unit) { errorView_->Clear(); }).Do(standard).Select(email),
+                   [](const std::string& entered) { return MailIsValid(entered); });
     checkUserExist_ = wellFormed.Share();
     subscriptions_ += malformed.Subscribe([this](const std::string&) { errorView_->ShowEmailError(); });
 
@@ -49,12 +47,10 @@ AuthenticationPresenter::AuthenticationPresenter(
 
     onFacebookLogin_ = welcomeView_->OnFacebookLogin().Do(standard).Do(showBusy).Share();
 
-    onLogin_ = enterPasswordView_->OnLogin()
-                   .Do([this](Unit) { errorView_->Clear(); })
-                   .Do(standard)
-                   .Select([this](Unit) {
-                       return Login::Create(enterEmailView_->UserEmail(), enterPasswordView_->UserPassword());
-                   });
+    onLogin_ =
+        enterPasswordView_->OnLogin().Do([this](Unit) { errorView_->Clear(); }).Do(standard).Select([this](Unit) {
+            return Login::Create(enterEmailView_->UserEmail(), enterPasswordView_->UserPassword());
+        });
     onForgotPassword_ = enterPasswordView_->OnForgotPassword().Select(email);
     onCreateAccount_ = createAccount_.AsObservable().Select(email);
 
@@ -67,9 +63,8 @@ AuthenticationPresenter::AuthenticationPresenter(
                           .SelectMany([this](Unit) { return popups_->ProcessBack(); })
                           .Subscribe([this] { NavigateOnBack(); });
 
-    subscriptions_ += enterEmailView_->OnCreateAccount().Do(showBusy).Do(standard).Subscribe([this] {
-        popups_->HidePopup();
-    });
+    subscriptions_ +=
+        enterEmailView_->OnCreateAccount().Do(showBusy).Do(standard).Subscribe([this] { popups_->HidePopup(); });
     subscriptions_ += enterPasswordView_->OnBack().Do(back).Subscribe([this] { PresentEnterEmail(); });
 
     onAuthenticated_ = authenticated_.AsObservable().AsUnit().Share();

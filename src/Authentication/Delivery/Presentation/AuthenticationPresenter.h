@@ -27,18 +27,15 @@ public:
     static constexpr const char* PasswordWaitKey = "TID_kv3_password_wait";
     static constexpr const char* PasswordEmailKey = "TID_kv3_password_email";
 
-    AuthenticationPresenter(std::shared_ptr<Korvane::Engine::GameObject> authentication,
-                            std::shared_ptr<Engine::EnterEmailView> enterEmailView,
-                            std::shared_ptr<Engine::EnterPasswordView> enterPasswordView,
-                            std::shared_ptr<Engine::WelcomeView> welcomeView,
-                            std::shared_ptr<Engine::PasswordPopup> passwordPopup,
-                            std::shared_ptr<Engine::ErrorView> errorView,
-                            std::shared_ptr<Engine::BusyScreenView> busyScreenView,
-                            std::shared_ptr<Shell::Audio::SFXManager> soundEffects,
-                            std::shared_ptr<Shell::Navigation::PopupPresenterService> popups,
-                            std::shared_ptr<Shell::Registry::DeviceBackService> deviceBack,
-                            std::shared_ptr<Shell::Registry::LocalizationService> localization,
-                            std::string termsAndAgreementUrl);
+    AuthenticationPresenter(
+        std::shared_ptr<Korvane::Engine::GameObject> authentication,
+        std::shared_ptr<Engine::EnterEmailView> enterEmailView,
+        std::shared_ptr<Engine::EnterPasswordView> enterPasswordView, std::shared_ptr<Engine::WelcomeView> welcomeView,
+        std::shared_ptr<Engine::PasswordPopup> passwordPopup, std::shared_ptr<Engine::ErrorView> errorView,
+        std::shared_ptr<Engine::BusyScreenView> busyScreenView, std::shared_ptr<Shell::Audio::SFXManager> soundEffects,
+        std::shared_ptr<Shell::Navigation::PopupPresenterService> popups,
+        std::shared_ptr<Shell::Registry::DeviceBackService> deviceBack,
+        std::shared_ptr<Shell::Registry::LocalizationService> localization, std::string termsAndAgreementUrl);
     ~AuthenticationPresenter();
     AuthenticationPresenter(const AuthenticationPresenter&) = delete;
     AuthenticationPresenter& operator=(const AuthenticationPresenter&) = delete;
@@ -74,7 +71,9 @@ public:
     void PresentError(const Services::AuthenticationError& error);
     void PresentForgotPasswordPopUp();
     void PresentPasswordNotificationError();
-    void LogoutAfterChangePassword(bool logoutAfterChangePassword) { logoutAfterChangePassword_ = logoutAfterChangePassword; }
+    void LogoutAfterChangePassword(bool logoutAfterChangePassword) {
+        logoutAfterChangePassword_ = logoutAfterChangePassword;
+    }
     bool IsLogoutAfterChangePassword() const { return logoutAfterChangePassword_; }
     static bool MailIsValid(const std::string& email);
     void ShowTermsAndAgreement();

@@ -49,9 +49,8 @@ void StartUpPresenter::Start() {
     const Rx::Subject<Rx::Unit> target =
         credentials_->Credentials() ? subjects.onPresentDashboard : subjects.onPresentAuthentication;
     const auto selected = subjects.onMatchSelected.AsObservable().Select([](Rx::Unit) { return true; });
-    const auto closed = Rx::Observable<std::int64_t>::Timer(SelectionWindow, scheduler_).Select([](std::int64_t) {
-        return false;
-    });
+    const auto closed =
+        Rx::Observable<std::int64_t>::Timer(SelectionWindow, scheduler_).Select([](std::int64_t) { return false; });
     race_.Set(selected.Amb(closed).Take(1).Subscribe([target](bool wasSelected) {
         if (wasSelected) {
             ClassWide().onMatchSelected.OnNext(Rx::unit);
