@@ -5,6 +5,9 @@ packages=(
     g++ cmake ninja-build pkg-config mold
     nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libicu-dev libfmt-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libbenchmark-dev
+    # the local backend's word lists, one per board language that has one
+    wamerican wbritish wspanish wfrench wngerman witalian wportuguese wbrazilian wdutch wswedish wnorwegian
+    wcatalan wgalician-minimos
 )
 missing=()
 for package in "${packages[@]}"; do

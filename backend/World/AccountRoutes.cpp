@@ -34,7 +34,12 @@ bool LooksLikeEmail(const std::string& email) {
            email.find_first_of(" \t\r\n") == std::string::npos;
 }
 
-Json UserData(const Accounts::User& user) {
+constexpr std::size_t kShortestPassword = 6;
+constexpr std::size_t kLongestPassword = 128;
+
+}  // namespace
+
+Json Accounts::PublicData(const User& user) {
     return {{"id", user.Id},
             {"username", user.Username},
             {"facebook_name", user.FacebookName},
@@ -43,11 +48,6 @@ Json UserData(const Accounts::User& user) {
             {"fb_show_picture", user.ShowsFacebookPicture},
             {"is_app_user", true}};
 }
-
-constexpr std::size_t kShortestPassword = 6;
-constexpr std::size_t kLongestPassword = 128;
-
-}  // namespace
 
 void Accounts::Register(World& world, Routes& routes) {
     auto& accounts = world.Accounts();
@@ -112,11 +112,11 @@ Reply Accounts::LoginWithInstallation(Call& call) {
 Reply Accounts::Search(Call& call) {
     Json list = Json::array();
     if (auto email = call.Request.Param("email")) {
-        if (auto id = IdOfEmail(*email)) list.push_back(UserData(*Find(*id)));
+        if (auto id = IdOfEmail(*email)) list.push_back(PublicData(*Find(*id)));
     } else if (auto idText = call.Request.Param("id")) {
         const auto id = ParseNumber(*idText);
         if (!id) throw Refusal(400, "The id is not a number");
-        if (const User* user = Find(*id)) list.push_back(UserData(*user));
+        if (const User* user = Find(*id)) list.push_back(PublicData(*user));
     } else {
         throw Refusal(400, "Search by e-mail or id");
     }
@@ -140,7 +140,7 @@ Reply Accounts::UpdatePassword(Call& call) {
     }
     User& user = *Find(call.ActingUser());
     user.PasswordHash = Secrets::HashPassword(password);
-    return JsonReply(200, UserData(user));
+    return JsonReply(200, PublicData(user));
 }
 
 // An unknown e-mail is answered as a known one, so that the answer tells nobody which e-mails have accounts.
@@ -160,7 +160,7 @@ Reply Accounts::ResetPassword(Call& call) {
 Reply Accounts::Favorites(Call& call) {
     Json list = Json::array();
     for (std::int64_t favorite : Find(call.ActingUser())->Favorites) {
-        if (const User* user = Find(favorite)) list.push_back(UserData(*user));
+        if (const User* user = Find(favorite)) list.push_back(PublicData(*user));
     }
     return JsonReply(200, {{"list", list}});
 }

@@ -74,6 +74,14 @@ Maybe<Accounts::User> Accounts::UserByEmail(const std::string& email) const {
     return {};
 }
 
+void Accounts::SetFacebookDisplay(std::int64_t user, Maybe<bool> showName, Maybe<bool> showPicture) {
+    std::lock_guard lock(world_.Mutex());
+    User* record = Find(user);
+    if (!record) return;
+    if (showName) record->ShowsFacebookName = *showName;
+    if (showPicture) record->ShowsFacebookPicture = *showPicture;
+}
+
 void Accounts::AddFavorite(std::int64_t user, std::int64_t favorite) {
     std::lock_guard lock(world_.Mutex());
     if (User* record = Find(user)) record->Favorites.push_back(favorite);

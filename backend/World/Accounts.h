@@ -93,6 +93,11 @@ public:
     // live session of the same user. Refusal 401 otherwise.
     std::int64_t ActingUser(const RecordedRequest& request) const;
 
+    // Whether others see the user's Facebook name and picture; an absent flag stays as it is.
+    void SetFacebookDisplay(std::int64_t user, Maybe<bool> showName, Maybe<bool> showPicture);
+    // What other players may see of a user, as the answers' user records carry it.
+    static nlohmann::json PublicData(const User& user);
+
 private:
     struct Grant {
         std::int64_t UserId = 0;

@@ -1,5 +1,8 @@
 #include "backend/World/Accounts.h"
+#include "backend/World/Friends.h"
+#include "backend/World/Matches.h"
 #include "backend/World/PlatformShop.h"
+#include "backend/World/Profiles.h"
 #include "backend/World/Quests.h"
 #include "backend/World/Settings.h"
 #include "backend/World/Social.h"
@@ -8,11 +11,14 @@
 namespace Korvane::Backend {
 
 void RegisterFamilies(World& world, Routes& routes) {
-    Accounts::Register(world, routes);  // users, sessions and tokens
+    Accounts::Register(world, routes);      // users, sessions and tokens
     PlatformShop::Register(world, routes);  // the store-purchase library's catalogue, purchases, trades
-    Social::Register(world, routes);    // Facebook and Apple log-ins, links, avatars
-    Settings::Register(world, routes);  // account settings and free continues
-    Quests::Register(world, routes);    // story quests and daily missions, bought quests, coins, badges
+    Social::Register(world, routes);        // Facebook and Apple log-ins, links, avatars
+    Settings::Register(world, routes);      // account settings and free continues
+    Quests::Register(world, routes);        // story quests and daily missions, bought quests, coins, badges
+    Matches::Register(world, routes);       // matches, rounds, boards and the match list
+    Profiles::Register(world, routes);      // profiles with statistics, display settings
+    Friends::Register(world, routes);       // invite codes and friends
 }
 
 }  // namespace Korvane::Backend

@@ -1,37 +1,10 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include "Platform/Native/NativeThread.h"
 
 namespace Korvane::Native {
 
-// The thread of its own on which a native advertising library stand-in reports back: work runs there one item
-// at a time, in the order posted. An item that throws is dropped and the thread goes on.
-class AdsNativeThread {
-public:
-    AdsNativeThread();
-    ~AdsNativeThread();
-    AdsNativeThread(const AdsNativeThread&) = delete;
-    AdsNativeThread& operator=(const AdsNativeThread&) = delete;
-
-    // Thread-safe.
-    void Post(std::function<void()> work);
-    // Waits until everything posted before the call has run. Never call it from the thread itself.
-    void Flush();
-    bool IsCurrent() const { return std::this_thread::get_id() == worker_.get_id(); }
-
-private:
-    void Run();
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> queue_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread worker_;
-};
+// The advertising library stand-ins report back on a native thread of their own.
+using AdsNativeThread = NativeThread;
 
 }  // namespace Korvane::Native

@@ -20,7 +20,11 @@ MatchData MatchData::FromJson(const Json::Node& node) {
 }
 
 MatchesData MatchesData::FromJson(std::string_view text) {
-    return ReadRecord<MatchesData>(AnswerReading::ParseObject(text), "match list", Field("list", &MatchesData::list));
+    return FromNode(AnswerReading::ParseObject(text));
+}
+
+MatchesData MatchesData::FromNode(const Json::Node& object) {
+    return ReadRecord<MatchesData>(object, "match list", Field("list", &MatchesData::list));
 }
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure::Dtos

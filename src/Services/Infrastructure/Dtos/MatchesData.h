@@ -40,6 +40,7 @@ struct MatchesData {
     // JsonReaderException for text that is not a JSON object; JsonSerializationException for members of the
     // wrong kind.
     static MatchesData FromJson(std::string_view text);
+    static MatchesData FromNode(const Json::Node& object);
 };
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure::Dtos

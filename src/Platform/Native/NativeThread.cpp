@@ -1,10 +1,10 @@
-#include "Platform/Native/AdsNativeThread.h"
+#include "Platform/Native/NativeThread.h"
 
 namespace Korvane::Native {
 
-AdsNativeThread::AdsNativeThread() : worker_([this] { Run(); }) {}
+NativeThread::NativeThread() : worker_([this] { Run(); }) {}
 
-AdsNativeThread::~AdsNativeThread() {
+NativeThread::~NativeThread() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -13,7 +13,7 @@ AdsNativeThread::~AdsNativeThread() {
     worker_.join();
 }
 
-void AdsNativeThread::Post(std::function<void()> work) {
+void NativeThread::Post(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(work));
@@ -21,12 +21,12 @@ void AdsNativeThread::Post(std::function<void()> work) {
     changed_.notify_all();
 }
 
-void AdsNativeThread::Flush() {
+void NativeThread::Flush() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
-void AdsNativeThread::Run() {
+void NativeThread::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
