@@ -13,6 +13,7 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Services/AuthenticationErrors.h"
+#include "Services/Infrastructure/ClientErrors.h"
 #include "Services/ServiceErrors.h"
 #include "Shell/Delivery/Engine/ShellScene.h"
 #include "Shell/Navigation/PopupPresenter.h"
@@ -131,6 +132,17 @@ TEST_F(ContextTest, AuthenticationErrorsReachTheScreensAndNeverTheBusAndTheOther
     EXPECT_EQ(Reported<Services::RegisterDeviceError>(), 1);
     EXPECT_EQ(ErrorTabs(), (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(authenticated->Values().empty());
+}
+
+TEST_F(ContextTest, ANoConnectionErrorOfAUseCasesRequestReachesTheBusFromTheClientAndFromTheSplit) {
+    StoreSignedIn(AddDeviceUser());
+    facility.SetReachability([] { return false; });
+    context->CheckCredentials().OnNext(Rx::unit);
+    SettleAll();
+    facility.SetReachability([] { return true; });
+    EXPECT_EQ(Reported<Services::Infrastructure::NoConnectionError>(), 2);
+    EXPECT_TRUE(authenticated->Values().empty());
+    EXPECT_EQ(backend.RequestCount(), 0u);
 }
 
 TEST_F(ContextTest, AnEmailWithoutAnAccountIsCreatedAtOnceAuthenticatedOnceAndCountedOnce) {
