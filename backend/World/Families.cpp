@@ -1,4 +1,5 @@
 #include "backend/World/Accounts.h"
+#include "backend/World/Economy.h"
 #include "backend/World/Friends.h"
 #include "backend/World/Matches.h"
 #include "backend/World/PlatformShop.h"
@@ -13,6 +14,7 @@ namespace Korvane::Backend {
 void RegisterFamilies(World& world, Routes& routes) {
     Accounts::Register(world, routes);      // users, sessions and tokens
     PlatformShop::Register(world, routes);  // the store-purchase library's catalogue, purchases, trades
+    Economy::Register(world, routes);       // balances, shop, store redemptions, daily reward
     Social::Register(world, routes);        // Facebook and Apple log-ins, links, avatars
     Settings::Register(world, routes);      // account settings and free continues
     Quests::Register(world, routes);        // story quests and daily missions, bought quests, coins, badges

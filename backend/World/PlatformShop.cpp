@@ -3,39 +3,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
 namespace Korvane::Backend {
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Standard base64 with padding, as the store writes signatures; absent for anything else.
-Maybe<std::string> FromBase64(const std::string& text) {
-    if (text.empty() || text.size() % 4 != 0) return {};
-    std::string bytes(text.size() / 4 * 3, '\0');
-    const int length =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (length < 0) return {};
-    std::size_t padding = 0;
-    for (auto c = text.rbegin(); c != text.rend() && *c == '='; ++c) ++padding;
-    if (padding > 2) return {};
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
-
-bool SignatureHolds(EVP_PKEY* key, const std::string& data, const std::string& signatureBase64) {
-    const auto signature = FromBase64(signatureBase64);
-    if (!signature) return false;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return context && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key) == 1 &&
-           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
-                            reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
-}
 
 // A text member, empty when it is missing, null or of another type.
 std::string TextOf(const Json& object, const char* name) {
@@ -48,10 +20,6 @@ Refusal InvalidReceipt(const std::string& why) {
 }
 
 }  // namespace
-
-void PlatformShop::KeyDeleter::operator()(evp_pkey_st* key) const {
-    EVP_PKEY_free(key);
-}
 
 PlatformShop::PlatformShop(World& world) : world_(world) {}
 
@@ -69,12 +37,8 @@ void PlatformShop::AddProduct(Product product) {
 }
 
 void PlatformShop::SetReceiptKey(const std::string& publicKeyPem) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> pem(
-        BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())), BIO_free);
-    EVP_PKEY* key = pem ? PEM_read_bio_PUBKEY(pem.get(), nullptr, nullptr, nullptr) : nullptr;
-    if (!key) throw std::invalid_argument("The receipt key is no public key in PEM form");
     std::lock_guard lock(world_.Mutex());
-    receiptKey_.reset(key);
+    receiptKey_.Set(publicKeyPem);
 }
 
 void PlatformShop::SetSamsungCheck(SamsungCheck check) {
@@ -127,7 +91,7 @@ PlatformShop::StoreTransaction PlatformShop::VerifiedTransaction(const Json& bod
 PlatformShop::StoreTransaction PlatformShop::SignedTransaction(const Json& body,
                                                                const std::string& storeProductId) const {
     const std::string receipt = TextOf(body, "receipt");
-    if (!receiptKey_ || receipt.empty() || !SignatureHolds(receiptKey_.get(), receipt, TextOf(body, "signature"))) {
+    if (receipt.empty() || !receiptKey_.Holds(receipt, TextOf(body, "signature"))) {
         throw InvalidReceipt("the store's signature does not hold");
     }
     const auto data = Json::parse(receipt, nullptr, false);

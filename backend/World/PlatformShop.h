@@ -10,9 +10,8 @@
 
 #include "Platform/Maybe.h"
 #include "backend/World/Routes.h"
+#include "backend/World/StoreKey.h"
 #include "backend/World/World.h"
-
-struct evp_pkey_st;
 
 namespace Korvane::Backend {
 
@@ -81,10 +80,6 @@ public:
     std::vector<Confirmation> Confirmations() const;
 
 private:
-    struct KeyDeleter {
-        void operator()(evp_pkey_st* key) const;
-    };
-
     const Product* Find(const std::string& productId) const;
     struct StoreTransaction {
         std::string PurchaseToken;
@@ -103,7 +98,7 @@ private:
     Reply Trade(Call& call);
 
     World& world_;
-    std::unique_ptr<evp_pkey_st, KeyDeleter> receiptKey_;
+    StoreKey receiptKey_;
     SamsungCheck samsungCheck_;
     std::vector<Product> products_;
     std::map<std::int64_t, std::map<std::string, std::int64_t>> inventories_;

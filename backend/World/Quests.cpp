@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/World/Accounts.h"
+#include "backend/World/Economy.h"
 
 namespace Korvane::Backend {
 
@@ -99,7 +100,6 @@ void Quests::Register(World& world, Routes& routes) {
     routes.Add("PUT", missions + "/{mission}/claim", Access::Self, bind(&Quests::ClaimMission));
     routes.Add("GET", std::string(Prefix::Orvu) + "/user/{user}/quests", Access::Self, bind(&Quests::FetchBought));
     routes.Add("PUT", ixtal + "/resources/unlock-quest/{mission}", Access::SignedIn, bind(&Quests::UnlockQuest));
-    routes.Add("GET", ixtal + "/resources/user/{user}", Access::Self, bind(&Quests::FetchResources));
     // Badges are shown on any player's profile.
     routes.Add("GET", ixtal + "/resources/user/{user}/badges", Access::SignedIn, bind(&Quests::FetchBadges));
 }
@@ -149,18 +149,19 @@ std::vector<Quests::Mission> Quests::MissionsOf(std::int64_t user) {
 }
 
 std::int32_t Quests::Coins(std::int64_t user) {
-    std::lock_guard lock(world_.Mutex());
-    return Find(user).Coins;
+    return static_cast<std::int32_t>(world_.Get<Economy>().Balance(user).at(Economy::Coins));
 }
 
 void Quests::SetCoins(std::int64_t user, std::int32_t coins) {
-    std::lock_guard lock(world_.Mutex());
-    Find(user).Coins = coins;
+    world_.Get<Economy>().SetBalance(user, {{Economy::Coins, coins}});
 }
 
 std::map<std::string, std::int32_t> Quests::PowerUps(std::int64_t user) {
-    std::lock_guard lock(world_.Mutex());
-    return Find(user).PowerUps;
+    std::map<std::string, std::int32_t> powerUps;
+    for (const auto& [id, amount] : world_.Get<Economy>().Balance(user)) {
+        if (id != Economy::Coins) powerUps[id] = static_cast<std::int32_t>(amount);
+    }
+    return powerUps;
 }
 
 std::vector<std::string> Quests::Badges(std::int64_t user) {
@@ -227,10 +228,8 @@ Reply Quests::ClaimMission(Call& call) {
     if (mission->Status != "COMPLETED") throw Refusal(400, "The mission is not completed");
     mission->Status = "CLAIMED";
     for (const auto& reward : DefinitionOf(*mission).Rewards) {
-        if (reward.Type == "coins") {
-            player.Coins += reward.Amount;
-        } else if (IsPowerUp(reward.Type)) {
-            player.PowerUps[reward.Type] += reward.Amount;
+        if (reward.Type == "coins" || IsPowerUp(reward.Type)) {
+            world_.Get<Economy>().Credit(call.ActingUser(), reward.Type, reward.Amount);
         } else {
             player.Badges.insert(reward.Type);
         }
@@ -250,17 +249,10 @@ Reply Quests::UnlockQuest(Call& call) {
         throw Refusal(400, "The quest is already bought");
     }
     const auto price = DefinitionOf(*mission).Price;
-    if (player.Coins < price) throw Refusal(400, "Not enough coins");
-    player.Coins -= price;
+    auto& economy = world_.Get<Economy>();
+    if (!economy.Charge(call.ActingUser(), price)) throw Refusal(400, "Not enough coins");
     player.Bought.push_back(id);
-    return JsonReply(200, Json{{"Coins", player.Coins}});
-}
-
-Reply Quests::FetchResources(Call& call) {
-    const auto& player = Find(call.ActingUser());
-    Json powerUps = Json::object();
-    for (const auto& [name, amount] : player.PowerUps) powerUps[name] = amount;
-    return JsonReply(200, Json{{"Coins", player.Coins}, {"PowerUps", powerUps}});
+    return JsonReply(200, Json{{"Coins", economy.Balance(call.ActingUser()).at(Economy::Coins)}});
 }
 
 Reply Quests::FetchBadges(Call& call) {

@@ -36,7 +36,6 @@ public:
         std::string DefinitionId;
         std::string Status = "ACTIVE";
     };
-    static constexpr std::int32_t StartingCoins = 100;
 
     explicit Quests(World& world);
     static void Register(World& world, Routes& routes);
@@ -44,6 +43,7 @@ public:
     // ---- commands (thread-safe) --------------------------------------------------------------------------
     const std::vector<Definition>& Definitions() const { return definitions_; }
     std::vector<Mission> MissionsOf(std::int64_t user);
+    // The player's coins and power-ups are the economy's balance.
     std::int32_t Coins(std::int64_t user);
     void SetCoins(std::int64_t user, std::int32_t coins);
     std::map<std::string, std::int32_t> PowerUps(std::int64_t user);
@@ -53,8 +53,6 @@ public:
 private:
     struct Player {
         std::vector<Mission> Missions;
-        std::int32_t Coins = StartingCoins;
-        std::map<std::string, std::int32_t> PowerUps;
         std::set<std::string> Badges;
         std::vector<std::string> Bought;
     };
@@ -69,7 +67,6 @@ private:
     Reply ClaimMission(Call& call);
     Reply FetchBought(Call& call);
     Reply UnlockQuest(Call& call);
-    Reply FetchResources(Call& call);
     Reply FetchBadges(Call& call);
 
     World& world_;

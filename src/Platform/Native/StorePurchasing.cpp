@@ -186,6 +186,11 @@ void Store::SetSigner(std::function<std::string(const std::string&)> signer) {
     signer_ = std::move(signer);
 }
 
+void Store::SetEnvelopeForAllForms(bool envelope) {
+    std::lock_guard lock(mutex_);
+    envelopeForAllForms_ = envelope;
+}
+
 void Store::FailNextInitialization(InitializationFailureReason reason, Maybe<std::string> message) {
     std::lock_guard lock(mutex_);
     initializationFailure_ = reason;
@@ -263,6 +268,7 @@ void Store::Reset() {
     listings_.clear();
     receiptForm_ = ReceiptForm::GooglePlay;
     signer_ = nullptr;
+    envelopeForAllForms_ = false;
     initializationFailure_ = {};
     initializationFailureMessage_ = {};
     servicesFailure_ = nullptr;
@@ -295,7 +301,7 @@ Transaction Store::NewTransaction(const std::string& storeSpecificId) {
     transaction.PurchaseData = data.dump();
     if (signer_) transaction.Signature = signer_(transaction.PurchaseData);
     std::string payload = transaction.PurchaseData;
-    if (receiptForm_ == ReceiptForm::GooglePlay) {
+    if (receiptForm_ == ReceiptForm::GooglePlay || envelopeForAllForms_) {
         payload =
             nlohmann::ordered_json{{"json", transaction.PurchaseData}, {"signature", transaction.Signature}}.dump();
     }

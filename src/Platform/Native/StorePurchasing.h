@@ -229,6 +229,9 @@ public:
     void SetReceiptForm(ReceiptForm form);
     // Signs the purchase data of every new transaction (no signature until set).
     void SetSigner(std::function<std::string(const std::string& purchaseData)> signer);
+    // The other forms' Payload is the mobile form's signed envelope too, as a signed receipt that a backend can
+    // check (off until set: the purchase data itself).
+    void SetEnvelopeForAllForms(bool envelope);
 
     // ---- scripted answers ----------------------------------------------------------------------------------
     // The next initialisation fails with the reason (and the message, when given).
@@ -292,6 +295,7 @@ private:
     std::vector<Listing> listings_;
     ReceiptForm receiptForm_ = ReceiptForm::GooglePlay;
     std::function<std::string(const std::string&)> signer_;
+    bool envelopeForAllForms_ = false;
     Maybe<InitializationFailureReason> initializationFailure_;
     Maybe<std::string> initializationFailureMessage_;
     std::exception_ptr servicesFailure_;

@@ -178,6 +178,16 @@ TEST_F(StorePurchasingTest, ReceiptsOfTheOtherFormsCarryThePurchaseDataItself) {
     }
 }
 
+TEST_F(StorePurchasingTest, AskedToTheOtherFormsCarryTheSignedEnvelopeToo) {
+    Store::Device().SetSigner([](const std::string& data) { return "sig:" + std::to_string(data.size()); });
+    Store::Device().SetEnvelopeForAllForms(true);
+    Store::Device().SetReceiptForm(ReceiptForm::Editor);
+    auto transaction = Store::Device().AddOpenTransaction("coins");
+    auto payload = nlohmann::json::parse(nlohmann::json::parse(transaction.Receipt)["Payload"].get<std::string>());
+    EXPECT_EQ(payload["json"], transaction.PurchaseData);
+    EXPECT_EQ(payload["signature"], transaction.Signature);
+}
+
 TEST_F(StorePurchasingTest, RefusedPurchasesNameTheirReason) {
     Initialize();
     Store::Device().SetAvailable("gems", false);
