@@ -2,6 +2,7 @@
 #include "backend/World/Economy.h"
 #include "backend/World/Friends.h"
 #include "backend/World/Matches.h"
+#include "backend/World/Missions.h"
 #include "backend/World/PlatformShop.h"
 #include "backend/World/Profiles.h"
 #include "backend/World/Quests.h"
@@ -17,7 +18,8 @@ void RegisterFamilies(World& world, Routes& routes) {
     Economy::Register(world, routes);       // balances, shop, store redemptions, daily reward
     Social::Register(world, routes);        // Facebook and Apple log-ins, links, avatars
     Settings::Register(world, routes);      // account settings and free continues
-    Quests::Register(world, routes);        // story quests and daily missions, bought quests, coins, badges
+    Missions::Register(world, routes);      // daily missions and story quests, the next daily missions' time
+    Quests::Register(world, routes);        // the stories' quests, bought quests, coins, power-ups, badges
     Matches::Register(world, routes);       // matches, rounds, boards and the match list
     Profiles::Register(world, routes);      // profiles with statistics, display settings
     Friends::Register(world, routes);       // invite codes and friends

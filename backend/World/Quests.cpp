@@ -4,6 +4,7 @@
 
 #include "backend/World/Accounts.h"
 #include "backend/World/Economy.h"
+#include "backend/World/Missions.h"
 
 namespace Korvane::Backend {
 
@@ -11,7 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kDailyMissions = "DailyMissions";
 constexpr std::int32_t kQuestsPerStory = 3;
 
 struct Story {
@@ -50,33 +50,7 @@ std::vector<Quests::Definition> MakeDefinitions() {
                                .Score = 0,
                                .Price = 0});
     }
-    definitions.push_back({.Id = "DailyWords",
-                           .Title = "Daily words",
-                           .Description = "Play a round today",
-                           .Tags = {kDailyMissions},
-                           .Rewards = {{"coins", 10}},
-                           .EventId = "PlayRound",
-                           .Score = 1,
-                           .Price = 0});
     return definitions;
-}
-
-bool HasTag(const Quests::Definition& definition, const std::string& tag) {
-    return std::find(definition.Tags.begin(), definition.Tags.end(), tag) != definition.Tags.end();
-}
-
-Json DefinitionJson(const Quests::Definition& definition) {
-    Json rewards = Json::array();
-    for (const auto& reward : definition.Rewards) rewards.push_back({{"type", reward.Type}, {"amount", reward.Amount}});
-    return {{"id", definition.Id},
-            {"title", definition.Title},
-            {"description", definition.Description},
-            {"tags", definition.Tags},
-            {"rewards", rewards},
-            {"task",
-             {{"eventId", definition.EventId},
-              {"quantity", 1},
-              {"parameters", {{"score", std::to_string(definition.Score)}}}}}};
 }
 
 bool IsPowerUp(const std::string& type) {
@@ -85,19 +59,30 @@ bool IsPowerUp(const std::string& type) {
 
 }  // namespace
 
-Quests::Quests(World& world) : world_(world), definitions_(MakeDefinitions()) {}
+Quests::Quests(World& world) : world_(world), definitions_(MakeDefinitions()) {
+    auto& missions = world.Get<Missions>();
+    for (const auto& quest : definitions_) {
+        std::vector<Missions::Reward> rewards;
+        for (const auto& reward : quest.Rewards) rewards.push_back({reward.Type, reward.Amount});
+        missions.AddDefinition({quest.Id, quest.Title, quest.Description, quest.Tags, std::move(rewards),
+                                {quest.EventId, 1, quest.Score}});
+    }
+    // A claimed mission's rewards go to the player's coins, power-ups and badges.
+    missions.SetRewardSink([this](std::int64_t user, const Missions::Reward& reward) {
+        if (reward.Type == "coins" || IsPowerUp(reward.Type)) {
+            world_.Get<Economy>().Credit(user, reward.Type, reward.Amount);
+        } else {
+            Find(user).Badges.insert(reward.Type);
+        }
+    });
+}
 
 void Quests::Register(World& world, Routes& routes) {
     auto& quests = world.Get<Quests>();
     auto bind = [&quests](Reply (Quests::*call)(Call&)) {
         return [&quests, call](Call& c) { return (quests.*call)(c); };
     };
-    const std::string missions = std::string(Prefix::Platform) + "/users/{user}/missions";
     const std::string ixtal = Prefix::Ixtal;
-    routes.Add("POST", missions, Access::Self, bind(&Quests::CreateMissions));
-    routes.Add("GET", missions, Access::Self, bind(&Quests::FetchMissions));
-    routes.Add("PUT", missions + "/updates", Access::Self, bind(&Quests::UpdateMissions));
-    routes.Add("PUT", missions + "/{mission}/claim", Access::Self, bind(&Quests::ClaimMission));
     routes.Add("GET", std::string(Prefix::Orvu) + "/user/{user}/quests", Access::Self, bind(&Quests::FetchBought));
     routes.Add("PUT", ixtal + "/resources/unlock-quest/{mission}", Access::SignedIn, bind(&Quests::UnlockQuest));
     // Badges are shown on any player's profile.
@@ -105,47 +90,14 @@ void Quests::Register(World& world, Routes& routes) {
 }
 
 Quests::Player& Quests::Find(std::int64_t user) {
-    auto found = players_.find(user);
-    if (found != players_.end()) return found->second;
-    Player player;
-    // Every player has the daily missions from the start; story quests are made when a story is first opened.
-    for (const auto& definition : definitions_) {
-        if (HasTag(definition, kDailyMissions)) {
-            player.Missions.push_back({"mission-" + std::to_string(nextMission_++), definition.Id});
-        }
-    }
-    return players_.emplace(user, std::move(player)).first->second;
+    return players_[user];
 }
 
-const Quests::Definition& Quests::DefinitionOf(const Mission& mission) const {
+const Quests::Definition* Quests::FindDefinition(const std::string& id) const {
     for (const auto& definition : definitions_) {
-        if (definition.Id == mission.DefinitionId) return definition;
-    }
-    throw std::logic_error("A mission without its definition: " + mission.DefinitionId);
-}
-
-Quests::Mission* Quests::MissionById(Player& player, const std::string& id) {
-    for (auto& mission : player.Missions) {
-        if (mission.Id == id) return &mission;
+        if (definition.Id == id) return &definition;
     }
     return nullptr;
-}
-
-Json Quests::MissionsAnswer(const Player& player, const std::string& status) const {
-    Json missions = Json::array();
-    for (const auto& mission : player.Missions) {
-        if (!status.empty() && mission.Status != status) continue;
-        missions.push_back({{"id", mission.Id},
-                            {"status", mission.Status},
-                            {"progress", mission.Status == "ACTIVE" ? 0 : 1},
-                            {"definition", DefinitionJson(DefinitionOf(mission))}});
-    }
-    return {{"missions", missions}};
-}
-
-std::vector<Quests::Mission> Quests::MissionsOf(std::int64_t user) {
-    std::lock_guard lock(world_.Mutex());
-    return Find(user).Missions;
 }
 
 std::int32_t Quests::Coins(std::int64_t user) {
@@ -175,80 +127,19 @@ std::vector<std::string> Quests::Bought(std::int64_t user) {
     return Find(user).Bought;
 }
 
-// Makes the missions of the asked tags the player does not have yet; answers every mission of the player.
-Reply Quests::CreateMissions(Call& call) {
-    const auto body = call.JsonBody();
-    const auto tags = body.find("tags");
-    if (tags == body.end() || !tags->is_array()) throw Refusal(400, "\"tags\" is missing");
-    auto& player = Find(call.ActingUser());
-    for (const auto& tag : *tags) {
-        if (!tag.is_string()) throw Refusal(400, "A tag is not a text");
-        for (const auto& definition : definitions_) {
-            if (!HasTag(definition, tag.get<std::string>())) continue;
-            const bool had = std::any_of(player.Missions.begin(), player.Missions.end(),
-                                         [&](const Mission& m) { return m.DefinitionId == definition.Id; });
-            if (!had) player.Missions.push_back({"mission-" + std::to_string(nextMission_++), definition.Id});
-        }
-    }
-    return JsonReply(200, MissionsAnswer(player, ""));
-}
-
-Reply Quests::FetchMissions(Call& call) {
-    return JsonReply(200, MissionsAnswer(Find(call.ActingUser()), call.Request.Param("status").Or("")));
-}
-
-// Completes the player's active missions of the event whose goal the reported score reaches.
-Reply Quests::UpdateMissions(Call& call) {
-    const auto body = call.JsonBody();
-    const auto eventId = body.find("eventId");
-    if (eventId == body.end() || !eventId->is_string()) throw Refusal(400, "\"eventId\" is missing");
-    std::int32_t score = 0;
-    const auto parameters = body.find("parameters");
-    if (parameters != body.end() && parameters->is_object() && parameters->contains("score")) {
-        const auto& value = (*parameters)["score"];
-        if (!value.is_string() || !ParseNumber(value.get<std::string>())) throw Refusal(400, "\"score\" is no number");
-        score = static_cast<std::int32_t>(*ParseNumber(value.get<std::string>()));
-    }
-    auto& player = Find(call.ActingUser());
-    for (auto& mission : player.Missions) {
-        const auto& definition = DefinitionOf(mission);
-        if (mission.Status == "ACTIVE" && definition.EventId == eventId->get<std::string>() &&
-            score >= definition.Score) {
-            mission.Status = "COMPLETED";
-        }
-    }
-    return JsonReply(200, MissionsAnswer(player, ""));
-}
-
-// A completed mission's rewards go to the player's coins, power-ups and badges.
-Reply Quests::ClaimMission(Call& call) {
-    auto& player = Find(call.ActingUser());
-    auto* mission = MissionById(player, call.Arguments.at("mission"));
-    if (!mission) throw Refusal(404, "No such mission");
-    if (mission->Status != "COMPLETED") throw Refusal(400, "The mission is not completed");
-    mission->Status = "CLAIMED";
-    for (const auto& reward : DefinitionOf(*mission).Rewards) {
-        if (reward.Type == "coins" || IsPowerUp(reward.Type)) {
-            world_.Get<Economy>().Credit(call.ActingUser(), reward.Type, reward.Amount);
-        } else {
-            player.Badges.insert(reward.Type);
-        }
-    }
-    return JsonReply(200, MissionsAnswer(player, ""));
-}
-
 Reply Quests::FetchBought(Call& call) { return JsonReply(200, Json(Find(call.ActingUser()).Bought)); }
 
 // Priced by the quest's definition and charged to the acting user; what the body says is not read.
 Reply Quests::UnlockQuest(Call& call) {
     auto& player = Find(call.ActingUser());
     const auto& id = call.Arguments.at("mission");
-    auto* mission = MissionById(player, id);
-    if (!mission) throw Refusal(404, "No such quest");
+    const auto mission = world_.Get<Missions>().DefinitionOfMission(call.ActingUser(), id);
+    const auto* quest = mission ? FindDefinition(mission->Id) : nullptr;
+    if (!quest) throw Refusal(404, "No such quest");
     if (std::find(player.Bought.begin(), player.Bought.end(), id) != player.Bought.end()) {
         throw Refusal(400, "The quest is already bought");
     }
-    const auto price = DefinitionOf(*mission).Price;
+    const auto price = quest->Price;
     auto& economy = world_.Get<Economy>();
     if (!economy.Charge(call.ActingUser(), price)) throw Refusal(400, "Not enough coins");
     player.Bought.push_back(id);

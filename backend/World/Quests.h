@@ -11,10 +11,10 @@
 
 namespace Korvane::Backend {
 
-// The quest family: missions per user in the platform's missions family (the five stories' quests, each story's
-// completion quest, and the dashboard's daily missions), their completion and claim, the quests a player bought
-// with coins, the player's coins and power-ups, and the story badges. Everything is priced by the world: a quest
-// costs its definition's price, charged to the acting user whatever the client sends.
+// The quest family: the five stories' quests (three each and a completion quest), which it puts among the
+// missions family's definitions, the quests a player bought with coins, the player's coins and power-ups, and the
+// story badges; a claimed mission's rewards come here. Everything is priced by the world: a quest costs its
+// definition's price, charged to the acting user whatever the client sends.
 class Quests final : public Family {
 public:
     struct Reward {
@@ -31,18 +31,12 @@ public:
         std::int32_t Score = 0;  // the goal
         std::int32_t Price = 0;  // in coins
     };
-    struct Mission {
-        std::string Id;
-        std::string DefinitionId;
-        std::string Status = "ACTIVE";
-    };
 
     explicit Quests(World& world);
     static void Register(World& world, Routes& routes);
 
     // ---- commands (thread-safe) --------------------------------------------------------------------------
     const std::vector<Definition>& Definitions() const { return definitions_; }
-    std::vector<Mission> MissionsOf(std::int64_t user);
     // The player's coins and power-ups are the economy's balance.
     std::int32_t Coins(std::int64_t user);
     void SetCoins(std::int64_t user, std::int32_t coins);
@@ -52,19 +46,12 @@ public:
 
 private:
     struct Player {
-        std::vector<Mission> Missions;
         std::set<std::string> Badges;
         std::vector<std::string> Bought;
     };
     Player& Find(std::int64_t user);
-    const Definition& DefinitionOf(const Mission& mission) const;
-    Mission* MissionById(Player& player, const std::string& id);
-    nlohmann::json MissionsAnswer(const Player& player, const std::string& status) const;
+    const Definition* FindDefinition(const std::string& id) const;
 
-    Reply CreateMissions(Call& call);
-    Reply FetchMissions(Call& call);
-    Reply UpdateMissions(Call& call);
-    Reply ClaimMission(Call& call);
     Reply FetchBought(Call& call);
     Reply UnlockQuest(Call& call);
     Reply FetchBadges(Call& call);
@@ -72,7 +59,6 @@ private:
     World& world_;
     std::vector<Definition> definitions_;
     std::map<std::int64_t, Player> players_;
-    std::int64_t nextMission_ = 1;
 };
 
 }  // namespace Korvane::Backend

@@ -11,6 +11,8 @@ public:
 
     // Fetches the settings and keeps them: one unit once they are kept.
     virtual Rx::Observable<Rx::Unit> Fetch() = 0;
+    // Whether any settings were kept yet, by a fetch or an update's answer.
+    virtual bool HasAccountSettings() const = 0;
     // The kept flags, at once and without a request; false before any settings arrived.
     virtual bool IsGameplayTutorialSeen() const = 0;
     virtual bool IsDoubleBonusTutorialSeen() const = 0;

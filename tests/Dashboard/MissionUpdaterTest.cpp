@@ -41,7 +41,8 @@ TEST_F(MissionUpdaterTest, ARoundCountsAsPlayedAndAScoreOfTheThresholdOrMoreRepo
         int score;
         std::vector<MissionTask> sent;
     };
-    const Case cases[] = {{249, {played}}, {250, {played, reached}}, {1000, {played, reached}}, {0, {played}}};
+    const Case cases[] = {{249, {played}}, {250, {played, reached}}, {1000, {played, reached}}, {0, {played}},
+                          {-5, {played}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.score);
         missions->updates.clear();
@@ -49,6 +50,14 @@ TEST_F(MissionUpdaterTest, ARoundCountsAsPlayedAndAScoreOfTheThresholdOrMoreRepo
         EXPECT_EQ(missions->updates, c.sent);
     }
     EXPECT_EQ(ToString(MissionEvents::MissionScoreReached), "MissionScoreReached");
+}
+
+TEST_F(MissionUpdaterTest, EveryFriendlyGameAndEveryPowerUpReportIsOneEventWithoutParameters) {
+    for (int i = 0; i < 3; ++i) updater.FriendlyGameCreated().OnNext(Rx::unit);
+    updater.PowerupUsed().OnNext(Rx::unit);
+    const MissionTask friendly{MissionEvents::FriendlyGameCreated, {}};
+    const MissionTask powerUp{MissionEvents::PowerupUsed, {}};
+    EXPECT_EQ(missions->updates, (std::vector<MissionTask>{friendly, friendly, friendly, powerUp}));
 }
 
 TEST_F(MissionUpdaterTest, AFailedUpdateGoesOntoTheErrorBusAndTheNextOneIsStillSent) {

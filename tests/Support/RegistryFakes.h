@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -168,6 +169,7 @@ public:
 class FakeTutorialService final : public Tallorin::Services::TutorialService {
 public:
     Rx::Observable<Rx::Unit> Fetch() override { return Rx::Observable<Rx::Unit>::Return(Rx::unit); }
+    bool HasAccountSettings() const override { return received; }
     bool IsGameplayTutorialSeen() const override { return gameplaySeen; }
     bool IsDoubleBonusTutorialSeen() const override { return doubleBonusSeen; }
     bool IsTripleBonusTutorialSeen() const override { return tripleBonusSeen; }
@@ -179,6 +181,7 @@ public:
     Rx::Observable<Rx::Unit> SetQuestTutorialSeen() override { return Record("quest", questSeen); }
     Rx::Observable<Rx::Unit> SetRewardsTutorialSeen() override { return Record("rewards", rewardsSeen); }
 
+    bool received = true;
     bool gameplaySeen = false;
     bool doubleBonusSeen = false;
     bool tripleBonusSeen = false;
@@ -186,11 +189,14 @@ public:
     bool questSeen = false;
     bool failRecords = false;
     std::vector<std::string> recorded;
+    // Called as each record is sent.
+    std::function<void(const std::string&)> onRecord;
 
 private:
     Rx::Observable<Rx::Unit> Record(const char* flag, bool& seen) {
         return Rx::Observable<Rx::Unit>::Defer([this, flag, &seen] {
             recorded.emplace_back(flag);
+            if (onRecord) onRecord(flag);
             if (failRecords) return Rx::Observable<Rx::Unit>::Throw(std::runtime_error("500"));
             seen = true;
             return Rx::Observable<Rx::Unit>::Return(Rx::unit);
@@ -198,8 +204,19 @@ private:
     }
 };
 
+// Records the mission events; the daily missions' other calls answer nothing of interest.
 class FakeMissionService final : public Stories::Services::MissionService {
 public:
+    using MissionList = std::vector<Stories::Dtos::MissionData>;
+    Rx::Observable<MissionList> CreateMissions() override { return Rx::Observable<MissionList>::Return({}); }
+    Rx::Observable<MissionList> FetchMissions(const std::string&) override {
+        return Rx::Observable<MissionList>::Return({});
+    }
+    Rx::Observable<Rx::Unit> ClaimReward(const std::string&) override { return Rx::Observable<Rx::Unit>::Return({}); }
+    Rx::Observable<std::chrono::duration<double>> FetchNextMissionsTime() override {
+        return Rx::Observable<std::chrono::duration<double>>::Never();
+    }
+    Rx::Observable<Rx::Unit> SendMissionsWereCreated() override { return Rx::Observable<Rx::Unit>::Return({}); }
     Rx::Observable<Rx::Unit> UpdateMission(const Dashboard::Missions::MissionTask& task) override {
         return Rx::Observable<Rx::Unit>::Defer([this, task] {
             updates.push_back(task);
@@ -262,8 +279,14 @@ public:
     bool refuse = false;
 };
 
-class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {};
-class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {};
+class NoMissionsTime final : public Dashboard::Missions::MissionsTimeService {
+public:
+    Rx::Observable<TimeSpan> Update(TimeSpan) override { return Rx::Observable<TimeSpan>::Never(); }
+};
+class NoMissionMetrics final : public Dashboard::Missions::MissionMetrics {
+public:
+    void MissionClaimed(const std::string&) override {}
+};
 class NoNotifications final : public Metagame::Domain::Services::LocalNotificationService {
 public:
     void Schedule(const std::string&, const std::string&, std::chrono::duration<double>) override {}
@@ -308,6 +331,50 @@ public:
         return freeContinues;
     }
 
+    // The entries the game screen does not read.
+    template <class T>
+    using Ptr = std::shared_ptr<T>;
+    Ptr<Tallorin::Services::InstallationIdProvider> InstallationIdProvider() const override { return nullptr; }
+    Ptr<Tallorin::Services::AccountService> InMemoryAccountService() const override { return account; }
+    Ptr<Tallorin::Services::CredentialsService> CredentialsService() const override { return nullptr; }
+    Ptr<Tallorin::Services::UserService> UserService() const override { return nullptr; }
+    Ptr<Tallorin::Services::LoginService> LoginService() const override { return nullptr; }
+    Ptr<Tallorin::Services::SocialService> SocialService() const override { return nullptr; }
+    Ptr<Tallorin::Services::PushNotifications> PushNotifications() const override { return nullptr; }
+    Ptr<Shell::Navigation::UserMetrics> UserMetrics() const override { return nullptr; }
+    Ptr<Match::Domain::Services::MatchMetrics> MatchMetrics() const override { return nullptr; }
+    Ptr<Game::Infrastructure::GameplayMetrics> GameplayMetrics() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ShopMetricsService> ShopMetrics() const override { return nullptr; }
+    Ptr<Shell::Navigation::ErrorMetrics> ErrorMetrics() const override { return nullptr; }
+    Ptr<Stories::Infrastructure::StoryMetrics> StoryMetrics() const override { return nullptr; }
+    Ptr<Tallorin::Services::MatchService> MatchService() const override { return nullptr; }
+    Ptr<Match::Domain::Services::TurnService> TurnService() const override { return nullptr; }
+    Ptr<Shell::Registry::SupportService> SupportService() const override { return nullptr; }
+    Ptr<Tallorin::Services::DashboardService> DashboardService() const override { return nullptr; }
+    Ptr<Tallorin::Services::Friends::FriendLinkService> FriendLinkService() const override { return nullptr; }
+    void SetFriendLinkService(Ptr<Tallorin::Services::Friends::FriendLinkService>) override {}
+    Ptr<Tallorin::Services::Friends::FriendRequestService> FriendRequestService() const override { return nullptr; }
+    void SetFriendRequestService(Ptr<Tallorin::Services::Friends::FriendRequestService>) override {}
+    Ptr<Tallorin::Services::FriendsService> FriendsService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ShopService> ShopService() const override { return nullptr; }
+    Ptr<Shell::Registry::RateApp> AppRater() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ResourcesService> ResourcesService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::RewardService> RewardService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::ShopIAPService> ShopIAPService() const override { return nullptr; }
+    Ptr<Stories::Services::QuestAvailabilityService> QuestAvailability() const override { return nullptr; }
+    Ptr<Game::Infrastructure::HttpBoardService> BoardService() const override { return nullptr; }
+    Ptr<Stories::Services::QuestService> QuestService() const override { return nullptr; }
+    Ptr<Stories::Services::BadgeService> BadgeService() const override { return nullptr; }
+    Ptr<Credentials::SharedCredentials> SharedCredentials() const override { return nullptr; }
+    Rx::Subject<std::exception_ptr> IgnorableErrorBus() const override { return ignorableErrorBus; }
+    Ptr<Tallorin::Services::AppleLoginService> AppleLoginService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::FetchImageService> FetchImageService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::RewardTimeService> RewardTimeService() const override { return nullptr; }
+    Ptr<Metagame::Domain::Services::AdsDisabler> AdsDisabler() const override { return nullptr; }
+    Ptr<Dashboard::Domain::Services::FreeContinueService> DashboardFreeContinueService() const override {
+        return nullptr;
+    }
+
     std::shared_ptr<FakeAdsServices> ads = std::make_shared<FakeAdsServices>();
     std::shared_ptr<RecordingMetricsService> metrics = std::make_shared<RecordingMetricsService>();
     std::shared_ptr<Shell::Navigation::NavigationMetrics> navigationMetrics =
@@ -319,6 +386,7 @@ public:
     std::shared_ptr<FakeMissionService> missions = std::make_shared<FakeMissionService>();
     std::shared_ptr<NoMissionsTime> missionsTime = std::make_shared<NoMissionsTime>();
     Rx::Subject<std::exception_ptr> errorBus;
+    Rx::Subject<std::exception_ptr> ignorableErrorBus;
     std::shared_ptr<FakeAccountService> account = std::make_shared<FakeAccountService>();
     std::shared_ptr<Shell::Registry::DeviceBackService> deviceBackService;
     std::shared_ptr<FakePopupPresenter> popups = std::make_shared<FakePopupPresenter>();

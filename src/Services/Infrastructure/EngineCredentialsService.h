@@ -18,7 +18,7 @@ namespace Korvane::Tallorin::Services::Infrastructure {
 class EngineCredentialsService final : public CredentialsService {
 public:
     EngineCredentialsService(std::string prefix, std::shared_ptr<Storage::Preferences> preferences,
-                             std::shared_ptr<Platform::Security::ISecureStorage> secureStorage);
+                             std::shared_ptr<Korvane::Platform::Security::ISecureStorage> secureStorage);
 
     std::int64_t UserId() override;
     Maybe<Services::Dtos::User> Credentials() override;
@@ -39,7 +39,7 @@ private:
 
     UserKeys keys_;
     std::shared_ptr<Storage::Preferences> preferences_;
-    std::shared_ptr<Platform::Security::ISecureStorage> secureStorage_;
+    std::shared_ptr<Korvane::Platform::Security::ISecureStorage> secureStorage_;
 };
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

@@ -37,6 +37,10 @@ bool HttpTutorialService::Flag(bool UserAccountSettings::*flag) const {
     return userAccountSettings_->IsPresent() && userAccountSettings_->Value().*flag;
 }
 
+bool HttpTutorialService::HasAccountSettings() const {
+    return userAccountSettings_->IsPresent();
+}
+
 bool HttpTutorialService::IsGameplayTutorialSeen() const {
     return Flag(&UserAccountSettings::GameplayTutorialSeen);
 }

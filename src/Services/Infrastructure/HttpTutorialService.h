@@ -19,6 +19,7 @@ public:
     HttpTutorialService(std::shared_ptr<AuthenticatedWebClient> webClient, AccountSettings accountSettings);
 
     Rx::Observable<Rx::Unit> Fetch() override;
+    bool HasAccountSettings() const override;
     bool IsGameplayTutorialSeen() const override;
     bool IsDoubleBonusTutorialSeen() const override;
     bool IsTripleBonusTutorialSeen() const override;

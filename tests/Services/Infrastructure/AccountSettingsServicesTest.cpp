@@ -147,10 +147,12 @@ TEST_F(AccountSettingsServicesTest, EachReadMapsItsHttpErrors) {
 }
 
 TEST_F(AccountSettingsServicesTest, TheTutorialFlagsAreFalseUntilFetchedAndFollowEachAnswer) {
+    EXPECT_FALSE(tutorials->HasAccountSettings());
     EXPECT_FALSE(tutorials->IsDoubleBonusTutorialSeen());
     EXPECT_FALSE(tutorials->IsQuestTutorialSeen());
     Settings().SetFlag(user, "QuestTutorialSeen", true);
     EXPECT_EQ(Run(tutorials->Fetch())->Values().size(), 1u);
+    EXPECT_TRUE(tutorials->HasAccountSettings());
     EXPECT_TRUE(tutorials->IsQuestTutorialSeen());
     EXPECT_FALSE(tutorials->IsDoubleBonusTutorialSeen());
 

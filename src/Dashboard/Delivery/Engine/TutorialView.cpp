@@ -1,17 +1,9 @@
 #include "Dashboard/Delivery/Engine/TutorialView.h"
 
+#include "Dashboard/Delivery/Engine/ViewHelpers.h"
+
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 namespace {
-
-using Korvane::Engine::GameObject;
-
-void SetActive(const std::shared_ptr<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-}
 
 Rx::Observable<Rx::Unit> Closes(const std::shared_ptr<Ui::Button>& close,
                                 const std::shared_ptr<Ui::Button>& background) {
@@ -31,30 +23,15 @@ void TutorialView::Show() {
 }
 
 void TutorialView::Hide() {
-    for (const auto* animator :
-         {&GameplayTutorialAnimator, &DoubleBonusTutorialAnimator, &TripleBonusTutorialAnimator}) {
-        if (*animator) (*animator)->SetTrigger(FadeOut);
-    }
-    std::weak_ptr<GameObject> panel = TutorialPanel;
-    pendingClose_.Set(Invoke(CloseAnimationDuration, [panel] {
-        if (auto object = panel.lock()) object->SetActive(false);
-    }));
+    FadeOutThenDeactivate(*this,
+                          {&GameplayTutorialAnimator, &DoubleBonusTutorialAnimator, &TripleBonusTutorialAnimator,
+                           &RewardsTutorialAnimator, &QuestTutorialAnimator},
+                          TutorialPanel, CloseAnimationDuration, pendingClose_);
 }
 
-void TutorialView::ShowGameplayTutorial() {
-    ShowOnly(GameplayTutorial);
-}
-
-void TutorialView::ShowDoubleBonusTutorial() {
-    ShowOnly(DoubleBonusTutorial);
-}
-
-void TutorialView::ShowTripleBonusTutorial() {
-    ShowOnly(TripleBonusTutorial);
-}
-
-void TutorialView::ShowOnly(const std::shared_ptr<GameObject>& panel) {
-    for (const auto* each : {&GameplayTutorial, &DoubleBonusTutorial, &TripleBonusTutorial}) {
+void TutorialView::ShowOnly(const std::shared_ptr<Korvane::Engine::GameObject>& panel) {
+    for (const auto* each :
+         {&GameplayTutorial, &DoubleBonusTutorial, &TripleBonusTutorial, &RewardsTutorial, &QuestTutorial}) {
         SetActive(*each, *each == panel);
     }
 }
@@ -69,6 +46,14 @@ Rx::Observable<Rx::Unit> TutorialView::OnCloseDoubleBonusTutorial() const {
 
 Rx::Observable<Rx::Unit> TutorialView::OnCloseTripleBonusTutorial() const {
     return Closes(CloseTripleBonusTutorial, TripleBonusTutorialBackgroundInput);
+}
+
+Rx::Observable<Rx::Unit> TutorialView::OnCloseRewardsTutorial() const {
+    return Closes(CloseRewardsTutorial, RewardsTutorialBackgroundInput);
+}
+
+Rx::Observable<Rx::Unit> TutorialView::OnCloseQuestTutorial() const {
+    return Closes(CloseQuestTutorial, QuestTutorialBackgroundInput);
 }
 
 bool TutorialView::IsShown() const {

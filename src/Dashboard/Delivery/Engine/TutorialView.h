@@ -11,7 +11,7 @@
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
-// The round tutorials' popup: one panel per tutorial, each closed by its close button or by a tap on its
+// The one-time tutorials' popup: one panel per tutorial, each closed by its close button or by a tap on its
 // background.
 class TutorialView final : public Korvane::Engine::Component, public Shell::Navigation::Popup {
 public:
@@ -19,18 +19,14 @@ public:
 
     // Scene settings.
     std::shared_ptr<Korvane::Engine::GameObject> TutorialPanel;
-    std::shared_ptr<Korvane::Engine::GameObject> GameplayTutorial;
-    std::shared_ptr<Korvane::Engine::GameObject> DoubleBonusTutorial;
-    std::shared_ptr<Korvane::Engine::GameObject> TripleBonusTutorial;
-    std::shared_ptr<Ui::Button> CloseGameplayTutorial;
-    std::shared_ptr<Ui::Button> CloseDoubleBonusTutorial;
-    std::shared_ptr<Ui::Button> CloseTripleBonusTutorial;
-    std::shared_ptr<Ui::Button> GameplayTutorialBackgroundInput;
-    std::shared_ptr<Ui::Button> DoubleBonusTutorialBackgroundInput;
-    std::shared_ptr<Ui::Button> TripleBonusTutorialBackgroundInput;
-    std::shared_ptr<Ui::Animator> GameplayTutorialAnimator;
-    std::shared_ptr<Ui::Animator> DoubleBonusTutorialAnimator;
-    std::shared_ptr<Ui::Animator> TripleBonusTutorialAnimator;
+    std::shared_ptr<Korvane::Engine::GameObject> GameplayTutorial, DoubleBonusTutorial, TripleBonusTutorial,
+        RewardsTutorial, QuestTutorial;
+    std::shared_ptr<Ui::Button> CloseGameplayTutorial, CloseDoubleBonusTutorial, CloseTripleBonusTutorial,
+        CloseRewardsTutorial, CloseQuestTutorial;
+    std::shared_ptr<Ui::Button> GameplayTutorialBackgroundInput, DoubleBonusTutorialBackgroundInput,
+        TripleBonusTutorialBackgroundInput, RewardsTutorialBackgroundInput, QuestTutorialBackgroundInput;
+    std::shared_ptr<Ui::Animator> GameplayTutorialAnimator, DoubleBonusTutorialAnimator, TripleBonusTutorialAnimator,
+        RewardsTutorialAnimator, QuestTutorialAnimator;
     float CloseAnimationDuration = 0.0f;
 
     TutorialView();
@@ -39,14 +35,18 @@ public:
     // Fades the panels out and closes the popup once the close animation is over.
     void Hide() override;
     // Each makes its panel the only one shown.
-    void ShowGameplayTutorial();
-    void ShowDoubleBonusTutorial();
-    void ShowTripleBonusTutorial();
+    void ShowGameplayTutorial() { ShowOnly(GameplayTutorial); }
+    void ShowDoubleBonusTutorial() { ShowOnly(DoubleBonusTutorial); }
+    void ShowTripleBonusTutorial() { ShowOnly(TripleBonusTutorial); }
+    void ShowRewardsTutorial() { ShowOnly(RewardsTutorial); }
+    void ShowQuestTutorial() { ShowOnly(QuestTutorial); }
 
     // The panel's close button or its background pressed.
     Rx::Observable<Rx::Unit> OnCloseGameplayTutorial() const;
     Rx::Observable<Rx::Unit> OnCloseDoubleBonusTutorial() const;
     Rx::Observable<Rx::Unit> OnCloseTripleBonusTutorial() const;
+    Rx::Observable<Rx::Unit> OnCloseRewardsTutorial() const;
+    Rx::Observable<Rx::Unit> OnCloseQuestTutorial() const;
 
     bool IsShown() const;
 

@@ -22,7 +22,10 @@ TutorialPresenter::TutorialPresenter(std::shared_ptr<Engine::TutorialView> view,
       navigationMetrics_(std::move(navigationMetrics)) {
     const auto closes = view_->OnCloseGameplayTutorial().Merge(view_->OnCloseDoubleBonusTutorial(),
                                                                view_->OnCloseTripleBonusTutorial());
-    own_.Add(closes.Subscribe([popups = popupPresenter_] { popups->HidePopup(); }));
+    own_.Add(closes.Merge(view_->OnCloseRewardsTutorial(), view_->OnCloseQuestTutorial())
+                 .Subscribe([popups = popupPresenter_] { popups->HidePopup(); }));
+    onCloseRewardsTutorial_ = view_->OnCloseRewardsTutorial().Merge(cancelRewards_.AsObservable()).Share();
+    onCloseQuestTutorial_ = view_->OnCloseQuestTutorial().Merge(cancelQuest_.AsObservable());
     onCloseGameplayTutorial_ = closes.Merge(cancelGameplay_.AsObservable())
                                    .Do([sounds = std::move(soundEffects)] {
                                        if (sounds) sounds->PlayBackButton();
@@ -36,6 +39,7 @@ TutorialPresenter::~TutorialPresenter() {
 
 void TutorialPresenter::Present() {
     const auto& tutorials = *tutorialService_;
+    if (!tutorials.HasAccountSettings()) return cancelGameplay_.OnNext(Rx::unit);
     switch (round_.Value()) {
         case 1:
             if (!tutorials.IsGameplayTutorialSeen()) {
@@ -62,6 +66,20 @@ void TutorialPresenter::Present() {
             break;
     }
     cancelGameplay_.OnNext(Rx::unit);
+}
+
+void TutorialPresenter::PresentRewardsTutorial() {
+    const auto& tutorials = *tutorialService_;
+    if (!tutorials.HasAccountSettings() || tutorials.IsRewardsTutorialSeen()) return cancelRewards_.OnNext(Rx::unit);
+    Show({&NavigationMetrics::TutorialClassicCoinsSeen, &Engine::TutorialView::ShowRewardsTutorial,
+          &Services::TutorialService::SetRewardsTutorialSeen});
+}
+
+void TutorialPresenter::PresentQuestTutorial() {
+    const auto& tutorials = *tutorialService_;
+    if (!tutorials.HasAccountSettings() || tutorials.IsQuestTutorialSeen()) return cancelQuest_.OnNext(Rx::unit);
+    Show({&NavigationMetrics::TutorialStoriesSeen, &Engine::TutorialView::ShowQuestTutorial,
+          &Services::TutorialService::SetQuestTutorialSeen});
 }
 
 void TutorialPresenter::Show(const Due& tutorial) {

@@ -397,6 +397,9 @@ std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(G
                                       view->CloseDoubleBonusTutorial, view->DoubleBonusTutorialAnimator);
     view->TripleBonusTutorial = panel("TripleBonusTutorial", view->TripleBonusTutorialBackgroundInput,
                                       view->CloseTripleBonusTutorial, view->TripleBonusTutorialAnimator);
+    // Shown when a round of the match is over, before the match summary.
+    view->RewardsTutorial = panel("RewardsTutorial", view->RewardsTutorialBackgroundInput, view->CloseRewardsTutorial,
+                                  view->RewardsTutorialAnimator);
     return view;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using Korvane::Engine::GameObject;
 
-// The round tutorials' popup as a scene holds it: the panel, and per tutorial a page that is its own background
+// The tutorials' popup as a scene holds it: the panel, and per tutorial a page that is its own background
 // button with a close button on it.
 class TutorialPresenterTest : public ::testing::Test {
 protected:
@@ -40,11 +40,22 @@ protected:
                                          view->CloseDoubleBonusTutorial, view->DoubleBonusTutorialAnimator);
         view->TripleBonusTutorial = page("TripleBonus", view->TripleBonusTutorialBackgroundInput,
                                          view->CloseTripleBonusTutorial, view->TripleBonusTutorialAnimator);
+        view->RewardsTutorial = page("Rewards", view->RewardsTutorialBackgroundInput, view->CloseRewardsTutorial,
+                                     view->RewardsTutorialAnimator);
+        view->QuestTutorial =
+            page("Quest", view->QuestTutorialBackgroundInput, view->CloseQuestTutorial, view->QuestTutorialAnimator);
         sounds = host.CreateObject("Sounds")->AddComponent<Game::Delivery::Engine::SoundEffects>();
         sounds->BackButton = sounds->Object().AddComponent<Audio::AudioSource>();
         sounds->BackButton->SetClip(std::make_shared<Audio::AudioClip>("back_button", 1.0f));
         presenter = std::make_unique<TutorialPresenter>(view, popups, tutorials, navigation, sounds);
         closes.Attach(presenter->OnCloseGameplayTutorial());
+        rewardsCloses.Attach(presenter->OnCloseRewardsTutorial());
+        questCloses.Attach(presenter->OnCloseQuestTutorial());
+    }
+
+    // How many times each close stream fired: gameplay, rewards, quest.
+    std::vector<std::size_t> Closes() const {
+        return {closes.Values().size(), rewardsCloses.Values().size(), questCloses.Values().size()};
     }
 
     int BackCues() const { return sounds->BackButton->Starts(); }
@@ -63,6 +74,8 @@ protected:
         std::make_shared<Shell::Navigation::NavigationMetrics>(metrics);
     std::unique_ptr<TutorialPresenter> presenter;
     Korvane::Testing::Recorder<Rx::Unit> closes;
+    Korvane::Testing::Recorder<Rx::Unit> rewardsCloses;
+    Korvane::Testing::Recorder<Rx::Unit> questCloses;
 };
 
 TEST_F(TutorialPresenterTest, EachRoundShowsItsOwnTutorialOnceAndItsCloseLetsTheRoundGoOn) {
@@ -145,6 +158,97 @@ TEST_F(TutorialPresenterTest, AFlagTheBackendRefusedStillShowsTheTutorialAndIsRe
     EXPECT_TRUE(Shown(view->GameplayTutorial));
     EXPECT_EQ(tutorials->recorded, std::vector<std::string>{"gameplay"});
     EXPECT_FALSE(tutorials->gameplaySeen);
+}
+
+TEST_F(TutorialPresenterTest, TheRewardsAndQuestTutorialsShowMetricPanelFlagThenPopupAndCloseOnlyThemselves) {
+    struct Case {
+        const char* name;
+        void (TutorialPresenter::*present)();
+        const char* metric;
+        const char* flag;
+        std::shared_ptr<GameObject> Engine::TutorialView::*panel;
+        std::shared_ptr<Ui::Button> Engine::TutorialView::*close;
+        std::vector<std::size_t> closedAfter;  // gameplay, rewards, quest
+    };
+    const Case cases[] = {
+        {"rewards",
+         &TutorialPresenter::PresentRewardsTutorial,
+         "nav_tutorial_classic_coins",
+         "rewards",
+         &Engine::TutorialView::RewardsTutorial,
+         &Engine::TutorialView::CloseRewardsTutorial,
+         {0, 1, 0}},
+        {"quest",
+         &TutorialPresenter::PresentQuestTutorial,
+         "nav_tutorial_stories",
+         "quest",
+         &Engine::TutorialView::QuestTutorial,
+         &Engine::TutorialView::QuestTutorialBackgroundInput,
+         {0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int presented = popups->presented;
+        bool inOrder = false;
+        tutorials->onRecord = [&](const std::string&) {
+            inOrder =
+                metrics->Count(c.metric) == 1 && ((*view).*c.panel)->ActiveSelf() && popups->presented == presented;
+        };
+        ((*presenter).*c.present)();
+        EXPECT_TRUE(inOrder) << "the metric and the panel before the flag, the popup after it";
+        EXPECT_EQ(tutorials->recorded.back(), c.flag);
+        EXPECT_EQ(popups->current, view);
+        EXPECT_EQ(popups->presented, presented + 1);
+        ((*view).*c.close)->Click();
+        EXPECT_EQ(popups->current, nullptr);
+        EXPECT_EQ(Closes(), c.closedAfter);
+    }
+    EXPECT_EQ(BackCues(), 0) << "only the round tutorials' closes play the back cue";
+}
+
+TEST_F(TutorialPresenterTest, ASeenRewardsOrQuestTutorialLetsTheFlowGoOnAtOnce) {
+    tutorials->rewardsSeen = true;
+    tutorials->questSeen = true;
+    presenter->PresentRewardsTutorial();
+    EXPECT_EQ(Closes(), (std::vector<std::size_t>{0, 1, 0}));
+    presenter->PresentQuestTutorial();
+    EXPECT_EQ(Closes(), (std::vector<std::size_t>{0, 1, 1}));
+    EXPECT_EQ(popups->presented, 0);
+    EXPECT_TRUE(metrics->events.empty());
+    EXPECT_TRUE(tutorials->recorded.empty());
+}
+
+TEST_F(TutorialPresenterTest, ClosingARoundTutorialFiresNoOtherClose) {
+    presenter->Round().OnNext(1);
+    presenter->Present();
+    view->GameplayTutorialBackgroundInput->Click();
+    EXPECT_EQ(Closes(), (std::vector<std::size_t>{1, 0, 0}));
+}
+
+TEST_F(TutorialPresenterTest, HidingThePopupAnyOtherWayEmitsNothing) {
+    presenter->Round().OnNext(1);
+    presenter->Present();
+    popups->HidePopup();
+    presenter->PresentRewardsTutorial();
+    popups->ProcessBack().Subscribe([](Rx::Unit) {});
+    presenter->PresentQuestTutorial();
+    struct OtherPopup final : Shell::Navigation::Popup {
+        void Show() override {}
+        void Hide() override {}
+    };
+    popups->PresentPopup(std::make_shared<OtherPopup>());
+    EXPECT_EQ(Closes(), (std::vector<std::size_t>{0, 0, 0}));
+}
+
+TEST_F(TutorialPresenterTest, BeforeTheAccountSettingsArrivedNoTutorialIsDue) {
+    tutorials->received = false;
+    presenter->Round().OnNext(1);
+    presenter->Present();
+    presenter->PresentRewardsTutorial();
+    presenter->PresentQuestTutorial();
+    EXPECT_EQ(Closes(), (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_EQ(popups->presented, 0);
+    EXPECT_TRUE(tutorials->recorded.empty());
 }
 
 }  // namespace

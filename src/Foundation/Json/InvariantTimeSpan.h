@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "Platform/Error.h"
+
+namespace Korvane::Json {
+
+// A text that is no time span of the invariant form.
+class TimeSpanFormatError final : public Korvane::Error {
+public:
+    explicit TimeSpanFormatError(std::string_view text);
+    std::string_view TypeName() const override { return "TimeSpanFormatError"; }
+};
+
+// The backend's waiting times ("nextMissions", "nextReward"): [-][d.]h:m[:s[.f]] with hours 0 to 23, minutes
+// and seconds 0 to 59 (one or two digits each), one to seven fraction digits, or a bare whole number of days.
+// Nothing else is taken, not even blanks around it; TimeSpanFormatError otherwise. The JSON model's own time
+// spans keep their stricter form (Json::ParseTimeSpan).
+std::chrono::duration<double> ParseInvariantTimeSpan(std::string_view text);
+
+}  // namespace Korvane::Json
