@@ -15,6 +15,23 @@ Rx::Disposable Feed(const Rx::Observable<T>& source, const Rx::Observer<T>& into
 
 }  // namespace
 
+void Context::Initialize(const Shell::Registry::ServicesProvider& registry) {
+    Initialize(AuthenticationServices{.PopupPresenterService = registry.PopupPresenterService(),
+                                      .DeviceBackService = registry.DeviceBackService(),
+                                      .LocalizationService = registry.LocalizationService(),
+                                      .ErrorBus = registry.ErrorBus().AsObserver(),
+                                      .UserService = registry.UserService(),
+                                      .SocialService = registry.SocialService(),
+                                      .CredentialsService = registry.CredentialsService(),
+                                      .InstallationIdProvider = registry.InstallationIdProvider(),
+                                      .PushNotifications = registry.PushNotifications(),
+                                      .LoginService = registry.LoginService(),
+                                      .SharedCredentials = registry.SharedCredentials(),
+                                      .AppleLoginService = registry.AppleLoginService(),
+                                      .AdsDisabler = registry.AdsDisabler(),
+                                      .UserMetrics = registry.UserMetrics()});
+}
+
 void Context::Initialize(const AuthenticationServices& services) {
     presenter_ = std::make_unique<Delivery::Presentation::AuthenticationPresenter>(
         ObjectPtr(), EnterEmailView, EnterPasswordView, WelcomeView, passwordPopup, ErrorView, BusyScreenView,

@@ -12,10 +12,11 @@
 #include "Authentication/Domain/Core.h"
 #include "Platform/Engine/Component.h"
 #include "Shell/Navigation/UserMetrics.h"
+#include "Shell/Registry/ServicesProvider.h"
 
 namespace Korvane::Tallorin::Authentication {
 
-// What the accounts feature takes from the service registry.
+// What the accounts feature takes from the service registry (or a test builds itself).
 struct AuthenticationServices {
     std::shared_ptr<Shell::Navigation::PopupPresenterService> PopupPresenterService;
     std::shared_ptr<Shell::Registry::DeviceBackService> DeviceBackService;
@@ -48,7 +49,9 @@ public:
     std::shared_ptr<Shell::Audio::SFXManager> SoundEffects;
     std::string TermsAndAgreementUrl;
 
-    // Once per run.
+    // Once per run, with the registry's services.
+    void Initialize(const Shell::Registry::ServicesProvider& registry);
+    // The same with the services given one by one.
     void Initialize(const AuthenticationServices& services);
 
     // ---- inputs -------------------------------------------------------------------------------------------
