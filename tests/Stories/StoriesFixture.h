@@ -10,6 +10,7 @@
 #include "Shell/Delivery/Engine/ShellScene.h"
 #include "Stories/Delivery/StoriesScene.h"
 #include "Support/RegistryFakes.h"
+#include "Support/RecordingBusyOverlay.h"
 
 // The story screens as the scene holds them, with the shell's music and sounds and recording stand-ins for the
 // registry's services.
@@ -28,16 +29,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingBusy final : public Delivery::BusyOverlay {
-public:
-    void Show() override {
-        shown = true;
-        ++shows;
-    }
-    void Hide() override { shown = false; }
-    bool shown = false;
-    int shows = 0;
-};
+using RecordingBusy = Tallorin::Testing::RecordingBusyOverlay;
 
 struct StoriesScreensFixture {
     StoriesScreensFixture() {

@@ -10,6 +10,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/Host.h"
 #include "Support/Recorder.h"
+#include "Support/RecordingBusyOverlay.h"
 #include "Support/RegistryFakes.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Presentation {
@@ -22,17 +23,7 @@ using Korvane::Engine::GameObject;
 using Missions::MissionToClaim;
 using Stories::Dtos::MissionData;
 
-// Stands in for the accounts' busy overlay.
-class RecordingBusyOverlay final : public Engine::BusyOverlay {
-public:
-    void Show() override {
-        shown = true;
-        ++shows;
-    }
-    void Hide() override { shown = false; }
-    bool shown = false;
-    int shows = 0;
-};
+using Tallorin::Testing::RecordingBusyOverlay;
 
 MissionData Mission(std::string id, std::string title, std::string status, int progress = 0, int quantity = 3) {
     return {.Id = std::move(id),
