@@ -51,9 +51,7 @@ Json Accounts::PublicData(const User& user) {
 
 void Accounts::Register(World& world, Routes& routes) {
     auto& accounts = world.Accounts();
-    auto bind = [&accounts](Reply (Accounts::*call)(Call&)) {
-        return [&accounts, call](Call& c) { return (accounts.*call)(c); };
-    };
+    const auto bind = MemberHandlers(accounts);
     const std::string ixtal = Prefix::Ixtal;
     const std::string monolith = Prefix::Monolith;
     routes.Add("POST", ixtal + "/authentication/login-with-jwt", Access::Anyone, bind(&Accounts::LoginWithPassword));

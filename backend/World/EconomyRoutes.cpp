@@ -42,9 +42,7 @@ std::string TimeSpanText(std::chrono::seconds left) {
 
 void Economy::Register(World& world, Routes& routes) {
     auto& economy = world.Get<Economy>();
-    auto bind = [&economy](Reply (Economy::*call)(Call&)) {
-        return [&economy, call](Call& c) { return (economy.*call)(c); };
-    };
+    const auto bind = MemberHandlers(economy);
     const std::string ixtal = Prefix::Ixtal;
     const std::string orvu = Prefix::Orvu;
     routes.Add("GET", ixtal + "/resources/user/{user}", Access::Self, bind(&Economy::FetchResources));

@@ -10,9 +10,7 @@ Friends::Friends(World& world) : world_(world) {}
 
 void Friends::Register(World& world, Routes& routes) {
     auto& friends = world.Get<Friends>();
-    auto bind = [&friends](Reply (Friends::*call)(Call&)) {
-        return [&friends, call](Call& c) { return (friends.*call)(c); };
-    };
+    const auto bind = MemberHandlers(friends);
     const std::string user = std::string(Prefix::Platform) + "/users/{user}/friends";
     routes.Add("POST", user + "/invite", Access::Self, bind(&Friends::Invite));
     routes.Add("POST", user + "/accept/{code}", Access::Self, bind(&Friends::Accept));

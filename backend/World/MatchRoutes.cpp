@@ -114,9 +114,7 @@ std::vector<Matches::PlayedWord> PlayedWords(const std::string& text, const Boar
 
 void Matches::Register(World& world, Routes& routes) {
     auto& matches = world.Get<Matches>();
-    auto bind = [&matches](Reply (Matches::*call)(Call&)) {
-        return [&matches, call](Call& c) { return (matches.*call)(c); };
-    };
+    const auto bind = MemberHandlers(matches);
     const std::string api = Prefix::Matches;
     routes.Add("POST", api + "/find-match", Access::SignedIn, bind(&Matches::FindMatch));
     routes.Add("POST", api + "/create-with-opponent", Access::SignedIn, bind(&Matches::CreateWithOpponent));

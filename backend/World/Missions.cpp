@@ -78,9 +78,7 @@ Missions::Missions(World& world) : world_(world), definitions_(DailyPool()) {}
 
 void Missions::Register(World& world, Routes& routes) {
     auto& missions = world.Get<Missions>();
-    auto bind = [&missions](Reply (Missions::*call)(Call&)) {
-        return [&missions, call](Call& c) { return (missions.*call)(c); };
-    };
+    const auto bind = MemberHandlers(missions);
     const std::string user = std::string(Prefix::Platform) + "/users/{user}/missions";
     routes.Add("POST", user, Access::Self, bind(&Missions::Create));
     routes.Add("GET", user, Access::Self, bind(&Missions::Fetch));

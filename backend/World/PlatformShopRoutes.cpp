@@ -97,9 +97,7 @@ const PlatformShop::PaymentMethod* MethodOf(const PlatformShop::Product& product
 
 void PlatformShop::Register(World& world, Routes& routes) {
     auto& shop = world.Get<PlatformShop>();
-    auto bind = [&shop](Reply (PlatformShop::*call)(Call&)) {
-        return [&shop, call](Call& c) { return (shop.*call)(c); };
-    };
+    const auto bind = MemberHandlers(shop);
     const std::string platform = Prefix::Platform;
     routes.Add("GET", platform + "/products", Access::Anyone, bind(&PlatformShop::Catalogue));
     routes.Add("GET", platform + "/products/v2", Access::Anyone, bind(&PlatformShop::RestrictedCatalogue));

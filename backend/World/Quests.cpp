@@ -84,9 +84,7 @@ Quests::Quests(World& world) : world_(world), definitions_(MakeDefinitions()) {
 
 void Quests::Register(World& world, Routes& routes) {
     auto& quests = world.Get<Quests>();
-    auto bind = [&quests](Reply (Quests::*call)(Call&)) {
-        return [&quests, call](Call& c) { return (quests.*call)(c); };
-    };
+    const auto bind = MemberHandlers(quests);
     const std::string ixtal = Prefix::Ixtal;
     routes.Add("GET", std::string(Prefix::Orvu) + "/user/{user}/quests", Access::Self, bind(&Quests::FetchBought));
     routes.Add("PUT", ixtal + "/resources/unlock-quest/{mission}", Access::SignedIn, bind(&Quests::UnlockQuest));

@@ -61,6 +61,15 @@ struct Call {
 
 using RouteHandler = std::function<Reply(Call&)>;
 
+// Turns a family's member calls into route handlers: `const auto bind = MemberHandlers(family);` then
+// `bind(&Family::Call)`. The family lives in the world, which outlives its routes.
+template <class Family>
+auto MemberHandlers(Family& family) {
+    return [&family](Reply (Family::*call)(Call&)) {
+        return [&family, call](Call& c) { return (family.*call)(c); };
+    };
+}
+
 // The world's route table. Patterns are paths whose "{name}" parts match one segment each; the first route that
 // matches the method and path answers.
 class Routes {

@@ -33,9 +33,7 @@ Settings::Settings(World& world) : world_(world) {}
 
 void Settings::Register(World& world, Routes& routes) {
     auto& settings = world.Get<Settings>();
-    auto bind = [&settings](Reply (Settings::*call)(Call&)) {
-        return [&settings, call](Call& c) { return (settings.*call)(c); };
-    };
+    const auto bind = MemberHandlers(settings);
     const std::string base = Prefix::AccountSettings;
     routes.Add("GET", base, Access::SignedIn, bind(&Settings::Fetch));
     routes.Add("POST", base, Access::SignedIn, bind(&Settings::Update));

@@ -34,9 +34,7 @@ Social::Social(World& world) : world_(world) {
 
 void Social::Register(World& world, Routes& routes) {
     auto& social = world.Get<Social>();
-    auto bind = [&social](Reply (Social::*call)(Call&)) {
-        return [&social, call](Call& c) { return (social.*call)(c); };
-    };
+    const auto bind = MemberHandlers(social);
     const std::string ixtal = Prefix::Ixtal;
     const std::string monolith = Prefix::Monolith;
     routes.Add("POST", ixtal + "/authentication/login-with-facebook", Access::Anyone, bind(&Social::LoginWithFacebook));
