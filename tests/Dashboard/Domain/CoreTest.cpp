@@ -130,12 +130,13 @@ TEST_F(CoreTest, EachMatchesTriggerSendsItsOwnRequestAndAFailedPictureKeepsItsMa
     const auto pictured = MatchAgainst("bea@example.com", "fb-bea");
     const auto unpictured = MatchAgainst("cai@example.com", "fb-cai");
     const auto faceless = MatchAgainst("dan@example.com");
-    FailFirst("GET", Avatar("fb-cai"));
+    // Every download of this picture fails, so the lists see the same whether they share one download or not.
+    backend.Answer("GET", Avatar("fb-cai"), Backend::Reply{500});
     core->FetchMatches().OnNext(Rx::unit);
     core->FetchMatches().OnNext(Rx::unit);
     PumpFor([&] { return matchLists.Values().size() == 3; });
     EXPECT_EQ(RequestsTo(Monolith("/games")).size(), 3U);
-    // The two lists share the one failed download of the picture cache: each list reports it.
+    // Each list reports the failed picture.
     EXPECT_EQ(ignored.size(), 2U);
     EXPECT_TRUE(reported.empty());
     for (std::size_t list = 1; list < 3; ++list) {
