@@ -21,6 +21,7 @@
 
 #include "Foundation/Localization/EngineApplicationLanguage.h"
 #include "Foundation/Localization/MixedParams.h"
+#include "Foundation/Localization/TranslationDataParser.h"
 #include "Foundation/Localization/TranslatorLoader.h"
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Foundation/Localization/ValueParser.h"
@@ -81,7 +82,8 @@ std::string Undoubled(std::string_view text) {
 
 // Reads a file of the comma form line by line. Lines starting with "#" are comments; every other line that is
 // not empty must be an entry whose text stands in double quotes and holds none of its own (a plain text would
-// show a double quote doubled: the languages' own quotation marks are used instead).
+// show a double quote doubled: the languages' own quotation marks are used instead). A text that starts with
+// "{", ends with "}" and holds a comma is a plural object to the translator, so it must be one.
 LanguageFile ReadLanguageFile(const std::string& text) {
     LanguageFile file;
     std::map<std::string, std::string> byUpperCasedId;
@@ -100,7 +102,7 @@ LanguageFile ReadLanguageFile(const std::string& text) {
         const std::string id = line.substr(0, comma);
         const std::string_view value = rest.substr(1, rest.size() - 2);
         Entry entry{number, std::string(value), std::nullopt};
-        if (value.size() > 1 && value.front() == '{' && value.back() == '}') {
+        if (Translation::LokaliseTranslationDataParser::ContainsPlural(value)) {
             const auto plural = nlohmann::json::parse(Undoubled(value), nullptr, false);
             if (!plural.is_object() || !plural.contains("one") || !plural.contains("other") ||
                 !plural["one"].is_string() || !plural["other"].is_string()) {
@@ -386,12 +388,18 @@ TEST(LanguageFilesTest, TheTranslatorStartsInEachLanguageAndGivesItsTexts) {
             const std::string filled = translator->TranslateByName(id, *builder.Build());
             EXPECT_TRUE(Translation::ValueParser::FindPlaceholders(filled).empty()) << filled;
             for (const auto& value : positional) {
-                if (!value.empty()) EXPECT_NE(filled.find(value), std::string::npos) << filled;
+                if (!value.empty()) {
+                    EXPECT_NE(filled.find(value), std::string::npos) << filled;
+                }
             }
             if (entry.other) {
-                const std::string one = translator->TranslateSingularOrPlural(id, 1);
-                const std::string other = translator->TranslateSingularOrPlural(id, 7);
-                if (entry.one.find("@%1") != std::string::npos) EXPECT_NE(one.find('1'), std::string::npos) << one;
+                // The plural form is stored under "TID_" + id + "_PLURAL" only, so plural look-ups take the
+                // "TID_" form of the id.
+                const std::string one = translator->TranslateSingularOrPlural("TID_" + id, 1);
+                const std::string other = translator->TranslateSingularOrPlural("TID_" + id, 7);
+                if (entry.one.find("@%1") != std::string::npos) {
+                    EXPECT_NE(one.find('1'), std::string::npos) << one;
+                }
                 if (entry.other->find("@%1") != std::string::npos) {
                     EXPECT_NE(other.find('7'), std::string::npos) << other;
                 }
