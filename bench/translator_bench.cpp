@@ -1,8 +1,11 @@
-// Loading the shipped English texts, and look-ups that fill placeholders.
+// Loading the shipped texts (English, and each application language at start-up), and look-ups that fill
+// placeholders.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Foundation/Localization/TranslatorLoader.h"
 #include "Foundation/Localization/TranslatorProvider.h"
@@ -26,6 +29,24 @@ void LoadEnglish(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadEnglish)->Unit(benchmark::kMicrosecond);
+
+// The start-up's load in each application language: the configuration, the English fallback and the
+// language's own file, read and parsed.
+constexpr std::string_view ApplicationLanguages[] = {"en", "es", "pt", "fr", "de", "it", "eu_ES",
+                                                     "ca", "no", "ru", "sv", "tr", "nl"};
+
+void LoadLanguage(benchmark::State& state) {
+    auto resources = Shipped();
+    const std::string_view code = ApplicationLanguages[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(code));
+    for (auto _ : state) {
+        Korvane::EngineTranslationClient::TranslatorProvider::InitTranslator(code, resources);
+        benchmark::DoNotOptimize(Korvane::EngineTranslationClient::TranslatorProvider::GetTranslator());
+    }
+}
+BENCHMARK(LoadLanguage)
+    ->DenseRange(0, static_cast<int>(std::size(ApplicationLanguages)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The English file with a few texts that hold placeholders as its templates.
 std::shared_ptr<Korvane::Translation::Translator> EnglishWithPlaceholders() {

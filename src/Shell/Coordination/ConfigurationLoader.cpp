@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Foundation/Localization/EngineApplicationLanguage.h"
-#include "Foundation/Localization/TranslatorLoader.h"
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Foundation/Logging/Console.h"
+#include "Platform/Error.h"
 
 namespace Korvane::Tallorin::Shell::Coordination {
 
@@ -41,9 +41,13 @@ void ConfigurationLoader::StartTranslator(const std::string& language) {
         resources_ ? resources_ : std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
     try {
         EngineTranslationClient::TranslatorProvider::InitTranslator(language, resources);
-    } catch (const ::LanguageNotFoundException&) {
-        // An application language without a translation file of its own still starts, in English.
-        Generic::Logger::Console::Log("No translations for \"" + language + "\"; the texts are in English");
+    } catch (const Korvane::Error& error) {
+        // A language file that is missing or cannot be read must not leave every screen without texts: they
+        // show English. Without a readable English file there is nothing to fall back on, so that error stands.
+        if (language == Generic::EngineApplicationLanguage::english) throw;
+        Generic::Logger::Console::LogError("The texts of \"" + language + "\" cannot be read (" +
+                                           std::string(error.TypeName()) + ": " + error.what() +
+                                           "); the texts are in English");
         EngineTranslationClient::TranslatorProvider::InitTranslator(Generic::EngineApplicationLanguage::english,
                                                                     resources);
     }

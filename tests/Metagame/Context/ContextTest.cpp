@@ -223,7 +223,8 @@ TEST_F(ContextTest, OpeningTheShopLoadsTheCatalogueAndTheBalanceAndShowsItsTop) 
     scene->scroll->SetVerticalNormalizedPosition(0.0f);
     economy->OpenShop().OnNext(Rx::unit);
     EXPECT_EQ(scene->scroll->VerticalNormalizedPosition(), 1.0f);
-    Settle([&] { return scene->shop->Coins->GetText() == "250"; });
+    // The catalogue and the balance are two requests; either may answer first.
+    Settle([&] { return scene->shop->Coins->GetText() == "250" && !RequestsTo("/shop/products").empty(); });
     EXPECT_EQ(RequestsTo("/shop/products").size(), 1u);
     EXPECT_GE(Sent("GET", "/resources" + UserPath()), 1u);
 }

@@ -9,6 +9,8 @@
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Utilities/Configuration.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Error.h"
+#include "Platform/Rx/Observer.h"
 #include "Platform/Storage/InMemoryPreferences.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
 #include "Support/ScopedEnvironment.h"
@@ -138,10 +140,8 @@ TEST_F(ConfigurationLoaderTest, TheTranslatorStartsInTheDevicesApplicationLangua
         std::string name;
     };
     const Case cases[] = {
-        {"es_ES.UTF-8", "Rival aleatorio"},
-        {"ja_JP.UTF-8", "Random opponent"},
-        {"C", "Random opponent"},
-        {"fr_FR.UTF-8", "Random opponent"},  // a language of the game without a translation file
+        {"es_ES.UTF-8", "Rival aleatorio"},      {"ja_JP.UTF-8", "Random opponent"}, {"C", "Random opponent"},
+        {"fr_FR.UTF-8", "Adversaire aléatoire"}, {"tr_TR.UTF-8", "Rastgele rakip"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -151,6 +151,50 @@ TEST_F(ConfigurationLoaderTest, TheTranslatorStartsInTheDevicesApplicationLangua
         EXPECT_EQ(coordinator->received.size(), 1u) << "the start-up goes on to the coordinator";
         coordinator->received.clear();
     }
+}
+
+TEST_F(ConfigurationLoaderTest, ALanguageFileThatCannotBeReadGivesEnglishWithOneLogLine) {
+    const std::string english = "kv3_opponent_random,\"Random opponent\"";
+    struct Case {
+        const char* name;
+        std::shared_ptr<Storage::InMemoryResources> resources;
+        const char* errorType;
+    };
+    const Case cases[] = {
+        {"missing", std::make_shared<Storage::InMemoryResources>(), "LanguageNotFoundException"},
+        {"unreadable plural", std::make_shared<Storage::InMemoryResources>(), "TranslationFormatError"},
+    };
+    cases[1].resources->AddText("Translator/Languages/fr", "kv3_opponent_random,\"{\"\"one\"\":,}\"");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.resources->AddText("Translator/Languages/en", english);
+        Testing::ScopedDeviceLocale device("fr_FR.UTF-8");
+        console.clear();
+        host.CreateObject("ConfigurationLoader")
+            ->AddComponent<ConfigurationLoader>(Settings(), coordinator, preferences, c.resources);
+        EXPECT_EQ(Configuration::RandomOpponentName(), "Random opponent");
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find("\"fr\""), std::string::npos) << console[0];
+        EXPECT_NE(console[0].find(c.errorType), std::string::npos) << console[0];
+        EXPECT_EQ(coordinator->received.size(), 1u) << "the start-up goes on";
+        coordinator->received.clear();
+    }
+}
+
+TEST_F(ConfigurationLoaderTest, WithoutAReadableEnglishFileTheStartUpStops) {
+    auto resources = std::make_shared<Storage::InMemoryResources>();
+    resources->AddText("Translator/Languages/fr", "kv3_opponent_random,\"Adversaire aléatoire\"");
+    Testing::ScopedDeviceLocale device("fr_FR.UTF-8");
+    std::vector<std::exception_ptr> reported;
+    auto previous =
+        ::Korvane::Rx::SetUnhandledErrorHandler([&](const std::exception_ptr& e) { reported.push_back(e); });
+    host.CreateObject("ConfigurationLoader")
+        ->AddComponent<ConfigurationLoader>(Settings(), coordinator, preferences, resources);
+    ::Korvane::Rx::SetUnhandledErrorHandler(std::move(previous));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(ErrorTypeName(reported[0]), "LanguageNotFoundException");
+    EXPECT_TRUE(coordinator->received.empty());
+    EXPECT_FALSE(EngineTranslationClient::TranslatorProvider::GetTranslator());
 }
 
 TEST_F(ConfigurationLoaderTest, TheServiceKeysAreInstalledAtStartUp) {
