@@ -141,7 +141,8 @@ TEST_F(DashboardFrameTest, TheHomeButtonsRunTheirSideEffectsBeforeTheyEmit) {
                         "logged out after 2 ad calls, 4 sounds, 3 events",
                     }));
     EXPECT_EQ(Events(), (std::vector<std::string>{"nav_new_game", "nav_dashboard_story", "nav_missions_open"}));
-    EXPECT_EQ(metrics->events[2].properties.at("from"), "dashboard");
+    EXPECT_EQ(metrics->events[2].properties.Data(),
+              (Analytics::Data::Properties::Map{{"from", std::string("dashboard")}}));
     for (auto* subscription : {&newGame, &again, &stories, &missions, &offer, &logOut}) subscription->Dispose();
 }
 
@@ -204,7 +205,9 @@ TEST_F(DashboardFrameTest, TheNameIsTheShownFacebookNameElseTheUserNameAndThePic
         home->UpdateFacebookAvatar(c.picture, 77, c.showingPicture);
         EXPECT_EQ(frame.UserInfo->Username->GetText(), c.shownName);
         EXPECT_EQ(frame.UserInfo->UserAvatar->Enabled(), c.pictureShown);
-        if (c.pictureShown) EXPECT_EQ(frame.UserInfo->UserAvatar->Texture()->Bytes(), c.picture);
+        if (c.pictureShown) {
+            EXPECT_EQ(frame.UserInfo->UserAvatar->Texture()->Bytes(), c.picture);
+        }
     }
     Services::Dtos::User linked{.Id = 77, .Username = "pat", .FacebookName = "Pat Lopez",
                                 .FacebookAvatar = {0xFF, 0xD8, 0xFF}, .IsShowingFacebookAvatar = false};

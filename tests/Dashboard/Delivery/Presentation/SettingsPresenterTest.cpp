@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -400,23 +401,22 @@ TEST_F(SettingsPresenterTest, TheMuteButtonsGoThroughTheMixerAndShowTheOtherButt
 TEST_F(SettingsPresenterTest, EveryHidingEventTakesTheBusyOverlayDown) {
     struct Case {
         const char* name;
-        std::function<void(SettingsPresenterTest&)> hide;
+        std::function<void()> hide;
     };
     const Case cases[] = {
-        {"a Facebook link's outcome", [](SettingsPresenterTest& t) { t.presenter->FacebookLinkUpdate(Linked(), true); }},
-        {"an updated password", [](SettingsPresenterTest& t) { t.presenter->PasswordUpdateSucceeded(); }},
-        {"a Facebook error", [](SettingsPresenterTest& t) { t.facebookError.OnNext(Rx::unit); }},
-        {"the picture switch's value",
-         [](SettingsPresenterTest& t) { Recorder<bool> avatars(t.presenter->OnFacebookToggleAvatar()); }},
-        {"presenting", [](SettingsPresenterTest& t) { t.presenter->Present(); }},
-        {"closing", [](SettingsPresenterTest& t) { t.presenter->Close(); }},
+        {"a Facebook link's outcome", [this] { presenter->FacebookLinkUpdate(Linked(), true); }},
+        {"an updated password", [this] { presenter->PasswordUpdateSucceeded(); }},
+        {"a Facebook error", [this] { facebookError.OnNext(Rx::unit); }},
+        {"the picture switch's value", [this] { Recorder<bool> avatars(presenter->OnFacebookToggleAvatar()); }},
+        {"presenting", [this] { presenter->Present(); }},
+        {"closing", [this] { presenter->Close(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open(Unlinked());
         Tap(popup().FacebookLinkToggle);
         ASSERT_TRUE(busy->IsShown());
-        c.hide(*this);
+        c.hide();
         EXPECT_FALSE(busy->IsShown());
     }
     Open(Unlinked());
