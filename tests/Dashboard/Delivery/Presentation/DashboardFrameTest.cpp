@@ -7,6 +7,7 @@
 
 #include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
 #include "Dashboard/Delivery/Engine/ExitPopupView.h"
+#include "Dashboard/Delivery/Presentation/DashboardCanvasTest.h"
 #include "Dashboard/Delivery/Presentation/HomePresenter.h"
 #include "Dashboard/Delivery/Presentation/TopBarPresenter.h"
 #include "Platform/Audio/AudioSource.h"
@@ -31,15 +32,10 @@ const Services::Dtos::Bytes Png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 
 
 // The dashboard's frame with its top bar and home tab as the scene holds them, on a canvas over the shipped
 // settings, with the shell's popups and back key; the home tab shows.
-class DashboardFrameTest : public ::testing::Test {
+class DashboardFrameTest : public Testing::DashboardCanvasTest {
 protected:
     DashboardFrameTest() {
-        canvas = host.CreateObject("DashboardCanvas");
-        canvas->Transform().Stretch();
-        canvas->AddComponent<Ui::Canvas>();
         frame = Engine::BuildDashboardFrame(*canvas, settings);
-        sounds = host.CreateObject("Sounds")->AddComponent<Shell::Audio::SFXManager>();
-        sounds->StandardButton = Source("standard");
         home = std::make_unique<HomePresenter>(loggedOut.AsObservable(), frame.Home, frame.UserInfo, particles,
                                                sounds, navigation, ads, popups, back);
         topBar = std::make_unique<TopBarPresenter>(frame.TopBar, frame.Home, particles, ads, sounds);
@@ -47,15 +43,6 @@ protected:
         host.RunFrame(0.0f);
     }
 
-    std::shared_ptr<Audio::AudioSource> Source(const char* clip) {
-        auto source = sounds->Object().AddComponent<Audio::AudioSource>();
-        source->SetClip(std::make_shared<Audio::AudioClip>(clip, 0.5f));
-        return source;
-    }
-    void Tap(const std::shared_ptr<Ui::Button>& button) {
-        events.Tap(Ui::EventSystem::ScreenCenter(button->Object()));
-        host.RunFrame(0.02f);
-    }
     void PressBack() {
         events.PressBack();
         host.RunFrame(0.02f);
@@ -69,26 +56,11 @@ protected:
         }
         return shown;
     }
-    std::vector<std::string> Events() const {
-        std::vector<std::string> names;
-        for (const auto& event : metrics->events) names.push_back(event.name);
-        return names;
-    }
 
-    Korvane::Engine::Host host;
-    Ui::EventSystem events{host};
-    std::shared_ptr<GameObject> canvas;
-    Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
     Engine::DashboardFrameSettings settings = Engine::DashboardFrameSettings::Load(shipped);
     Engine::DashboardFrame frame;
-    std::shared_ptr<Shell::Audio::SFXManager> sounds;
-    std::shared_ptr<Tallorin::Testing::RecordingMetricsService> metrics =
-        std::make_shared<Tallorin::Testing::RecordingMetricsService>();
     std::shared_ptr<Shell::Navigation::NavigationMetrics> navigation =
         std::make_shared<Shell::Navigation::NavigationMetrics>(metrics);
-    std::shared_ptr<Tallorin::Testing::FakeAdsServices> ads = std::make_shared<Tallorin::Testing::FakeAdsServices>();
-    std::shared_ptr<EngineUIParticleSystem> particles =
-        host.CreateObject("Particles")->AddComponent<EngineUIParticleSystem>();
     std::shared_ptr<Shell::Navigation::PopupPresenter> popups = std::make_shared<Shell::Navigation::PopupPresenter>();
     std::shared_ptr<Shell::Registry::TimeService> time =
         std::make_shared<Shell::Registry::TimeService>(host.Timeline());

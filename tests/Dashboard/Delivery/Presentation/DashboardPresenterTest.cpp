@@ -8,6 +8,7 @@
 
 #include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
 #include "Dashboard/Delivery/Engine/MatchesScene.h"
+#include "Dashboard/Delivery/Presentation/DashboardCanvasTest.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/InMemoryPreferences.h"
@@ -40,12 +41,9 @@ std::shared_ptr<BusyScreenView> BusyScreen(GameObject& parent, const char* name)
 
 // The dashboard as its scene holds it: the frame with the top bar and home tab, the matches tab, the shop tab and
 // the navigation bar at the bottom, on a canvas over the shipped settings, for a signed-in player.
-class DashboardPresenterTest : public ::testing::Test {
+class DashboardPresenterTest : public Testing::DashboardCanvasTest {
 protected:
     DashboardPresenterTest() {
-        canvas = host.CreateObject("DashboardCanvas");
-        canvas->Transform().Stretch();
-        canvas->AddComponent<Ui::Canvas>();
         frame = Engine::BuildDashboardFrame(*canvas, Engine::DashboardFrameSettings::Load(shipped));
         auto& root = frame.Dashboard->Object();
         matchesBusy = BusyScreen(root, "MatchesBusyScreen");
@@ -54,10 +52,6 @@ protected:
                    ->AddComponent<Metagame::Delivery::Engine::ShopView>();
         shopBusy = BusyScreen(root, "ShopBusyScreen");
         BuildNavigationBar(root);
-        sounds = host.CreateObject("Sounds")->AddComponent<Shell::Audio::SFXManager>();
-        auto source = sounds->Object().AddComponent<Audio::AudioSource>();
-        source->SetClip(std::make_shared<Audio::AudioClip>("standard", 0.5f));
-        sounds->StandardButton = source;
         bgm = host.CreateObject("Music")->AddComponent<Shell::Audio::BgmManager>();
         bgm->Home = bgm->Object().AddComponent<Audio::AudioSource>();
         credentials->Save(Services::Dtos::User{.Id = 4242, .Username = "pat", .Session = "s=1"});
@@ -87,10 +81,6 @@ protected:
         bar->MatchesEnabled = matchesTab->CreateChild("Enabled");
         bar->MatchesDisabled = matchesTab->CreateChild("Disabled");
     }
-    void Tap(const std::shared_ptr<Ui::Button>& button) {
-        events.Tap(Ui::EventSystem::ScreenCenter(button->Object()));
-        host.RunFrame(0.02f);
-    }
     // Which of the frame, home, matches, shop, top bar and navigation bar show.
     std::string Shown() const {
         std::string shown;
@@ -100,33 +90,18 @@ protected:
         }
         return shown;
     }
-    std::vector<std::string> Events() const {
-        std::vector<std::string> names;
-        for (const auto& event : metrics->events) names.push_back(event.name);
-        return names;
-    }
 
-    Korvane::Engine::Host host;
-    Ui::EventSystem events{host};
-    std::shared_ptr<GameObject> canvas;
-    Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
     Engine::DashboardFrame frame;
     std::shared_ptr<BusyScreenView> matchesBusy, shopBusy;
     std::shared_ptr<Engine::MatchesView> matches;
     std::shared_ptr<Metagame::Delivery::Engine::ShopView> shop;
     std::shared_ptr<Engine::NavigationBarView> bar;
-    std::shared_ptr<Shell::Audio::SFXManager> sounds;
     std::shared_ptr<Shell::Audio::BgmManager> bgm;
-    std::shared_ptr<Tallorin::Testing::RecordingMetricsService> metrics =
-        std::make_shared<Tallorin::Testing::RecordingMetricsService>();
-    std::shared_ptr<Tallorin::Testing::FakeAdsServices> ads = std::make_shared<Tallorin::Testing::FakeAdsServices>();
     std::shared_ptr<Services::Infrastructure::EngineCredentialsService> credentials =
         std::make_shared<Services::Infrastructure::EngineCredentialsService>(
             "prod", std::make_shared<Storage::InMemoryPreferences>(),
             std::make_shared<Korvane::Testing::InMemorySecureStorage>());
     std::shared_ptr<TutorialAccount> account = std::make_shared<TutorialAccount>();
-    std::shared_ptr<EngineUIParticleSystem> particles =
-        host.CreateObject("Particles")->AddComponent<EngineUIParticleSystem>();
     std::unique_ptr<DashboardPresenter> presenter;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
+#include "Dashboard/Delivery/Presentation/DashboardCanvasTest.h"
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioSource.h"
@@ -47,20 +48,14 @@ User Linked(std::string facebookName = "Pat Lopez") {
 
 // The settings popup as the dashboard's scene holds it, on a canvas over the shipped settings and English texts,
 // with the shell's popup service, a mixer, the stored account and a busy overlay of its own.
-class SettingsPresenterTest : public ::testing::Test {
+class SettingsPresenterTest : public Testing::DashboardCanvasTest {
 protected:
     SettingsPresenterTest() {
         EngineTranslationClient::TranslatorProvider::InitTranslator("en");
-        canvas = host.CreateObject("DashboardCanvas");
-        canvas->Transform().Stretch();
-        canvas->AddComponent<Ui::Canvas>();
         auto busyObject = canvas->CreateChild("BusyScreen");
         busyObject->SetActive(false);
         busy = busyObject->AddComponent<Authentication::Delivery::Engine::BusyScreenView>();
         screens = Engine::BuildSettingsPopup(*canvas, settings, busy);
-        sounds = host.CreateObject("Sounds")->AddComponent<Shell::Audio::SFXManager>();
-        sounds->StandardButton = Source("standard");
-        sounds->BackButton = Source("back");
         presenter = std::make_unique<SettingsPresenter>(
             couldNotLogOut.AsObservable(), facebookError.AsObservable(), screens.ChangePassword, screens.Popup,
             sounds, mixer, credentials, accounts, std::make_shared<Shell::Navigation::UserMetrics>(metrics), ads,
@@ -70,15 +65,7 @@ protected:
     }
     ~SettingsPresenterTest() override { EngineTranslationClient::TranslatorProvider::SetTranslator(nullptr); }
 
-    std::shared_ptr<Audio::AudioSource> Source(const char* clip) {
-        auto source = sounds->Object().AddComponent<Audio::AudioSource>();
-        source->SetClip(std::make_shared<Audio::AudioClip>(clip, 0.5f));
-        return source;
-    }
-    void Tap(const std::shared_ptr<Ui::Button>& button) {
-        events.Tap(Ui::EventSystem::ScreenCenter(button->Object()));
-        host.RunFrame(0.02f);
-    }
+    using DashboardCanvasTest::Tap;
     void Tap(const std::shared_ptr<Engine::CustomToggle>& toggle) { Tap(toggle->Button); }
     void Enter(const std::shared_ptr<Ui::InputField>& field, const std::string& text) {
         events.Tap(Ui::EventSystem::ScreenCenter(field->Object()));
@@ -103,14 +90,9 @@ protected:
         return EngineTranslationClient::TranslatorProvider::GetTranslator()->Translate(id);
     }
 
-    Korvane::Engine::Host host;
-    Ui::EventSystem events{host};
-    std::shared_ptr<Korvane::Engine::GameObject> canvas;
-    Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
     Engine::SettingsPopupSettings settings = Engine::SettingsPopupSettings::Load(shipped);
     std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> busy;
     Engine::SettingsPopupScreens screens;
-    std::shared_ptr<Shell::Audio::SFXManager> sounds;
     std::shared_ptr<Audio::AudioMixer> audioMixer = std::make_shared<Audio::AudioMixer>(
         std::initializer_list<std::pair<std::string, float>>{{"SfxVolume", 0.0f}, {"MusicVolume", 0.0f}});
     std::shared_ptr<Storage::InMemoryPreferences> preferences = std::make_shared<Storage::InMemoryPreferences>();
@@ -121,11 +103,6 @@ protected:
             "prod", preferences, std::make_shared<Korvane::Testing::InMemorySecureStorage>());
     std::shared_ptr<Services::Infrastructure::EngineInMemoryAccountService> accounts =
         std::make_shared<Services::Infrastructure::EngineInMemoryAccountService>("prod", preferences);
-    std::shared_ptr<Tallorin::Testing::RecordingMetricsService> metrics =
-        std::make_shared<Tallorin::Testing::RecordingMetricsService>();
-    std::shared_ptr<Tallorin::Testing::FakeAdsServices> ads = std::make_shared<Tallorin::Testing::FakeAdsServices>();
-    std::shared_ptr<EngineUIParticleSystem> particles =
-        host.CreateObject("Particles")->AddComponent<EngineUIParticleSystem>();
     std::shared_ptr<Shell::Navigation::PopupPresenter> popups = std::make_shared<Shell::Navigation::PopupPresenter>();
     Rx::Subject<Rx::Unit> couldNotLogOut, facebookError;
     std::unique_ptr<SettingsPresenter> presenter;
