@@ -9,6 +9,7 @@
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/InputField.h"
 #include "Shell/Composition/EngineInfrastructure.h"
+#include "Shell/Coordination/ConfigurationLoader.h"
 #include "Support/TempDirectory.h"
 
 namespace Korvane::Tallorin::EndToEnd {
@@ -67,8 +68,20 @@ void AppHarness::WipeDevice() {
 AppHarness::AppHarness(const std::string& backendUrl) {
     OpenDeviceStores();
     Http::Facility::Default().SetReachability([] { return true; });
-    (void)backendUrl;
+    // As the program starts: the start-up component first, which hands the endpoints to the coordinator.
+    auto resources = std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
+    auto settings = Shell::Coordination::StartupSettings::Load(*resources, backendUrl);
+    coordinator_ = std::make_shared<Shell::Composition::SceneCoordinator>(host_, resources, "local");
+    host_.CreateObject("ConfigurationLoader")
+        ->AddComponent<Shell::Coordination::ConfigurationLoader>(std::move(settings), coordinator_,
+                                                                 EngineInfrastructure::Preferences(), resources);
     Frame();
+}
+
+int AppHarness::DashboardCalls(std::string_view call) const {
+    int count = 0;
+    for (const auto& made : Dashboard().Calls()) count += made == call ? 1 : 0;
+    return count;
 }
 
 AppHarness::~AppHarness() {
@@ -84,12 +97,11 @@ AppHarness::~AppHarness() {
 }
 
 void AppHarness::Frame(float delta) {
-    Http::Facility::Default().Pump();
     host_.RunFrame(delta);
     ++frames_;
 }
 
-void AppHarness::Frames(int count, float delta) {
+void AppHarness::RunFrames(int count, float delta) {
     for (int i = 0; i < count; ++i) Frame(delta);
 }
 
@@ -123,10 +135,19 @@ std::string AppHarness::TextOf(std::string_view path) const {
     return text ? text->GetText() : std::string();
 }
 
-bool AppHarness::Tap(std::string_view path) {
+bool AppHarness::IsTouchable(std::string_view path) const {
     const auto found = Find(path);
     if (!found || !found->ActiveInHierarchy()) return false;
-    events_.Tap(Ui::EventSystem::ScreenCenter(*found));
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
+        if (under == found.get()) return true;
+    }
+    return false;
+}
+
+bool AppHarness::Tap(std::string_view path) {
+    if (!IsTouchable(path)) return false;
+    events_.Tap(Ui::EventSystem::ScreenCenter(*Find(path)));
     Frame();
     return true;
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "Dashboard/StandIn/RecordingDashboardContext.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/EventSystem.h"
+#include "Shell/Composition/ApplicationScene.h"
 
 namespace Korvane::Tallorin::EndToEnd {
 
@@ -37,12 +39,17 @@ public:
 
     Engine::Host& Host() { return host_; }
     Ui::EventSystem& Events() { return events_; }
+    // The game's scene, assembled by the coordinator at the start-up (empty before).
+    const Shell::Composition::ApplicationScene& Scene() const { return coordinator_->Scene(); }
+    Dashboard::StandIn::RecordingDashboardContext& Dashboard() const { return *Scene().Dashboard; }
+    // How often the dashboard was asked for that call ("DashboardPresenter.PresentWithHome").
+    int DashboardCalls(std::string_view call) const;
     // Frames run since the boot.
     long long Frames() const { return frames_; }
 
-    // One frame: the transfers that have an answer deliver it, then the host runs the frame.
+    // One frame of the host (which delivers the answers of the transfers that have one, as in the program).
     void Frame(float delta = FrameTime);
-    void Frames(int count, float delta = FrameTime);
+    void RunFrames(int count, float delta = FrameTime);
     // Frames until `done` holds after one; between frames, waits on the sockets of the transfers under way (so
     // a test spends no CPU on an answer that has not come). False after `maxFrames` frames or `deadline`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3600,
@@ -55,7 +62,9 @@ public:
     bool IsShown(std::string_view path) const;
     // The text of the element's own text component, or of the first one under it; empty when none.
     std::string TextOf(std::string_view path) const;
-    // A touch down and up at the element's centre; false when it is not shown. A frame runs after it.
+    // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
+    bool IsTouchable(std::string_view path) const;
+    // A touch down and up at the element's centre, then a frame; false, touching nothing, when it is not touchable.
     bool Tap(std::string_view path);
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
@@ -63,6 +72,7 @@ public:
 private:
     Engine::Host host_;
     Ui::EventSystem events_{host_};
+    std::shared_ptr<Shell::Composition::SceneCoordinator> coordinator_;
     long long frames_ = 0;
 };
 
