@@ -32,6 +32,14 @@ protected:
     bool RunUntilHome(int before = 0) {
         return app->RunUntil([&] { return app->DashboardCalls("DashboardPresenter.PresentWithHome") > before; });
     }
+    // From the welcome screen of a first start: the e-mail button, the address typed, OK; true once home opened.
+    bool SignUp(const std::string& email) {
+        constexpr const char* login = "Authentication/Welcome/LoginAccount";
+        constexpr const char* ok = "Authentication/EnterEmail/Ok";
+        return app->RunUntil([&] { return app->IsTouchable(login); }) && app->Tap(login) &&
+               app->RunUntil([&] { return app->IsTouchable(ok); }) &&
+               app->Type("Authentication/EnterEmail/Email", email) && app->Tap(ok) && RunUntilHome();
+    }
 
     std::unique_ptr<AppHarness> app;
 };
