@@ -88,7 +88,9 @@ Outcome Start(const std::vector<std::string>& arguments, int signal = 0,
 TEST(ProgramTest, AHeadlessRunStopsAtSigtermOrSigintLikeTheFrameLoop) {
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        Outcome run = Start({"--frames", "999999999999"}, signal, std::chrono::milliseconds(500));
+        // Late enough for the program to have started its frame loop, even on a loaded machine.
+        Outcome run = Start({"--frames", "999999999999", "--data-dir", data.Path().string()}, signal,
+                            std::chrono::milliseconds(3000));
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.status, 0);
     }

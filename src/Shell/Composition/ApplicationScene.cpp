@@ -11,6 +11,7 @@
 #include "Metagame/Delivery/Presentation/BusyScreen.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Canvas.h"
+#include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
 #include "Stories/Delivery/StoriesScene.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
@@ -116,6 +117,18 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     storyScreens.Stories->Hide();  // until the stories presenter shows it; it would lie over the welcome screen
     storyScreens.BusyScreen = busy;
 
+    // The quest game, its end screen on the story screens.
+    const auto singlePlayerSettings = SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources);
+    const auto singlePlayerScreen =
+        SinglePlayerGame::Delivery::Engine::BuildSinglePlayerScreen(host, scene.SingleplayerCanvas.get(), singlePlayerSettings);
+    auto singlePlayer = singlePlayerScreen.Game.Root->AddComponent<SinglePlayerGame::SinglePlayerContext>();
+    singlePlayer->TakeViews(singlePlayerScreen);
+    singlePlayer->TakeSettings(singlePlayerSettings);
+    singlePlayer->QuestEndView = storyScreens.QuestEnd;
+    singlePlayer->SFXManager = sounds;
+    singlePlayer->BgmManager = scene.Audio.Music;
+    economy->SinglePlayerPowerUpsView = singlePlayerScreen.Game.PowerUpsView;
+
     auto navigation = root.CreateChild("Navigation");
     scene.Navigation = navigation->AddComponent<RouteTable>();
     scene.Navigation->Loader = scene.Loader;
@@ -133,6 +146,7 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     c.MetagameContext = economy;
     c.MatchContext = match;
     c.GameContext = game;
+    c.SinglePlayerContext = singlePlayer;
     c.StoriesScreens = storyScreens;
     c.Navigation = scene.Navigation;
     c.IntroSound = Delivery::Engine::BuildIntroSound(*coordinator, Delivery::Engine::CoordinatorSettings::Load(resources),

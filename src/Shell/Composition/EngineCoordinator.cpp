@@ -5,6 +5,7 @@
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Utilities/FeatureToggles.h"
 #include "Game/Infrastructure/HttpBoardService.h"
+#include "Platform/Http/Facility.h"
 #include "Shell/Composition/ContextScreens.h"
 #include "Shell/Registry/ApplicationFocus.h"
 
@@ -111,18 +112,22 @@ CoordinatorPorts EngineCoordinator::Ports() {
                      .onStartGame = stories.OnStartGame(),
                      .onLanguageSelected = stories.OnLanguageSelected(),
                      .onQuestRewardClaimed = stories.OnQuestRewardClaimed()};
-    // The quest game joins here once its context is in the scene.
-    ports.singlePlayer = {.SetLeague = [](const Maybe<std::string>&) {},
-                          .StartGame = [](const Game::Domain::Dtos::Board&, const Stories::Dtos::Quest&) {},
-                          .SetBoardLanguage = [](const std::string&) {},
-                          .onQuittedGame = {},
-                          .onTimeIsUp = {},
-                          .onFinishByScore = {}};
+    auto& singlePlayer = *SinglePlayerContext;
+    ports.singlePlayer = {
+        .SetLeague = [&singlePlayer](const Maybe<std::string>& tag) { singlePlayer.SetLeague(tag.Or(std::string())); },
+        .StartGame = [&singlePlayer](const Game::Domain::Dtos::Board& board,
+                                     const Stories::Dtos::Quest& quest) { singlePlayer.StartGame(board, quest); },
+        .SetBoardLanguage = [&singlePlayer](const std::string& language) { singlePlayer.SetBoardLanguage(language); },
+        .onQuittedGame = singlePlayer.OnQuittedGame(),
+        .onTimeIsUp = singlePlayer.OnTimeIsUp(),
+        .onFinishByScore = singlePlayer.OnFinishByScore()};
     return ports;
 }
 
 void EngineCoordinator::Initialize(Coordination::ServiceEndpoints endpoints) {
     Generic::Logger::Console::Log("ENVIRONMENT: " + (EnvironmentName.empty() ? BuildEnvironmentName() : EnvironmentName));
+    // The HTTP transfers move on in every frame.
+    own_.Add(Host().AddFrameStep([] { Http::Facility::Default().Pump(); }));
     registry_ = std::make_unique<EngineInfrastructure>(endpoints, Host());
     const auto& registry = *registry_;
 
@@ -163,6 +168,7 @@ void EngineCoordinator::Initialize(Coordination::ServiceEndpoints endpoints) {
                                                   .LocalizationService = registry.LocalizationService(),
                                                   .ErrorBus = registry.ErrorBus().AsObserver(),
                                                   .IgnorableErrorBus = registry.IgnorableErrorBus().AsObserver()});
+    SinglePlayerContext->Initialize(registry, mixer_);
     stories_ = std::make_unique<Stories::StoriesContext>(
         StoriesScreens,
         Stories::StoriesServices{
@@ -188,6 +194,8 @@ void EngineCoordinator::Initialize(Coordination::ServiceEndpoints endpoints) {
     wiring_->WireOnce();
 
     auto screens = ScreensOf(*AuthenticationContext, *DashboardContext, *MatchContext, *GameContext, *stories_);
+    screens.singlePlayerGame = GameScreens(*SinglePlayerContext->GamePresenter());
+    screens.tutorialSinglePlayerGame = TutorialScreens(*SinglePlayerContext->TutorialPresenter());
     Navigation->Initialize(std::move(screens), DashboardContext->UIParticleSystem(), registry.ErrorBus(),
                            registry.UserMetrics(), registry.PopupPresenterService());
 

@@ -17,6 +17,7 @@
 #include "Shell/Composition/EngineInfrastructure.h"
 #include "Shell/Composition/RouteTable.h"
 #include "Shell/Coordination/Coordinator.h"
+#include "SinglePlayerGame/SinglePlayerContext.h"
 #include "Stories/Context.h"
 #include "Stories/Delivery/StorySelectorEffects.h"
 
@@ -33,6 +34,7 @@ public:
     // Scene settings: the contexts,
     std::shared_ptr<Match::Context> MatchContext;
     std::shared_ptr<Game::Context> GameContext;
+    std::shared_ptr<SinglePlayerGame::SinglePlayerContext> SinglePlayerContext;
     std::shared_ptr<Dashboard::Surface::DashboardContext> DashboardContext;
     std::shared_ptr<Authentication::Context> AuthenticationContext;
     std::shared_ptr<Metagame::Context> MetagameContext;

@@ -30,7 +30,6 @@
 #include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
 #include "Notifications/Game/LocalNotification/IosLocalNotification.h"
 #include "Notifications/Game/PushNotification/EditorPushNotifications.h"
-#include "Platform/Http/Facility.h"
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
@@ -303,13 +302,9 @@ EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints&
     sharedCredentials_ =
         Credentials::SharedCredentialsFactory::Create(Configuration::IOSServiceName, Configuration::IOSAccessGroup);
     Built("SharedCredentials");
-
-    // The host's frames move the web clients' transfers on: each frame delivers the answers that have come.
-    transfers_ = host.AddFrameStep([] { Http::Facility::Default().Pump(); });
 }
 
 EngineInfrastructure::~EngineInfrastructure() {
-    transfers_.Dispose();
     errorLogging_.Dispose();
 }
 

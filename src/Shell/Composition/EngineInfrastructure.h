@@ -193,7 +193,6 @@ private:
     Ptr<Dashboard::Missions::MissionMetrics> missionMetrics_;
     Ptr<Metagame::Domain::Services::LocalNotificationService> localNotification_;
     Rx::Disposable errorLogging_;
-    Rx::Disposable transfers_;
     Ptr<Credentials::SharedCredentials> sharedCredentials_;
 };
 

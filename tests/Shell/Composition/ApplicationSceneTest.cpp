@@ -10,11 +10,10 @@
 
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Platform/Engine/Host.h"
-#include "Platform/Storage/InMemoryPreferences.h"
+#include "Shell/Composition/ClassWideServices.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
 #include "Shell/Coordination/StartupSettings.h"
 #include "Support/ConsoleCapture.h"
-#include "Support/InMemorySecureStorage.h"
 #include "Support/TestBackendFixture.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
@@ -23,36 +22,38 @@ namespace {
 // The whole application as the program starts it, headless, against the local backend over loopback.
 class ApplicationSceneTest : public Korvane::Testing::LocalBackendFixture {
 protected:
-    static void SetUpTestSuite() {
-        EngineInfrastructure::UseDeviceStores({std::make_shared<Storage::InMemoryPreferences>(),
-                                               std::make_shared<Korvane::Testing::InMemorySecureStorage>()});
-    }
+    static void SetUpTestSuite() { Testing::UseClassWideTestServices(); }
     void TearDown() override {
+        coordinator.reset();
         host.reset();
+        // The device's stores are the whole test program's: the next test starts signed out.
+        EngineInfrastructure::StaticCredentialsService()->Clear();
         EngineTranslationClient::TranslatorProvider::SetTranslator(nullptr);
         LocalBackendFixture::TearDown();
     }
 
     void Boot() {
+        host = std::make_unique<Engine::Host>();
         auto settings = Coordination::StartupSettings::Load(*resources, backend.BaseUrl());
         coordinator = std::make_shared<SceneCoordinator>(*host, resources, "local");
         host->CreateObject("ConfigurationLoader")
             ->AddComponent<Coordination::ConfigurationLoader>(std::move(settings), coordinator,
                                                               EngineInfrastructure::Preferences(), resources);
     }
-    // Frames of 1/60 s, the transfers pumped between them, until the condition holds (at most 20 s of frames).
+    // Frames of 1/60 s, waiting for the transfers between them, until the condition holds (at most 20 s).
     bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 1200; ++frame) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < until) {
             if (done()) return true;
             host->RunFrame(1.0f / 60.0f);
-            facility.WaitForActivity(std::chrono::milliseconds(1));
+            facility.WaitForActivity(std::chrono::milliseconds(2));
         }
         return done();
     }
     const ApplicationScene& Scene() const { return coordinator->Scene(); }
 
     Korvane::Testing::ConsoleCapture console;
-    std::unique_ptr<Engine::Host> host = std::make_unique<Engine::Host>();
+    std::unique_ptr<Engine::Host> host;
     std::shared_ptr<const Storage::Resources> resources =
         std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
     std::shared_ptr<SceneCoordinator> coordinator;
@@ -70,6 +71,36 @@ TEST_F(ApplicationSceneTest, AFirstStartNamesTheLocalEnvironmentAndReachesTheWel
     EXPECT_TRUE(RunUntil([&] { return Scene().Audio.Music->Home->IsPlaying(); })) << "once the intro is over";
     EXPECT_EQ(Scene().Audio.Music->Home->Starts("bgm_home"), 1);
     EXPECT_EQ(Scene().Coordinator->Wiring().UserWirings(), 0);
+}
+
+TEST_F(ApplicationSceneTest, ANewAccountOpensHomeAndARestartOpensItWithoutTheWelcomeScreen) {
+    Boot();
+    auto* authentication = &Scene().Coordinator->AuthenticationContext->AuthenticationPresenter();
+    ASSERT_TRUE(RunUntil([&] { return authentication->IsActive(); }));
+    Scene().Coordinator->AuthenticationContext->Core().CreateAccount().OnNext("ana@tallorin.example");
+    const auto home = [this] {
+        const auto& calls = Scene().Dashboard->Calls();
+        return std::find(calls.begin(), calls.end(), "DashboardPresenter.PresentWithHome") != calls.end();
+    };
+    ASSERT_TRUE(RunUntil(home)) << "the matches list fetched, then home\n"
+                                << ::testing::PrintToString(Scene().Dashboard->Calls()) << "\n"
+                                << ::testing::PrintToString(console.Lines());
+    EXPECT_FALSE(authentication->IsActive());
+    ASSERT_EQ(Scene().Dashboard->SetUps().size(), 1u);
+    EXPECT_EQ(Scene().Dashboard->SetUps().front().Email, "ana@tallorin.example");
+    EXPECT_EQ(Scene().Coordinator->Wiring().UserWirings(), 1);
+
+    // The same device's stores, a new run.
+    coordinator.reset();
+    Boot();
+    authentication = &Scene().Coordinator->AuthenticationContext->AuthenticationPresenter();
+    bool welcomed = false;
+    ASSERT_TRUE(RunUntil([&] {
+        welcomed = welcomed || authentication->IsActive();
+        return home();
+    }));
+    EXPECT_FALSE(welcomed);
+    EXPECT_TRUE(RunUntil([this] { return !Scene().Loader->WelcomeSplash->ActiveSelf(); })) << "the splash fades";
 }
 
 }  // namespace

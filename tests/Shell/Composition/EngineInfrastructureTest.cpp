@@ -18,6 +18,7 @@
 #include "Platform/Native/ProductAnalyticsSdk.h"
 #include "Platform/Storage/InMemoryPreferences.h"
 #include "Shell/Coordination/Navigator.h"
+#include "Shell/Composition/ClassWideServices.h"
 #include "Shell/ShellFakes.h"
 #include "Support/ConsoleCapture.h"
 #include "Support/InMemorySecureStorage.h"
@@ -50,15 +51,7 @@ int SdkEvents(const std::string& name) {
 // stores in memory and with analytics keys, so that the events reach the product-analytics SDK's record.
 class EngineInfrastructureTest : public Korvane::Testing::LocalBackendFixture {
 protected:
-    static void SetUpTestSuite() {
-        Configuration::SetSecrets({.AppsFlyerKey = "",
-                                   .AmplitudeDevelopmentKey = "amplitude-development",
-                                   .AmplitudeProductionKey = "amplitude-production",
-                                   .AdsSpaceKey = ""});
-        EngineInfrastructure::UseDeviceStores({std::make_shared<Storage::InMemoryPreferences>(),
-                                               std::make_shared<Korvane::Testing::InMemorySecureStorage>()});
-        EngineInfrastructure::MetricsService();
-    }
+    static void SetUpTestSuite() { Testing::UseClassWideTestServices(); }
 
     std::unique_ptr<EngineInfrastructure> Build() {
         return std::make_unique<EngineInfrastructure>(
