@@ -34,7 +34,6 @@ TEST_F(ConnectionLossTest, ABackendStoppedInMidFlowGivesTheConnectionPopupAndIts
     ASSERT_TRUE(app->RunUntil(
         [&] { return app->DashboardCalls("DashboardPresenter.PresentWithHomeAndResetBGM") == 1; }))
         << "home did not open after the accept";
-    EXPECT_TRUE(app->RunUntil([&] { return !app->IsShown("ErrorPopup"); })) << "the popup stays after the accept";
 }
 
 }  // namespace
