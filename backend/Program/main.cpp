@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "backend/Server.h"
+#include "backend/World/Accounts.h"
+#include "backend/World/SeededUsers.h"
 #include "backend/World/World.h"
 
 namespace {
@@ -17,7 +19,9 @@ namespace {
 constexpr const char* usage =
     "Usage: tallorin-backend [--port N] [--help]\n"
     "  --port N  listen on 127.0.0.1:N; 0 (the default) takes a free port\n"
-    "The port is printed on the first line; the game finds the backend with --backend http://127.0.0.1:PORT.\n";
+    "The port is printed on the first line; the game finds the backend with --backend http://127.0.0.1:PORT.\n"
+    "The world starts as a demo: the account and its friend of backend/Data/SeededUsers.json (TALLORIN_DEMO_PASSWORD\n"
+    "replaces the account's password) and the bots that random matches pair players with.\n";
 
 bool ParsePort(std::string_view text, int& port) {
     if (text.empty() || text.size() > 5) return false;
@@ -57,6 +61,15 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     Korvane::Backend::World world;
+    std::string demoEmail;
+    try {
+        // Seeded before the first request, so that the demo account can log in at once.
+        const auto& seeded = world.Get<Korvane::Backend::SeededUsers>();
+        demoEmail = world.Accounts().UserById(seeded.Demo())->Email;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tallorin-backend: %s\n", e.what());
+        return 1;
+    }
     Korvane::Backend::Server server;
     server.SetFallback(world.AsHandler());
     try {
@@ -68,6 +81,7 @@ int main(int argc, char** argv) {
     std::printf("%d\n", server.Port());
     std::printf("tallorin-backend: serving %s (monolith, platform and ixtal under it) until SIGINT or SIGTERM\n",
                 server.BaseUrl().c_str());
+    std::printf("tallorin-backend: demo account %s, with a friend and bots to play against\n", demoEmail.c_str());
     std::fflush(stdout);
 
     int received = 0;

@@ -13,6 +13,7 @@
 
 #include "Platform/Http/Facility.h"
 #include "Support/Recorder.h"
+#include "backend/World/SeededUsers.h"
 
 extern char** environ;
 
@@ -116,6 +117,23 @@ TEST(BackendProgramTest, ItPrintsTheFreePortItTookServesTheWorldAndStopsAtATermi
         program.Signal(signal);
         EXPECT_EQ(program.Wait(), 0);
     }
+}
+
+TEST(BackendProgramTest, ItStartsWithTheDemoAccountReadyToLogIn) {
+    const auto demo = SeededUsers::ReadSettings().Demo;
+    ASSERT_TRUE(demo.Password.IsPresent());
+    Program program({});
+    const std::string port = program.Line();
+    ASSERT_FALSE(port.empty());
+    program.Line();
+    EXPECT_NE(program.Line().find("demo account " + demo.Email), std::string::npos);
+    const std::string login = "http://127.0.0.1:" + port + "/ixtal/api/authentication/login-with-jwt";
+    EXPECT_EQ(Post(login, R"({"email":")" + demo.Email + R"(","password":")" + demo.Password.Value() + R"("})"), 200);
+    EXPECT_EQ(Post(login, R"({"email":")" + demo.Email + R"(","password":"not-the-password"})"), 401);
+    // The account is taken: a new account under its e-mail is refused.
+    EXPECT_EQ(Post("http://127.0.0.1:" + port + "/ixtal/api/users", R"({"email":")" + demo.Email + R"("})"), 409);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
 }
 
 TEST(BackendProgramTest, ItRefusesABadPortAndAPortInUse) {

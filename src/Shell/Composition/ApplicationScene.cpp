@@ -67,6 +67,10 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     scene.GeneralCanvas = Canvas(root, "GeneralCanvas");
     scene.SingleplayerCanvas = Canvas(root, "SingleplayerCanvas");
     scene.MultiplayerCanvas = Canvas(root, "MultiplayerCanvas");
+    // Only the general canvas is on at the start: the routes switch the game canvases on, and a game screen left
+    // on would lie over the welcome screen and take its touches.
+    scene.SingleplayerCanvas->SetActive(false);
+    scene.MultiplayerCanvas->SetActive(false);
     scene.Overlay = Canvas(root, "Overlay");
 
     const auto audioSettings = Delivery::Engine::AudioSettings::Load(resources);
@@ -110,6 +114,7 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     auto storyScreens =
         Stories::Delivery::BuildStoriesScene(*stories, Stories::Delivery::StoriesSettings::Load(resources),
                                              EngineInfrastructure::Preferences());
+    storyScreens.Stories->Hide();  // until the stories presenter shows it; it would lie over the welcome screen
     storyScreens.BusyScreen = busy;
 
     // The quest game, its end screen on the story screens.

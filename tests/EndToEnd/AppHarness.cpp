@@ -1,0 +1,163 @@
+#include "EndToEnd/AppHarness.h"
+
+#include <stdexcept>
+
+#include "Authentication/Platform/Security/FileSecureStorage.h"
+#include "Platform/Http/Facility.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Storage/SqlitePreferences.h"
+#include "Platform/Ui/Graphic.h"
+#include "Platform/Ui/InputField.h"
+#include "Shell/Composition/EngineInfrastructure.h"
+#include "Shell/Coordination/ConfigurationLoader.h"
+#include "Support/TempDirectory.h"
+
+namespace Korvane::Tallorin::EndToEnd {
+
+namespace {
+
+using Shell::Composition::EngineInfrastructure;
+
+// The device's stores, opened on the process's data directory before the first boot builds the registry.
+void OpenDeviceStores() {
+    static const bool opened = EngineInfrastructure::UseDeviceStores(
+        {.Preferences = Storage::SqlitePreferences::Open(AppHarness::DataDirectory()),
+         .SecureStorage = std::make_shared<Korvane::Platform::Security::FileSecureStorage>(AppHarness::DataDirectory())});
+    if (!opened) throw std::logic_error("the device's stores were opened before the first boot");
+}
+
+// The path's first name; `rest` becomes what follows its "/".
+std::string_view Head(std::string_view path, std::string_view& rest) {
+    const auto slash = path.find('/');
+    const auto head = path.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    return head;
+}
+
+std::shared_ptr<Engine::GameObject> FindIn(const Engine::Host& host, std::string_view name) {
+    for (auto* scene : host.LoadedScenes()) {
+        if (auto found = scene->Find(name, true)) return found;
+    }
+    return nullptr;
+}
+
+// Depth-first, inactive objects included.
+std::shared_ptr<Engine::GameObject> FindUnder(const Engine::GameObject& parent, std::string_view name) {
+    for (const auto& child : parent.Children()) {
+        if (child->Name() == name) return child;
+        if (auto found = FindUnder(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::filesystem::path& AppHarness::DataDirectory() {
+    static const Testing::TempDirectory directory;
+    return directory.Path();
+}
+
+void AppHarness::WipeDevice() {
+    OpenDeviceStores();
+    EngineInfrastructure::StaticCredentialsService()->Clear();
+    const auto preferences = EngineInfrastructure::Preferences();
+    preferences->DeleteAll();
+    preferences->Save();
+}
+
+AppHarness::AppHarness(const std::string& backendUrl) {
+    OpenDeviceStores();
+    Http::Facility::Default().SetReachability([] { return true; });
+    // As the program starts: the start-up component first, which hands the endpoints to the coordinator.
+    auto resources = std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
+    auto settings = Shell::Coordination::StartupSettings::Load(*resources, backendUrl);
+    coordinator_ = std::make_shared<Shell::Composition::SceneCoordinator>(host_, resources, "local");
+    host_.CreateObject("ConfigurationLoader")
+        ->AddComponent<Shell::Coordination::ConfigurationLoader>(std::move(settings), coordinator_,
+                                                                 EngineInfrastructure::Preferences(), resources);
+    Frame();
+}
+
+int AppHarness::DashboardCalls(std::string_view call) const {
+    int count = 0;
+    for (const auto& made : Dashboard().Calls()) count += made == call ? 1 : 0;
+    return count;
+}
+
+AppHarness::~AppHarness() {
+    auto& facility = Http::Facility::Default();
+    // What the app still had under way ends with it; the connections kept for reuse go too.
+    host_.Quit();
+    for (int i = 0; i < 20 && facility.ActiveTransfers() > 0; ++i) {
+        facility.Pump();
+        facility.WaitForActivity(std::chrono::milliseconds(10));
+    }
+    facility.CloseIdleConnections();
+    facility.SetReachability({});
+}
+
+void AppHarness::Frame(float delta) {
+    host_.RunFrame(delta);
+    ++frames_;
+}
+
+void AppHarness::RunFrames(int count, float delta) {
+    for (int i = 0; i < count; ++i) Frame(delta);
+}
+
+bool AppHarness::RunUntil(const std::function<bool()>& done, int maxFrames, std::chrono::seconds deadline) {
+    auto& facility = Http::Facility::Default();
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < until; ++i) {
+        Frame();
+        if (done()) return true;
+        if (facility.ActiveTransfers() > 0) facility.WaitForActivity(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+std::shared_ptr<Engine::GameObject> AppHarness::Find(std::string_view path) const {
+    std::string_view rest;
+    auto found = FindIn(host_, Head(path, rest));
+    while (found && !rest.empty()) found = FindUnder(*found, Head(rest, rest));
+    return found;
+}
+
+bool AppHarness::IsShown(std::string_view path) const {
+    const auto found = Find(path);
+    return found && found->ActiveInHierarchy();
+}
+
+std::string AppHarness::TextOf(std::string_view path) const {
+    const auto found = Find(path);
+    if (!found) return {};
+    const auto text = found->GetComponentInChildren<Ui::Text>(true);
+    return text ? text->GetText() : std::string();
+}
+
+bool AppHarness::IsTouchable(std::string_view path) const {
+    const auto found = Find(path);
+    if (!found || !found->ActiveInHierarchy()) return false;
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
+        if (under == found.get()) return true;
+    }
+    return false;
+}
+
+bool AppHarness::Tap(std::string_view path) {
+    if (!IsTouchable(path)) return false;
+    events_.Tap(Ui::EventSystem::ScreenCenter(*Find(path)));
+    Frame();
+    return true;
+}
+
+bool AppHarness::Type(std::string_view path, const std::string& text) {
+    const auto found = Find(path);
+    const auto field = found ? found->GetComponentInChildren<Ui::InputField>(true) : nullptr;
+    if (!field) return false;
+    field->SetText(text);
+    return true;
+}
+
+}  // namespace Korvane::Tallorin::EndToEnd

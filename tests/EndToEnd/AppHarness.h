@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Dashboard/StandIn/RecordingDashboardContext.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Ui/EventSystem.h"
+#include "Shell/Composition/ApplicationScene.h"
+
+namespace Korvane::Tallorin::EndToEnd {
+
+// The whole app booted in this process as the tallorin program boots it: the start-up component first, then the
+// coordinator, against a backend URL. Frames run only when asked, each one 1/60 s of game time unless told
+// otherwise; touches go through the platform layer's event system; what the screens show is read from the scene's
+// elements, found by name.
+//
+// The process is the device: as on a device, its stores (preferences and secure storage) are opened once, in a
+// temporary data directory of the process removed at its end. A second harness after the first is a restart on
+// the same device; WipeDevice makes the next boot a first start.
+class AppHarness {
+public:
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
+    // Builds the start-up scene and runs its first frame.
+    explicit AppHarness(const std::string& backendUrl);
+    ~AppHarness();
+    AppHarness(const AppHarness&) = delete;
+    AppHarness& operator=(const AppHarness&) = delete;
+
+    // The process's data directory, made at the first call.
+    static const std::filesystem::path& DataDirectory();
+    // Forgets what earlier boots stored: the preferences and the stored credentials.
+    static void WipeDevice();
+
+    Engine::Host& Host() { return host_; }
+    Ui::EventSystem& Events() { return events_; }
+    // The game's scene, assembled by the coordinator at the start-up (empty before).
+    const Shell::Composition::ApplicationScene& Scene() const { return coordinator_->Scene(); }
+    Dashboard::StandIn::RecordingDashboardContext& Dashboard() const { return *Scene().Dashboard; }
+    // How often the dashboard was asked for that call ("DashboardPresenter.PresentWithHome").
+    int DashboardCalls(std::string_view call) const;
+    // Frames run since the boot.
+    long long Frames() const { return frames_; }
+
+    // One frame of the host (which delivers the answers of the transfers that have one, as in the program).
+    void Frame(float delta = FrameTime);
+    void RunFrames(int count, float delta = FrameTime);
+    // Frames until `done` holds after one; between frames, waits on the sockets of the transfers under way (so
+    // a test spends no CPU on an answer that has not come). False after `maxFrames` frames or `deadline`.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3600,
+                  std::chrono::seconds deadline = std::chrono::seconds(30));
+
+    // The element at the path: the first object of the path's first name in the loaded scenes (inactive ones
+    // too), then each later name a child of the one before ("Welcome/LoginAccount"). Null when there is none.
+    std::shared_ptr<Engine::GameObject> Find(std::string_view path) const;
+    // Found and active in the hierarchy.
+    bool IsShown(std::string_view path) const;
+    // The text of the element's own text component, or of the first one under it; empty when none.
+    std::string TextOf(std::string_view path) const;
+    // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
+    bool IsTouchable(std::string_view path) const;
+    // A touch down and up at the element's centre, then a frame; false, touching nothing, when it is not touchable.
+    bool Tap(std::string_view path);
+    // The text typed into the element's input field, as the keyboard would; false without one.
+    bool Type(std::string_view path, const std::string& text);
+
+private:
+    Engine::Host host_;
+    Ui::EventSystem events_{host_};
+    std::shared_ptr<Shell::Composition::SceneCoordinator> coordinator_;
+    long long frames_ = 0;
+};
+
+}  // namespace Korvane::Tallorin::EndToEnd

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "EndToEnd/AppHarness.h"
+#include "Support/TestBackendFixture.h"
+
+namespace Korvane::Tallorin::EndToEnd {
+
+// The app booted headless against the local backend's world on a fresh device; Boot again for a restart.
+class EndToEndFixture : public Korvane::Testing::LocalBackendFixture {
+protected:
+    void SetUp() override {
+        LocalBackendFixture::SetUp();
+        AppHarness::WipeDevice();
+    }
+    void TearDown() override {
+        app.reset();
+        LocalBackendFixture::TearDown();
+    }
+
+    // Ends the running app, if any, and starts another one on the same device.
+    AppHarness& Boot() {
+        app.reset();
+        app = std::make_unique<AppHarness>(backend.BaseUrl());
+        return *app;
+    }
+    // Frames until the dashboard's home was presented (once more than `before` times).
+    bool RunUntilHome(int before = 0) {
+        return app->RunUntil([&] { return app->DashboardCalls("DashboardPresenter.PresentWithHome") > before; });
+    }
+    // From the welcome screen of a first start: the e-mail button, the address typed, OK; true once home opened.
+    bool SignUp(const std::string& email) {
+        constexpr const char* login = "Authentication/Welcome/LoginAccount";
+        constexpr const char* ok = "Authentication/EnterEmail/Ok";
+        return app->RunUntil([&] { return app->IsTouchable(login); }) && app->Tap(login) &&
+               app->RunUntil([&] { return app->IsTouchable(ok); }) &&
+               app->Type("Authentication/EnterEmail/Email", email) && app->Tap(ok) && RunUntilHome();
+    }
+
+    std::unique_ptr<AppHarness> app;
+};
+
+}  // namespace Korvane::Tallorin::EndToEnd

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EndToEnd/EndToEndFixture.h"
+#include "backend/World/Accounts.h"
+
+namespace Korvane::Tallorin::EndToEnd {
+namespace {
+
+using StartUpTest = EndToEndFixture;
+
+constexpr const char* welcomeButton = "Authentication/Welcome/LoginAccount";
+
+TEST_F(StartUpTest, AFirstStartShowsTheWelcomeScreenAndANewEmailAccountOpensHome) {
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); })) << "the welcome screen never showed";
+    EXPECT_EQ(app->DashboardCalls("DashboardPresenter.PresentWithHome"), 0);
+
+    ASSERT_TRUE(app->Tap(welcomeButton));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable("Authentication/EnterEmail/Ok"); }));
+    ASSERT_TRUE(app->Type("Authentication/EnterEmail/Email", "first.start@example.com"));
+    ASSERT_TRUE(app->Tap("Authentication/EnterEmail/Ok"));
+    ASSERT_TRUE(RunUntilHome()) << "home never opened";
+
+    const auto account = world.Accounts().UserByEmail("first.start@example.com");
+    ASSERT_TRUE(account.IsPresent()) << "the account was not created on the backend";
+    ASSERT_EQ(app->Dashboard().SetUps().size(), 1u);
+    EXPECT_EQ(app->Dashboard().SetUps()[0].Id, account->Id);
+    EXPECT_FALSE(app->IsTouchable(welcomeButton)) << "the welcome screen stays over home";
+}
+
+TEST_F(StartUpTest, ARestartOnTheSameDeviceOpensHomeWithoutTheWelcomeScreen) {
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }));
+    ASSERT_TRUE(app->Tap(welcomeButton));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable("Authentication/EnterEmail/Ok"); }));
+    ASSERT_TRUE(app->Type("Authentication/EnterEmail/Email", "returning@example.com"));
+    ASSERT_TRUE(app->Tap("Authentication/EnterEmail/Ok"));
+    ASSERT_TRUE(RunUntilHome());
+
+    Boot();
+    bool welcomeShown = false;
+    ASSERT_TRUE(app->RunUntil([&] {
+        welcomeShown = welcomeShown || app->IsTouchable(welcomeButton);
+        return app->DashboardCalls("DashboardPresenter.PresentWithHome") > 0;
+    })) << "home never opened after the restart";
+    EXPECT_FALSE(welcomeShown);
+    ASSERT_EQ(app->Dashboard().SetUps().size(), 1u);
+    EXPECT_EQ(app->Dashboard().SetUps()[0].Email, "returning@example.com");
+}
+
+}  // namespace
+}  // namespace Korvane::Tallorin::EndToEnd
