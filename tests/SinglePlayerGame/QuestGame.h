@@ -37,10 +37,12 @@ struct QuestGame {
         settings = Delivery::Engine::SinglePlayerSettings::Load(resources);
         screen = Delivery::Engine::BuildSinglePlayerScreen(host, nullptr, settings);
         auto storiesRoot = host.CreateObject("Stories");
-        stories = Stories::Delivery::BuildStoriesScene(*storiesRoot, Stories::Delivery::StoriesSettings::Load(resources),
-                                                       std::make_shared<Storage::InMemoryPreferences>());
+        stories =
+            Stories::Delivery::BuildStoriesScene(*storiesRoot, Stories::Delivery::StoriesSettings::Load(resources),
+                                                 std::make_shared<Storage::InMemoryPreferences>());
         auto audioRoot = host.CreateObject("Audio");
-        audio = Shell::Delivery::Engine::BuildAudio(*audioRoot, Shell::Delivery::Engine::AudioSettings::Load(resources));
+        audio =
+            Shell::Delivery::Engine::BuildAudio(*audioRoot, Shell::Delivery::Engine::AudioSettings::Load(resources));
         host.RunFrame(0.0f);
         mixer = std::make_shared<Generic::AudioMixerController>(
             std::make_shared<Audio::AudioMixer>(
@@ -93,7 +95,8 @@ struct QuestGame {
     void Trace(const std::string& word) { Trace(TilesOf(word)); }
     std::vector<Tile> TilesOf(const std::string& word) const {
         std::vector<Tile> tiles;
-        for (const auto& letter : Game::Domain::BoardPathFinder(board).FindWordLetters(word)) tiles.push_back(letter.Tile);
+        for (const auto& letter : Game::Domain::BoardPathFinder(board).FindWordLetters(word))
+            tiles.push_back(letter.Tile);
         return tiles;
     }
     // The words of the board that can be traced, with their points, in the board's order.

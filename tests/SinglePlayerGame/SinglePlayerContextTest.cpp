@@ -53,8 +53,8 @@ protected:
         finished.Attach(context->OnFinishByScore());
         timesUp.Attach(context->OnTimeIsUp());
         coordinator.Add(context->OnFinishByScore().Subscribe([this] { outcomes.push_back("questCompleted"); }));
-        coordinator.Add(Generic::PlindraxLanguage::ObservableExtensions::MergeEvents(context->OnQuittedGame(), context->OnTimeIsUp(),
-                                                       context->OnFinishByScore())
+        coordinator.Add(Generic::PlindraxLanguage::ObservableExtensions::MergeEvents(
+                            context->OnQuittedGame(), context->OnTimeIsUp(), context->OnFinishByScore())
                             .Subscribe([this] { outcomes.push_back("finishGame"); }));
         services.tutorials->questSeen = true;
     }
@@ -75,7 +75,8 @@ protected:
         for (const auto& event : services.metrics->events) {
             if (event.name != "gmp_quest_finished") continue;
             EXPECT_EQ(event.properties["story_name"], Analytics::Data::PropertyValue(std::string("StoryPirateBronze")));
-            EXPECT_EQ(event.properties["quest_name"], Analytics::Data::PropertyValue(std::string("quest_PirateHookBronze")));
+            EXPECT_EQ(event.properties["quest_name"],
+                      Analytics::Data::PropertyValue(std::string("quest_PirateHookBronze")));
             const bool won = event.properties["player_win"] == Analytics::Data::PropertyValue(true);
             count += won == win ? 1 : 0;
         }
@@ -198,14 +199,12 @@ TEST_F(SinglePlayerContextTest, ADeclinedContinuePlaysTheTimeUpThenPublishesItTh
     const Case cases[] = {
         {"free continue surrendered", true, [](auto& t) { t.Tap(t.screen.Game.FreeContinueView->Surrender); }},
         {"video surrendered", false, [](auto& t) { t.Tap(t.screen.Game.VideoContinueView->Surrender); }},
-        {"video cancelled",
-         false,
+        {"video cancelled", false,
          [](auto& t) {
              t.Tap(t.screen.Game.VideoContinueView->Continue);
              t.services.ads->CancelVideo(kStory);
          }},
-        {"video that could not be shown",
-         false,
+        {"video that could not be shown", false,
          [](auto& t) {
              t.services.ads->videoAnswer = false;
              t.Tap(t.screen.Game.VideoContinueView->Continue);

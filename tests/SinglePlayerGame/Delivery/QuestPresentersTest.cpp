@@ -26,7 +26,10 @@ protected:
     int Back() const { return screen.Game.SoundEffects->BackButton->Starts(); }
     int Standard() const { return screen.Game.SoundEffects->StandardButton->Starts(); }
 
-    Quest quest{.Id = "m-7", .EventId = "quest_KingKeyBronze", .Tag = std::string("StoryKingBronze"), .Goal = 120,
+    Quest quest{.Id = "m-7",
+                .EventId = "quest_KingKeyBronze",
+                .Tag = std::string("StoryKingBronze"),
+                .Goal = 120,
                 .Title = "kv3_king_quest_1"};
     QuestVideoContinuePresenter video{videoView(), screen.Game.SoundEffects, services.ads, services.adsMetrics};
     QuestFreeContinuePresenter free{screen.Game.FreeContinueView, screen.Game.SoundEffects, services.freeContinues};
@@ -122,9 +125,8 @@ TEST_F(QuestPresentersTest, TheEndScreenReportsTheQuestAndShowsItsPowerUpRewards
     finish.ShowLose(quest);
     ASSERT_EQ(services.metrics->events.size(), 2u);
     using Value = Analytics::Data::PropertyValue;
-    for (const auto& [event, score, win] :
-         {std::tuple{services.metrics->events[0], std::int64_t{120}, true},
-          std::tuple{services.metrics->events[1], std::int64_t{0}, false}}) {
+    for (const auto& [event, score, win] : {std::tuple{services.metrics->events[0], std::int64_t{120}, true},
+                                            std::tuple{services.metrics->events[1], std::int64_t{0}, false}}) {
         EXPECT_EQ(event.name, "gmp_quest_finished");
         EXPECT_EQ(event.properties["story_name"], Value(std::string("StoryKingBronze")));
         EXPECT_EQ(event.properties["quest_name"], Value(std::string("quest_KingKeyBronze")));
