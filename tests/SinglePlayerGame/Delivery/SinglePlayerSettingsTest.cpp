@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
 
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
@@ -13,9 +14,11 @@ class EditedRecord final : public Storage::Resources {
 public:
     Maybe<std::string> LoadText(std::string_view) const override { return {}; }
     Maybe<nlohmann::json> LoadRecord(std::string_view path) const override {
-        auto record = shipped.LoadRecord(path);
-        if (record && edit) edit(*record);
-        return record;
+        const auto record = shipped.LoadRecord(path);
+        if (!record || !edit) return record;
+        nlohmann::json edited = record.Value();
+        edit(edited);
+        return edited;
     }
     Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
     std::function<void(nlohmann::json&)> edit;
