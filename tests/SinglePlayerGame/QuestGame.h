@@ -93,7 +93,9 @@ struct QuestGame {
         events.TouchUp(0);
     }
     void Trace(const std::string& word) { Trace(TilesOf(word)); }
-    std::vector<Tile> TilesOf(const std::string& word) const {
+    // The tiles on which a word of the board is traced (the board's words are upper case).
+    std::vector<Tile> TilesOf(std::string word) const {
+        for (auto& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         std::vector<Tile> tiles;
         for (const auto& letter : Game::Domain::BoardPathFinder(board).FindWordLetters(word))
             tiles.push_back(letter.Tile);
