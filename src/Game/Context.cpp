@@ -5,6 +5,7 @@
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Logging/LogTool.h"
 #include "Game/Delivery/Presentation/PlayBackKey.h"
+#include "Game/Delivery/Presentation/RoundWiring.h"
 #include "Game/Domain/GameConfiguration.h"
 #include "Game/Domain/GameMode.h"
 #include "Game/Domain/Move.h"
@@ -109,7 +110,7 @@ void Context::Initialize(const Shell::Registry::ServicesProvider& servicesProvid
         servicesProvider.GameFreeContinueService()});
     const auto& ads = services_->adsServices;
     const auto backKey = std::make_shared<PlayBackKey>(*servicesProvider.DeviceBackService(),
-                                                        [round = round_] { return round->MayPause(); });
+                                                       [round = round_] { return round->MayPause(); });
 
     gamePresenter_ = std::make_shared<Delivery::Presentation::GamePresenter>(ObjectPtr(), EndRoundView, BoardView,
                                                                              SoundEffects, ads);
@@ -245,22 +246,13 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                   .Where([this](bool focused) { return focused && ShowingGame(); })
                   .Subscribe([focused = applicationFocused_](bool) { focused.OnNext(Rx::unit); }));
     // Touches and submits go to the core in the screen's order, and the core's answers come back to the board.
-    Subscribe(board->OnTile()
-                  .WithLatestFrom(core.OnTilesSelected(), &Domain::Move::Create)
-                  .Do([marks = markWordsPresenter_->SelectedTiles()](const Domain::Move& move) { marks.OnNext(move); })
-                  .Subscribe(Into(core.SelectTile())));
-    Subscribe(board->OnSubmit()
-                  .WithLatestFrom(core.OnGuessSummary(), [](Rx::Unit, const Guesses& found) { return found; })
-                  .Do([board](const Guesses&) { board->ResetTiles(); })
-                  .Subscribe(Into(core.Submit())));
+    const RoundViews views{board, word, feedbackScore_, markWordsPresenter_->SelectedTiles()};
+    for (auto& subscription : WireTouches(core, views)) Subscribe(std::move(subscription));
     Subscribe(board->OnTileUpWithoutDrag()
                   .Do([sounds](Rx::Unit) {
                       if (sounds) sounds->StopInvalidWord();
                   })
                   .Subscribe([word] { word->Reset(); }));
-    Subscribe(
-        core.OnWordMarked().Subscribe([board](const std::vector<Tile>& tiles) { board->ConnectMarkTiles(tiles); }));
-    Subscribe(core.OnMarkedWordGuessed().Subscribe([board] { board->ResetMarkedTiles(); }));
     // The pause menu holds and releases game time.
     Subscribe(pause->Pauses().Do([time](bool paused) { time->Pause(paused); }).Subscribe(Into(pauses)));
     // A quit from the pause menu.
@@ -289,19 +281,10 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                       ShowCountDown();
                   })
                   .Subscribe(Into(preGamePresenter_->StartCountDown())));
-    Subscribe(core.OnTilesSelected().Subscribe(Into(board->UpdateSelectedTiles())));
-    Subscribe(core.OnTileInvalidated().Subscribe(Into(board->InvalidateTile())));
+    for (auto& subscription : WireAnswers(core, views)) Subscribe(std::move(subscription));
     Subscribe(core.OnTimeUpdated().TakeUntil(core.OnTimeIsUp()).Subscribe([time](float elapsed) {
         time->UpdateTimer(elapsed);
     }));
-    Subscribe(core.OnWordUpdated().Subscribe([word](const Domain::WordUpdated& traced) { word->UpdateWord(traced); }));
-    Subscribe(core.OnTileValidated().Subscribe([board](const Tile& tile) { board->SelectTile(tile); }));
-    Subscribe(core.OnWordScoreSubmitted().Subscribe(
-        [feedback = feedbackScore_](int total) { feedback->SubmitScoreFeedback(total); }));
-    Subscribe(core.OnGrantWordScoreSubmitted().Subscribe(
-        [feedback = feedbackScore_](int points) { feedback->SubmitGrantWordScoreFeedback(points); }));
-    Subscribe(
-        core.OnSubmittedWord().Subscribe([word](Domain::WordSubmitted verdict) { word->SubmitFeedback(verdict); }));
     // Time-up or a declined continue. The clock stops for good first, so that no later resume can run it on to
     // a second time-up.
     Subscribe(timeIsUpOrDeclined

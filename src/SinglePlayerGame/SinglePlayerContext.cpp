@@ -3,6 +3,7 @@
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Logging/LogTool.h"
 #include "Game/Delivery/Presentation/PlayBackKey.h"
+#include "Game/Delivery/Presentation/RoundWiring.h"
 #include "Game/Domain/GameConfiguration.h"
 #include "Game/Domain/Move.h"
 #include "Game/Infrastructure/EnginePicker.h"
@@ -115,13 +116,13 @@ void SinglePlayerContext::Initialize(const Shell::Registry::ServicesProvider& se
         servicesProvider.AdsMetrics(), servicesProvider.TimeService(), servicesProvider.StoryMetrics(),
         servicesProvider.NavigationMetrics()});
     const auto& ads = services_->adsServices;
-    const auto backKey = std::make_shared<PlayBackKey>(*servicesProvider.DeviceBackService(),
-                                                       [game = game_] { return game->InPlay(); });
+    const auto backKey =
+        std::make_shared<PlayBackKey>(*servicesProvider.DeviceBackService(), [game = game_] { return game->InPlay(); });
 
     pausePresenter_ = std::make_shared<Game::Delivery::Presentation::PausePresenter>(
         PauseView, BoardView, std::move(audioMixerController), SoundEffects, ads, backKey);
-    gamePresenter_ = std::make_shared<Game::Delivery::Presentation::GamePresenter>(ObjectPtr(), EndRoundView,
-                                                                                   BoardView, SoundEffects, ads);
+    gamePresenter_ = std::make_shared<Game::Delivery::Presentation::GamePresenter>(ObjectPtr(), EndRoundView, BoardView,
+                                                                                   SoundEffects, ads);
     scorePresenter_ = std::make_shared<SinglePlayerScorePresenter>(ScoreBarView, HeaderView, services_->timeService);
     suggestWordsPresenter_ = std::make_shared<SuggestWordsPresenter>(WordView, PowerUpsView, SoundEffects,
                                                                      static_cast<float>(SuggestWordTimeLimit));
@@ -173,10 +174,9 @@ void SinglePlayerContext::StartGame(const Game::Domain::Dtos::Board& board, cons
     // The previous game's objects go only now that nothing of theirs is wired any more.
     timePresenter_ = std::move(timePresenter);
     timer_ = std::make_shared<Game::Domain::Actions::Timer>(timeline, configuration.TimeLimit());
-    core_ = std::make_shared<Game::Domain::Core>(board, std::vector<Tile>{}, Guesses{},
-                                                 std::make_shared<Game::Infrastructure::EnginePicker>(),
-                                                 services_->gameAdsDisabler, services_->gameFreeContinueService,
-                                                 timer_, configuration);
+    core_ = std::make_shared<Game::Domain::Core>(
+        board, std::vector<Tile>{}, Guesses{}, std::make_shared<Game::Infrastructure::EnginePicker>(),
+        services_->gameAdsDisabler, services_->gameFreeContinueService, timer_, configuration);
     singlePlayerCore_ =
         std::make_shared<Domain::SinglePlayerCore>(timer_, quest.Goal, configuration.VideoRewardExtraTime());
     preGamePresenter_ = std::make_shared<PreGamePresenter>(timeline, PreGameView, SoundEffects);
@@ -190,13 +190,12 @@ void SinglePlayerContext::StartGame(const Game::Domain::Dtos::Board& board, cons
         std::make_shared<GrantedWordsPresenter>(BoardView, WordView, PowerUpsView, SoundEffects, GrantedWordTimeLimit);
 
     WireGame(quest);
-    for (auto* presenter : std::initializer_list<std::vector<Rx::Disposable> (*)(SinglePlayerContext&)>{
-             [](SinglePlayerContext& c) { return c.markWordsPresenter_->DoSubscriptions(*c.core_); },
-             [](SinglePlayerContext& c) { return c.doubleScorePresenter_->DoSubscriptions(*c.core_); },
-             [](SinglePlayerContext& c) { return c.suggestWordsPresenter_->DoSubscriptions(*c.core_); },
-             [](SinglePlayerContext& c) { return c.timeFreezePresenter_->DoSubscriptions(*c.core_); },
-             [](SinglePlayerContext& c) { return c.grantedWordsPresenter_->DoSubscriptions(*c.core_); }}) {
-        for (auto& subscription : presenter(*this)) Subscribe(std::move(subscription));
+    // The power-ups' own wiring, in this order (a braced list is evaluated left to right).
+    for (const auto& wiring :
+         {markWordsPresenter_->DoSubscriptions(*core_), doubleScorePresenter_->DoSubscriptions(*core_),
+          suggestWordsPresenter_->DoSubscriptions(*core_), timeFreezePresenter_->DoSubscriptions(*core_),
+          grantedWordsPresenter_->DoSubscriptions(*core_)}) {
+        for (const auto& subscription : wiring) Subscribe(subscription);
     }
     gamePresenter_->Ready();
 }
@@ -240,19 +239,9 @@ void SinglePlayerContext::WireGame(const Stories::Dtos::Quest& quest) {
                   .Where([this](bool focused) { return focused && Object().ActiveSelf(); })
                   .Subscribe([focused = applicationFocused_](bool) { focused.OnNext(Rx::unit); }));
     // Touches and submits go to the core, and its answers come back to the board.
-    Subscribe(board->OnTile()
-                  .WithLatestFrom(core.OnTilesSelected(), &Game::Domain::Move::Create)
-                  .Do([marks = markWordsPresenter_->SelectedTiles()](const Game::Domain::Move& move) {
-                      marks.OnNext(move);
-                  })
-                  .Subscribe(Into(core.SelectTile())));
-    Subscribe(board->OnSubmit()
-                  .WithLatestFrom(core.OnGuessSummary(), [](Rx::Unit, const Guesses& found) { return found; })
-                  .Do([board](const Guesses&) { board->ResetTiles(); })
-                  .Subscribe(Into(core.Submit())));
+    const RoundViews views{board, word, feedbackScore_, markWordsPresenter_->SelectedTiles()};
+    for (auto& subscription : WireTouches(core, views)) Subscribe(std::move(subscription));
     Subscribe(board->OnTileUpWithoutDrag().Subscribe([word] { word->Reset(); }));
-    Subscribe(core.OnWordMarked().Subscribe([board](const std::vector<Tile>& tiles) { board->ConnectMarkTiles(tiles); }));
-    Subscribe(core.OnMarkedWordGuessed().Subscribe([board] { board->ResetMarkedTiles(); }));
     // The pause menu holds and releases the game.
     Subscribe(pause->Pauses().Do([time](bool paused) { time->Pause(paused); }).Subscribe(Into(pauses)));
     // A quit from the pause menu, once its leave animation is over.
@@ -287,18 +276,8 @@ void SinglePlayerContext::WireGame(const Stories::Dtos::Quest& quest) {
         game->tutorialClosed = true;
         if (game->MayRun()) release();
     }));
-    Subscribe(core.OnTilesSelected().Subscribe(Into(board->UpdateSelectedTiles())));
-    Subscribe(core.OnTileInvalidated().Subscribe(Into(board->InvalidateTile())));
+    for (auto& subscription : WireAnswers(core, views)) Subscribe(std::move(subscription));
     Subscribe(core.OnTimeUpdated().Subscribe([time](float elapsed) { time->UpdateTimer(elapsed); }));
-    Subscribe(
-        core.OnWordUpdated().Subscribe([word](const Game::Domain::WordUpdated& traced) { word->UpdateWord(traced); }));
-    Subscribe(core.OnTileValidated().Subscribe([board](const Tile& tile) { board->SelectTile(tile); }));
-    Subscribe(core.OnWordScoreSubmitted().Subscribe(
-        [feedback = feedbackScore_](int total) { feedback->SubmitScoreFeedback(total); }));
-    Subscribe(core.OnGrantWordScoreSubmitted().Subscribe(
-        [feedback = feedbackScore_](int points) { feedback->SubmitGrantWordScoreFeedback(points); }));
-    Subscribe(core.OnSubmittedWord().Subscribe(
-        [word](Game::Domain::WordSubmitted verdict) { word->SubmitFeedback(verdict); }));
     Subscribe(timeIsUp
                   .Do([time, board, word](Rx::Unit) {
                       time->Reset();
@@ -319,8 +298,8 @@ void SinglePlayerContext::WireGame(const Stories::Dtos::Quest& quest) {
                   })
                   .Subscribe([won = onFinishByScore_] { won.OnNext(Rx::unit); }));
     Subscribe(screen->OnReadyToLoad().Subscribe([finish, quest] { finish->ShowLose(quest); }));
-    Subscribe(core.OnPowerUpsError().Subscribe(
-        [this](Game::Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
+    Subscribe(
+        core.OnPowerUpsError().Subscribe([this](Game::Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
     Subscribe(preGamePresenter_->OnCountDownFinished()
                   .Do([game, release](Rx::Unit) {
                       game->countdownOver = true;
@@ -366,8 +345,10 @@ void SinglePlayerContext::PlayStoryMusic(const std::string& tag) {
     if (!BgmManager) return;
     using Music = Shell::Audio::BgmManager;
     static const std::map<std::string, void (Music::*)()> tracks = {
-        {Stories::StoryTags::StoryPirate, &Music::FadeInPirateStory}, {Stories::StoryTags::StoryKing, &Music::FadeInKingStory},
-        {Stories::StoryTags::StoryQueen, &Music::FadeInQueenStory},   {Stories::StoryTags::StoryNinja, &Music::FadeInNinjaStory},
+        {Stories::StoryTags::StoryPirate, &Music::FadeInPirateStory},
+        {Stories::StoryTags::StoryKing, &Music::FadeInKingStory},
+        {Stories::StoryTags::StoryQueen, &Music::FadeInQueenStory},
+        {Stories::StoryTags::StoryNinja, &Music::FadeInNinjaStory},
         {Stories::StoryTags::StoryWizard, &Music::FadeInWizardStory}};
     const auto track = tracks.find(tag);
     if (track != tracks.end()) ((*BgmManager).*(track->second))();

@@ -116,9 +116,7 @@ public:
     Rx::Observable<Rx::Unit> OnTimeIsUp() const { return onTimeIsUp_.AsObservable(); }
 
     // Set by Initialize; read by navigation.
-    const std::shared_ptr<Game::Delivery::Presentation::GamePresenter>& GamePresenter() const {
-        return gamePresenter_;
-    }
+    const std::shared_ptr<Game::Delivery::Presentation::GamePresenter>& GamePresenter() const { return gamePresenter_; }
     const std::shared_ptr<Dashboard::Delivery::Presentation::TutorialPresenter>& TutorialPresenter() const {
         return tutorialPresenter_;
     }
@@ -126,9 +124,7 @@ public:
         return pausePresenter_;
     }
     // Story tag to look, filled by Initialize.
-    const std::map<std::string, std::shared_ptr<Stories::Delivery::SkinView>>& SkinByTag() const {
-        return skinByTag_;
-    }
+    const std::map<std::string, std::shared_ptr<Stories::Delivery::SkinView>>& SkinByTag() const { return skinByTag_; }
 
 protected:
     void OnDestroy() override;

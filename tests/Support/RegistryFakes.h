@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "Services/AccountService.h"
 #include "Services/TutorialService.h"
 #include "Shell/Registry/ServicesProvider.h"
+#include "Stories/Infrastructure/StoryMetrics.h"
 
 // Stand-ins for what the screens take from the service registry, each keeping what was asked of it.
 namespace Korvane::Tallorin::Testing {
@@ -62,7 +64,14 @@ public:
     Rx::Observable<bool> ShowVideoReward(const std::string& space) override {
         return Rx::Observable<bool>::Defer([this, space] {
             calls.push_back("ShowVideoReward " + space);
-            return Rx::Observable<bool>::Never();
+            if (videoAnswer) return Rx::Observable<bool>::Return(*videoAnswer);
+            // As the ad library answers: the first outcome the space reports after the show.
+            const auto is = [](bool completed) { return [completed](Rx::Unit) { return completed; }; };
+            return granted[space]
+                .AsObservable()
+                .Select(is(true))
+                .Merge(canceled[space].AsObservable().Select(is(false)), failedShow[space].AsObservable().Select(is(false)))
+                .Take(1);
         });
     }
     Rx::Observable<Rx::Unit> OnVideoRewardGranted(const std::string& space) override {
@@ -77,6 +86,7 @@ public:
     // What the ad space reports.
     void CompleteVideo(const std::string& space) { granted[space].OnNext(Rx::unit); }
     void CancelVideo(const std::string& space) { canceled[space].OnNext(Rx::unit); }
+    void FailVideoShow(const std::string& space) { failedShow[space].OnNext(Rx::unit); }
     int Count(const std::string& call) const {
         int count = 0;
         for (const auto& each : calls) count += each == call ? 1 : 0;
@@ -84,8 +94,11 @@ public:
     }
 
     std::vector<std::string> calls;
+    // What a video show answers at once (an unknown space answers false); unset, the space's outcome answers.
+    std::optional<bool> videoAnswer;
     std::map<std::string, Rx::Subject<Rx::Unit>> granted;
     std::map<std::string, Rx::Subject<Rx::Unit>> canceled;
+    std::map<std::string, Rx::Subject<Rx::Unit>> failedShow;
     Rx::Subject<Rx::Unit> storyInterstitialClosed;
     Rx::Subject<Rx::Unit> storyInterstitialFailed;
 };
@@ -346,7 +359,7 @@ public:
     Ptr<Game::Infrastructure::GameplayMetrics> GameplayMetrics() const override { return nullptr; }
     Ptr<Metagame::Domain::Services::ShopMetricsService> ShopMetrics() const override { return nullptr; }
     Ptr<Shell::Navigation::ErrorMetrics> ErrorMetrics() const override { return nullptr; }
-    Ptr<Stories::Infrastructure::StoryMetrics> StoryMetrics() const override { return nullptr; }
+    Ptr<Stories::Infrastructure::StoryMetrics> StoryMetrics() const override { return storyMetrics; }
     Ptr<Tallorin::Services::MatchService> MatchService() const override { return nullptr; }
     Ptr<Match::Domain::Services::TurnService> TurnService() const override { return nullptr; }
     Ptr<Shell::Registry::SupportService> SupportService() const override { return nullptr; }
@@ -380,6 +393,8 @@ public:
     std::shared_ptr<Shell::Navigation::NavigationMetrics> navigationMetrics =
         std::make_shared<Shell::Navigation::NavigationMetrics>(metrics);
     std::shared_ptr<FakeAdsMetrics> adsMetrics = std::make_shared<FakeAdsMetrics>();
+    std::shared_ptr<Stories::Infrastructure::StoryMetrics> storyMetrics =
+        std::make_shared<Stories::Infrastructure::StoryMetrics>(metrics);
     std::shared_ptr<Shell::Registry::TimeService> timeService;
     std::shared_ptr<NoNotifications> notifications = std::make_shared<NoNotifications>();
     std::shared_ptr<NoLocalization> localization = std::make_shared<NoLocalization>();

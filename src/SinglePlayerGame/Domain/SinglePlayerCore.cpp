@@ -4,10 +4,11 @@ namespace Korvane::Tallorin::SinglePlayerGame::Domain {
 
 CompleteByScore::CompleteByScore(std::shared_ptr<Game::Domain::Actions::Timer> timer, Rx::Observable<int> score,
                                  int targetScore)
-    : onScoreReached_(score.Where([targetScore, reached = std::make_shared<bool>(false)](int total) {
-                               if (*reached || total < targetScore) return false;
-                               return *reached = true;
-                           })
+    : onScoreReached_(score
+                          .Where([targetScore, reached = std::make_shared<bool>(false)](int total) {
+                              if (*reached || total < targetScore) return false;
+                              return *reached = true;
+                          })
                           .Do([timer = std::move(timer)](int) { timer->Stop(); })
                           .AsUnit()
                           .Share()) {}

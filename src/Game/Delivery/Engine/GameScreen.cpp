@@ -400,6 +400,9 @@ std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(G
     // Shown when a round of the match is over, before the match summary.
     view->RewardsTutorial = panel("RewardsTutorial", view->RewardsTutorialBackgroundInput, view->CloseRewardsTutorial,
                                   view->RewardsTutorialAnimator);
+    // Shown before a story quest, on the single-player screen.
+    view->QuestTutorial = panel("QuestTutorial", view->QuestTutorialBackgroundInput, view->CloseQuestTutorial,
+                                view->QuestTutorialAnimator);
     return view;
 }
 

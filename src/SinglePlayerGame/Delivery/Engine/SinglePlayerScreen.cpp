@@ -54,9 +54,7 @@ public:
         if (!value.is_array() || value.size() != 4) Fail(std::string("\"") + name + "\" is not a colour");
         return {part(0), part(1), part(2), part(3)};
     }
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw Storage::ResourceFormatError(where_ + ": " + what);
-    }
+    [[noreturn]] void Fail(const std::string& what) const { throw Storage::ResourceFormatError(where_ + ": " + what); }
 
 private:
     const Json& json_;
@@ -73,9 +71,9 @@ SinglePlayerSettings::Skin SkinOf(const Record& record) {
             .PauseSprite = record.Text("PauseSprite")};
 }
 
-std::shared_ptr<Stories::Delivery::SkinView> BuildSkin(GameObject& root, const char* name,
-                                                       const SinglePlayerSettings::Skin& skin,
-                                                       const std::shared_ptr<Stories::Delivery::GameplayReferences>& parts) {
+std::shared_ptr<Stories::Delivery::SkinView> BuildSkin(
+    GameObject& root, const char* name, const SinglePlayerSettings::Skin& skin,
+    const std::shared_ptr<Stories::Delivery::GameplayReferences>& parts) {
     auto view = Hidden(Stretched(root, std::string(name) + "Skin"))->AddComponent<Stories::Delivery::SkinView>();
     view->FrameColor = skin.FrameColor;
     view->FrameBackgroundColor = skin.FrameBackgroundColor;
@@ -131,15 +129,15 @@ SinglePlayerScreen BuildSinglePlayerScreen(Korvane::Engine::Host& host, GameObje
     parts->FrameBackground = AddImage(bar, "score_bar_background");
     parts->FrameFill = game.ScoreBarView->Bar;
     parts->Frame = AddImage(*Stretched(bar, "Frame"), "score_bar_frame");
-    parts->EndScreenCircle = AddImage(*Child(game.EndRoundView->Object(), "Circle", Center, {360.0f, 360.0f}),
-                                      "end_screen_circle");
+    parts->EndScreenCircle =
+        AddImage(*Child(game.EndRoundView->Object(), "Circle", Center, {360.0f, 360.0f}), "end_screen_circle");
     parts->PausePanel = game.PauseView->PopUp->GetComponent<Ui::Image>();
     parts->TimeBackground = AddImage(game.Timer->Object(), "timer_background");
     screen.GameplayReferences = parts;
 
-    std::array<std::shared_ptr<Stories::Delivery::SkinView>*, 6> skins = {
-        &screen.PirateSkin, &screen.KingSkin,   &screen.QueenSkin,
-        &screen.NinjaSkin,  &screen.WizardSkin, &screen.ClassicSkin};
+    std::array<std::shared_ptr<Stories::Delivery::SkinView>*, 6> skins = {&screen.PirateSkin, &screen.KingSkin,
+                                                                          &screen.QueenSkin,  &screen.NinjaSkin,
+                                                                          &screen.WizardSkin, &screen.ClassicSkin};
     for (std::size_t i = 0; i < skins.size(); ++i) *skins[i] = BuildSkin(root, kSkins[i], settings.Skins[i], parts);
     return screen;
 }

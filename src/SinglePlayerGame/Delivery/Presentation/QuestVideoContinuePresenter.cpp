@@ -16,7 +16,8 @@ QuestVideoContinuePresenter::QuestVideoContinuePresenter(
     : view_(std::move(view)), watch_(std::make_shared<Watch>()) {
     const auto settle = [watch = watch_](Rx::Unit) { watch->awaiting = false; };
     // Listening before any watch click, so that an event settles the watch before the show's own answer comes.
-    own_.Add(adsServices->OnVideoRewardCanceled(RewardedSpace).Merge(adsServices->OnVideoRewardGranted(RewardedSpace))
+    own_.Add(adsServices->OnVideoRewardCanceled(RewardedSpace)
+                 .Merge(adsServices->OnVideoRewardGranted(RewardedSpace))
                  .Subscribe(settle));
     onContinue_ = adsServices->OnVideoRewardGranted(RewardedSpace).Share();
     onCancel_ = view_->OnSurrender()
@@ -30,8 +31,8 @@ QuestVideoContinuePresenter::QuestVideoContinuePresenter(
     own_.Add(view_->OnContinue()
                  .WithLatestFrom(requestVideoReward_.AsObservable(),
                                  [](Rx::Unit, const Stories::Dtos::Quest& quest) { return quest; })
-                 .Subscribe([ads = adsServices, metrics = std::move(adsMetrics), sounds = soundEffects,
-                             watch = watch_, unshown = unshown_.AsObserver()](const Stories::Dtos::Quest& quest) {
+                 .Subscribe([ads = adsServices, metrics = std::move(adsMetrics), sounds = soundEffects, watch = watch_,
+                             unshown = unshown_.AsObserver()](const Stories::Dtos::Quest& quest) {
                      metrics->QuestVideoReward(quest.Title);
                      if (sounds) sounds->PlayStandardButton();
                      watch->awaiting = true;
@@ -41,10 +42,11 @@ QuestVideoContinuePresenter::QuestVideoContinuePresenter(
                          unshown.OnNext(Rx::unit);
                      };
                      ads->ShowVideoReward(RewardedSpace)
-                         .Subscribe([notShown](bool completed) {
-                             if (!completed) notShown();
-                         },
-                                    [notShown](const std::exception_ptr&) { notShown(); });
+                         .Subscribe(
+                             [notShown](bool completed) {
+                                 if (!completed) notShown();
+                             },
+                             [notShown](const std::exception_ptr&) { notShown(); });
                  }));
 }
 
