@@ -1,0 +1,294 @@
+#include "Dashboard/Context/DashboardScene.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "Authentication/Delivery/Engine/AuthenticationScene.h"
+#include "Dashboard/Context/Overlays.h"
+#include "Platform/Ui/Assembly.h"
+#include "Platform/Ui/Button.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Layout.h"
+#include "Platform/Ui/ParticleSystem.h"
+
+namespace Korvane::Tallorin::Dashboard {
+namespace {
+
+using Json = nlohmann::json;
+using Korvane::Engine::GameObject;
+using namespace Ui::Assembly;
+
+[[noreturn]] void Unreadable(const std::string& why) {
+    throw Storage::ResourceFormatError(std::string(DashboardSettings::ResourcePath) + ": " + why);
+}
+
+const Json& Required(const Json& record, const char* name) {
+    const auto found = record.find(name);
+    if (found == record.end()) Unreadable(std::string("no \"") + name + "\"");
+    return *found;
+}
+
+float Seconds(const Json& record, const char* name) {
+    const auto& value = Required(record, name);
+    if (!value.is_number() || value.get<double>() < 0) Unreadable(std::string("\"") + name + "\" is no length in seconds");
+    return value.get<float>();
+}
+
+int Count(const Json& record, const char* name) {
+    const auto& value = Required(record, name);
+    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 16)
+        Unreadable(std::string("\"") + name + "\" is no count from 1 to 16");
+    return value.get<int>();
+}
+
+std::string Text(const Json& record, const char* name) {
+    const auto& value = Required(record, name);
+    if (!value.is_string()) Unreadable(std::string("\"") + name + "\" is no text");
+    return value.get<std::string>();
+}
+
+// [r, g, b, a], each from 0 to 1.
+Ui::Color ColorOf(const Json& record, const char* name) {
+    const auto& value = Required(record, name);
+    if (!value.is_array() || value.size() != 4) Unreadable(std::string("\"") + name + "\" is no colour");
+    std::array<float, 4> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!value[i].is_number() || value[i].get<double>() < 0 || value[i].get<double>() > 1)
+            Unreadable(std::string("\"") + name + "\" is no colour");
+        parts[i] = value[i].get<float>();
+    }
+    return {parts[0], parts[1], parts[2], parts[3]};
+}
+
+std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name) {
+    auto object = Child(parent, std::move(name), Center, {160, 60});
+    AddImage(*object, object->Name(), true);
+    return object->AddComponent<Ui::Button>();
+}
+
+std::shared_ptr<Ui::Text> AddLabel(GameObject& parent, std::string name) {
+    return AddText(parent, std::move(name), Center, {160, 60});
+}
+
+std::shared_ptr<Delivery::Engine::NavigationBarView> BuildNavigationBar(GameObject& root) {
+    auto object = Child(root, "NavigationBar", Bottom, {1080, 200});
+    auto bar = object->AddComponent<Delivery::Engine::NavigationBarView>();
+    const auto tab = [&](const char* name, std::shared_ptr<Ui::Button>& button, std::shared_ptr<Ui::Animator>& look) {
+        button = AddButton(*object, name);
+        look = button->Object().AddComponent<Ui::Animator>();
+    };
+    tab("MatchesButton", bar->MatchesButton, bar->MatchesAnimator);
+    tab("HomeButton", bar->HomeButton, bar->HomeAnimator);
+    tab("ShopButton", bar->ShopButton, bar->ShopAnimator);
+    auto& matches = bar->MatchesButton->Object();
+    bar->MatchNotificationIdle = Hidden(Child(matches, "MatchNotificationIdle", Top, {40, 40}));
+    bar->MatchNotificationHighlight = Hidden(Child(matches, "MatchNotificationHighlight", Top, {40, 40}));
+    bar->MatchesEnabled = Stretched(matches, "MatchesEnabled");
+    bar->MatchesDisabled = Hidden(Stretched(matches, "MatchesDisabled"));
+    auto& shop = bar->ShopButton->Object();
+    bar->ShopNotificationIdle = Hidden(Child(shop, "ShopNotificationIdle", Top, {40, 40}));
+    bar->ShopNotificationHighlight = Hidden(Child(shop, "ShopNotificationHighlight", Top, {40, 40}));
+    object->SetActive(false);
+    return bar;
+}
+
+std::shared_ptr<Delivery::Engine::ExitPopupView> BuildExitPopup(GameObject& root, const DashboardSettings& settings) {
+    auto object = Stretched(root, "ExitPopup");
+    auto popup = object->AddComponent<Delivery::Engine::ExitPopupView>();
+    popup->Background = object->AddComponent<Ui::Button>();
+    AddImage(*object, "popup_shade", true);
+    popup->Animator = object->AddComponent<Ui::Animator>();
+    popup->CloseAnimationTime = settings.ExitPopupCloseAnimationTime;
+    popup->Accept = AddButton(*object, "Accept");
+    popup->Close = AddButton(*object, "Close");
+    object->SetActive(false);
+    return popup;
+}
+
+std::shared_ptr<Delivery::Engine::MissionCardView> BuildMissionCard(GameObject& parent, int index,
+                                                                   Delivery::Engine::MissionsView& view) {
+    auto object = Child(parent, "MissionCard" + std::to_string(index), Center, {900, 260});
+    auto card = object->AddComponent<Delivery::Engine::MissionCardView>();
+    card->Card = AddImage(*object, "mission_card");
+    card->Title = AddLabel(*object, "Title");
+    card->Description = AddLabel(*object, "Description");
+    card->Claim = AddButton(*object, "Claim");
+    card->Claimed = Hidden(Child(*object, "Claimed", Center, {100, 100}));
+    card->NextAvailableMissionTimer = Hidden(Stretched(*object, "NextAvailableMissionTimer"));
+    auto timer = card->NextAvailableMissionTimer->AddComponent<Delivery::Engine::MissionTimer>();
+    timer->Hours = AddLabel(*card->NextAvailableMissionTimer, "Hours");
+    timer->Minutes = AddLabel(*card->NextAvailableMissionTimer, "Minutes");
+    timer->Seconds = AddLabel(*card->NextAvailableMissionTimer, "Seconds");
+    view.MissionsTimer.push_back(timer);
+    card->ProgressBarContainer = Child(*object, "ProgressBarContainer", Bottom, {600, 40});
+    card->Progress = AddLabel(*card->ProgressBarContainer, "Progress");
+    card->ProgressBar = AddImage(*Stretched(*card->ProgressBarContainer, "ProgressBar"), "mission_progress");
+    card->PowerupsContainer = Child(*object, "PowerupsContainer", Bottom, {600, 80});
+    const std::pair<Delivery::Engine::MissionCardView::Reward*, const char*> rewards[] = {
+        {&card->MarkWord, "MarkWord"},       {&card->DoubleScore, "DoubleScore"}, {&card->SuggestWords, "SuggestWords"},
+        {&card->TimeFreeze, "TimeFreeze"},   {&card->GrantWords, "GrantWords"},   {&card->Coins, "Coins"}};
+    for (const auto& [reward, name] : rewards) {
+        reward->Container = Hidden(Child(*card->PowerupsContainer, name, Center, {80, 80}));
+        reward->Amount = AddLabel(*reward->Container, "Amount");
+    }
+    return card;
+}
+
+std::shared_ptr<Delivery::Engine::MissionsView> BuildMissions(GameObject& root, const DashboardSettings& settings,
+                                                              const Authentication::Delivery::Engine::AuthenticationSettings& busy) {
+    auto object = Stretched(root, "MissionsPopup");
+    auto view = object->AddComponent<Delivery::Engine::MissionsView>();
+    view->BackgroundInput = object->AddComponent<Ui::Button>();
+    AddImage(*object, "popup_shade", true);
+    view->Animator = object->AddComponent<Ui::Animator>();
+    view->Back = AddButton(*object, "Back");
+    auto cards = Stretched(*object, "Cards");
+    view->CardsLayout = cards->AddComponent<Ui::VerticalLayoutGroup>();
+    for (int i = 0; i < settings.MissionCards; ++i) view->MissionCards.push_back(BuildMissionCard(*cards, i, *view));
+    view->BusyScreen = std::make_shared<BusyScreenOverlay>(
+        Authentication::Delivery::Engine::BuildBusyScreen(*object, busy));
+    object->SetActive(false);
+    return view;
+}
+
+std::shared_ptr<AppRaterPopupView> BuildAppRater(GameObject& root, const DashboardSettings& settings) {
+    auto object = Stretched(root, "AppRaterPopup");
+    auto popup = object->AddComponent<AppRaterPopupView>();
+    popup->elements = Stretched(*object, "Elements");
+    popup->Animator = object->AddComponent<Ui::Animator>();
+    popup->ExitAnimationDuration = settings.AppRaterExitAnimationDuration;
+    popup->Confirm = AddButton(*popup->elements, "Confirm");
+    popup->Close = AddButton(*popup->elements, "Close");
+    popup->Later = AddButton(*popup->elements, "Later");
+    auto stars = Child(*popup->elements, "Stars", Center, {800, 120});
+    for (int i = 0; i < settings.RatingStars; ++i) {
+        auto star = Child(*stars, "Star" + std::to_string(i + 1), Center, {120, 120})->AddComponent<StarAppRaterView>();
+        star->Button = star->Object().AddComponent<Ui::Button>();
+        AddImage(star->Object(), "star_touch", true);
+        star->StarOn = Hidden(Stretched(star->Object(), "StarOn"));
+        star->StarOff = Stretched(star->Object(), "StarOff");
+        popup->starView.push_back(star);
+    }
+    object->SetActive(false);
+    return popup;
+}
+
+std::shared_ptr<Delivery::Engine::ChangeLanguageView> BuildLanguageChooser(GameObject& root,
+                                                                         const DashboardSettings& settings,
+                                                                         std::shared_ptr<Storage::Preferences> store) {
+    auto object = Child(root, "ChangeLanguage", Top, {200, 60});
+    auto chooser = object->AddComponent<Delivery::Engine::ChangeLanguageView>();
+    chooser->Preferences = std::move(store);
+    chooser->headerButton = AddButton(*object, "Header");
+    chooser->headerText = AddLabel(chooser->headerButton->Object(), "HeaderText");
+    chooser->Animator = object->AddComponent<Ui::Animator>();
+    chooser->CloseLanguageSelector = AddButton(root, "CloseLanguageSelector");
+    chooser->CloseLanguageSelector->Object().SetActive(false);
+    auto list = Stretched(*object, "Languages");
+    for (const auto& code : settings.LanguageCodes) {
+        auto button = AddButton(*list, code);
+        chooser->LanguageButtons.push_back({code, button, AddLabel(button->Object(), "Label")});
+    }
+    chooser->SelectMark = Hidden(Child(*list, "SelectMark", Center, {20, 20}));
+    chooser->SelectorHorizontalPosition = settings.SelectorHorizontalPosition;
+    chooser->SelectedLanguageColor = settings.SelectedLanguageColor;
+    chooser->BaseLanguageColor = settings.BaseLanguageColor;
+    return chooser;
+}
+
+std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> BuildOfferBundle(GameObject& root) {
+    auto object = Stretched(root, "OfferBundlePopup");
+    auto popup = object->AddComponent<Metagame::Delivery::Engine::OfferBundlePopupView>();
+    popup->BackgroundInput = object->AddComponent<Ui::Button>();
+    AddImage(*object, "popup_shade", true);
+    popup->Animator = object->AddComponent<Ui::Animator>();
+    popup->PopUp = Stretched(*object, "PopUp");
+    popup->CloseButton = AddButton(*popup->PopUp, "CloseButton");
+    popup->BuyOfferBundle = AddButton(*popup->PopUp, "BuyOfferBundle");
+    popup->BundlePrice = AddLabel(popup->BuyOfferBundle->Object(), "BundlePrice");
+    for (auto* amount : {&popup->CoinsAmount, &popup->DoubleScoreAmount, &popup->MarkWordAmount,
+                         &popup->SuggestWordAmount, &popup->TimeFreezeAmount, &popup->GrantWordAmount}) {
+        *amount = AddLabel(*popup->PopUp, "Amount");
+    }
+    object->SetActive(false);
+    return popup;
+}
+
+std::shared_ptr<EngineUIParticleSystem> BuildParticles(GameObject& root) {
+    auto object = Stretched(root, "UIParticleSystem");
+    auto particles = object->AddComponent<EngineUIParticleSystem>();
+    const auto group = [&](const char* name) {
+        auto groupObject = Stretched(*object, name);
+        auto effects = groupObject->AddComponent<Shell::Audio::UiParticle>();
+        effects->particles.push_back(groupObject->AddComponent<Ui::ParticleSystem>());
+        return effects;
+    };
+    particles->StorySelector = group("StorySelector");
+    particles->QuestWon = group("QuestWon");
+    return particles;
+}
+
+}  // namespace
+
+DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
+    const auto record = resources.LoadRecord(ResourcePath);
+    if (!record || !record->is_object()) Unreadable("no settings record");
+    DashboardSettings settings;
+    settings.ExitPopupCloseAnimationTime = Seconds(*record, "ExitPopupCloseAnimationTime");
+    settings.AppRaterExitAnimationDuration = Seconds(*record, "AppRaterExitAnimationDuration");
+    settings.MissionCards = Count(*record, "MissionCards");
+    settings.RatingStars = Count(*record, "RatingStars");
+    const auto& codes = Required(*record, "LanguageCodes");
+    if (!codes.is_array() || codes.empty()) Unreadable("\"LanguageCodes\" is no list of codes");
+    for (const auto& code : codes) {
+        if (!code.is_string() || code.get<std::string>().empty()) Unreadable("\"LanguageCodes\" is no list of codes");
+        settings.LanguageCodes.push_back(code.get<std::string>());
+    }
+    const auto& position = Required(*record, "SelectorHorizontalPosition");
+    if (!position.is_number()) Unreadable("\"SelectorHorizontalPosition\" is no number");
+    settings.SelectorHorizontalPosition = position.get<float>();
+    settings.SelectedLanguageColor = ColorOf(*record, "SelectedLanguageColor");
+    settings.BaseLanguageColor = ColorOf(*record, "BaseLanguageColor");
+    settings.BusyIconEn = Text(*record, "BusyIconEn");
+    settings.BusyIconEs = Text(*record, "BusyIconEs");
+    return settings;
+}
+
+DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const DashboardSettings& settings,
+                                   const SharedViews& shared) {
+    DashboardScene scene;
+    scene.Root = host.CreateObject("Dashboard");
+    scene.Root->Transform().Stretch();
+    scene.Root->AddComponent<Ui::Canvas>();
+    auto& root = *scene.Root;
+    Authentication::Delivery::Engine::AuthenticationSettings busy;
+    busy.BusyIconEn = settings.BusyIconEn;
+    busy.BusyIconEs = settings.BusyIconEs;
+
+    scene.SoundEffects = shared.SoundEffects;
+    scene.BgmManager = shared.BgmManager;
+    scene.ShopView = shared.ShopView;
+    scene.ProfileView = shared.ProfileView;
+    scene.NavigationBarView = BuildNavigationBar(root);
+    scene.ChangeLanguageView = BuildLanguageChooser(root, settings, shared.Preferences);
+    scene.MissionsView = BuildMissions(root, settings, busy);
+    scene.AppRaterPopupView = BuildAppRater(root, settings);
+    scene.OfferBundlePopupView = BuildOfferBundle(root);
+    scene.ExitPopupView = BuildExitPopup(root, settings);
+    scene.OpponentSelectorLoading = Authentication::Delivery::Engine::BuildBusyScreen(root, busy);
+    scene.ShopBusyScreenView = Authentication::Delivery::Engine::BuildBusyScreen(root, busy);
+    scene.OfferBundleBusyScreen = Authentication::Delivery::Engine::BuildBusyScreen(root, busy);
+    scene.UIParticleSystem = BuildParticles(root);
+
+    // The six animators, one on each part of the screen they reset.
+    const std::pair<std::shared_ptr<Ui::Animator>*, const char*> animators[] = {
+        {&scene.TopBar, "TopBarAnimator"}, {&scene.Matches, "MatchesAnimator"},   {&scene.Shop, "ShopAnimator"},
+        {&scene.Home, "HomeAnimator"},     {&scene.BundleIAP, "BundleIAPAnimator"}, {&scene.Missions, "MissionsAnimator"}};
+    for (const auto& [animator, name] : animators) *animator = Stretched(root, name)->AddComponent<Ui::Animator>();
+    return scene;
+}
+
+}  // namespace Korvane::Tallorin::Dashboard

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Authentication/Delivery/Engine/BusyScreenView.h"
+#include "Dashboard/AppRaterPopupView.h"
+#include "Dashboard/Delivery/Engine/ChangeLanguageView.h"
+#include "Dashboard/Delivery/Engine/ExitPopupView.h"
+#include "Dashboard/Delivery/Engine/MissionsView.h"
+#include "Dashboard/Delivery/Engine/NavigationBarView.h"
+#include "Dashboard/EngineUIParticleSystem.h"
+#include "Match/Delivery/Engine/ProfileView.h"
+#include "Metagame/Delivery/Engine/OfferBundlePopupView.h"
+#include "Metagame/Delivery/Engine/ShopView.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Ui/Animator.h"
+#include "Shell/Audio/BgmManager.h"
+#include "Shell/Audio/SFXManager.h"
+
+namespace Korvane::Tallorin::Dashboard {
+
+// The values the dashboard's scene held. A record that is missing or unreadable, or a value of the wrong kind, is
+// a Storage::ResourceFormatError.
+struct DashboardSettings {
+    static constexpr const char* ResourcePath = "Settings/Dashboard";
+    float ExitPopupCloseAnimationTime = 0.0f;  // seconds
+    float AppRaterExitAnimationDuration = 0.0f;
+    int MissionCards = 0;
+    int RatingStars = 0;
+    // The board-language chooser of the new-game selector.
+    std::vector<std::string> LanguageCodes;
+    float SelectorHorizontalPosition = 0.0f;
+    Ui::Color SelectedLanguageColor, BaseLanguageColor;
+    std::string BusyIconEn, BusyIconEs;  // sprite names
+
+    static DashboardSettings Load(const Storage::Resources& resources);
+};
+
+// The dashboard's scene references: every view its presenters stand on.
+struct DashboardScene {
+    std::shared_ptr<Delivery::Engine::NavigationBarView> NavigationBarView;
+    std::shared_ptr<Delivery::Engine::ExitPopupView> ExitPopupView;
+    std::shared_ptr<Delivery::Engine::ChangeLanguageView> ChangeLanguageView;
+    std::shared_ptr<Delivery::Engine::MissionsView> MissionsView;
+    std::shared_ptr<AppRaterPopupView> AppRaterPopupView;
+    std::shared_ptr<Metagame::Delivery::Engine::ShopView> ShopView;
+    std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> OfferBundlePopupView;
+    std::shared_ptr<Match::Delivery::Engine::ProfileView> ProfileView;
+
+    // The three busy overlays.
+    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> OpponentSelectorLoading;
+    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> ShopBusyScreenView;
+    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> OfferBundleBusyScreen;
+
+    std::shared_ptr<EngineUIParticleSystem> UIParticleSystem;
+    std::shared_ptr<Shell::Audio::SFXManager> SoundEffects;
+    std::shared_ptr<Shell::Audio::BgmManager> BgmManager;
+
+    // The six animators, in the order they are reset.
+    std::shared_ptr<Ui::Animator> TopBar, Matches, Shop, Home, BundleIAP, Missions;
+    std::shared_ptr<Korvane::Engine::GameObject> Root;
+};
+
+// What the dashboard's scene shares with other screens: the sound effects and music, the shop tab (the
+// economy's), the own profile screen (the match screens'), and the store of the chosen board language.
+struct SharedViews {
+    std::shared_ptr<Shell::Audio::SFXManager> SoundEffects;
+    std::shared_ptr<Shell::Audio::BgmManager> BgmManager;
+    std::shared_ptr<Metagame::Delivery::Engine::ShopView> ShopView;
+    std::shared_ptr<Match::Delivery::Engine::ProfileView> ProfileView;
+    std::shared_ptr<Storage::Preferences> Preferences;
+};
+
+// Assembles the dashboard's own views under a new root, headless, popups and overlays switched off; the engine
+// callbacks run once the whole set is assembled.
+DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const DashboardSettings& settings,
+                                   const SharedViews& shared);
+
+}  // namespace Korvane::Tallorin::Dashboard
