@@ -64,6 +64,11 @@ void Component::RunUpdate() {
     Call([this] { Update(); });
 }
 
+void Component::RunFixedUpdate() {
+    if (!live_ || !started_) return;
+    Call([this] { FixedUpdate(); });
+}
+
 void Component::Destroy() {
     if (destroyed_ || destroyQueued_) return;
     auto owner = owner_.lock();

@@ -19,8 +19,8 @@ class Host;
 class Transform;
 
 // A behaviour attached to a game object. The host calls it in the engine's order: Awake then OnEnable when it
-// is added to (or its object becomes) active in the hierarchy, Start before its first Update, Update once a frame
-// while it is active and enabled, OnDisable, OnDestroy, and the application's focus, pause and quit notices.
+// is added to (or its object becomes) active in the hierarchy, Start before its first Update, FixedUpdate on every
+// physics step and Update once a frame while it is active and enabled, OnDisable, OnDestroy, and the application's focus, pause and quit notices.
 // Everything registered through the component (subscriptions, delayed calls, routines) ends when it is destroyed.
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -78,6 +78,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Once per physics step (Time::FixedDeltaTime of scaled time): none, one or several times a frame.
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -106,6 +108,7 @@ private:
     void ApplyState(bool objectActive);
     void RunStart();
     void RunUpdate();
+    void RunFixedUpdate();
     void Teardown();
     // A failing callback is reported and the engine goes on, as the engine logs an exception and goes on.
     template <class F>

@@ -164,6 +164,13 @@ void Host::UpdateComponents() {
         auto c = registry_[i];
         if (c->live_ && !c->started_) c->RunStart();
     }
+    // The physics steps come before the frame's updates, as in the engine.
+    for (int step = time_.TakeFixedSteps(); step > 0; --step) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto c = registry_[i];
+            if (c->live_ && c->started_) c->RunFixedUpdate();
+        }
+    }
     for (std::size_t i = 0; i < count; ++i) {
         auto c = registry_[i];
         if (c->live_ && c->started_) c->RunUpdate();

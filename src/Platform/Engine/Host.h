@@ -23,8 +23,8 @@ namespace Korvane::Engine {
 
 // Runs the engine's frames. Each RunFrame(delta): the clock advances by delta; the frame steps run (transfers are
 // pumped there); the main-thread queue is drained; delayed calls and time operators due on the frame clock run;
-// routines whose wait is over resume; the timeline emits delta; pending components start and every active
-// component updates; then objects destroyed during the frame go and a requested scene is loaded.
+// routines whose wait is over resume; the timeline emits delta; pending components start, every active component
+// runs the frame's physics steps (FixedUpdate) and then updates; then objects destroyed during the frame go and a requested scene is loaded.
 class Host {
 public:
     Host();

@@ -188,6 +188,36 @@ TEST(HostTest, TimelineEmitsEachFrameDelta) {
     EXPECT_EQ(host.Time().FrameCount(), 3u);
 }
 
+// Counts its physics steps and notes, at each update, how many came before it.
+class Stepper : public Component {
+public:
+    int steps = 0;
+    std::vector<int> stepsAtUpdate;
+
+protected:
+    void FixedUpdate() override { ++steps; }
+    void Update() override { stepsAtUpdate.push_back(steps); }
+};
+
+TEST(HostTest, RunsAsManyPhysicsStepsAsTheFramesTimeHoldsBeforeTheUpdates) {
+    Host host;
+    auto stepper = host.CreateObject("Stepper")->AddComponent<Stepper>();
+    host.RunFrame(0.02f);   // one step
+    host.RunFrame(0.01f);   // none yet: the half step waits
+    host.RunFrame(0.01f);   // the two halves make one
+    host.RunFrame(0.065f);  // three, 0.005 left over
+    host.RunFrame(2.0f);    // a long frame is held to a third of a second: sixteen more, with what was left
+    EXPECT_EQ(stepper->stepsAtUpdate, (std::vector<int>{1, 1, 2, 5, 21}));
+
+    host.Time().SetTimeScale(0.0f);
+    host.RunFrame(0.1f);
+    EXPECT_EQ(stepper->steps, 21) << "a stopped clock makes no steps";
+    host.Time().SetTimeScale(1.0f);
+    stepper->Object().SetActive(false);
+    host.RunFrame(0.1f);
+    EXPECT_EQ(stepper->steps, 21) << "an inactive object makes no steps";
+}
+
 TEST(HostTest, RunsDelayedCallsAndTimeOperatorsOnTheFrameClock) {
     Host host;
     std::vector<std::int64_t> ticks;

@@ -41,11 +41,23 @@ std::string ChangeLanguageView::GetDefaultLanguage() const {
     return Text::ToUpper(Generic::EngineApplicationLanguage::GetBoardLanguage());
 }
 
-const ButtonWithLanguage* ChangeLanguageView::FindDefaultLanguageButton() const {
-    const auto code = GetDefaultLanguage();
+std::string ChangeLanguageView::SameLanguageCode(const std::string& code) {
+    // The device table's Basque carries a region, and its Norwegian is the ISO code rather than the board's.
+    const auto language = code.substr(0, code.find('_'));
+    return language == "NO" ? "NW" : language;
+}
+
+const ButtonWithLanguage* ChangeLanguageView::ButtonOf(const std::string& code) const {
     for (const auto& entry : LanguageButtons) {
         if (entry.languageCode == code) return &entry;
     }
+    return nullptr;
+}
+
+const ButtonWithLanguage* ChangeLanguageView::FindDefaultLanguageButton() const {
+    const auto code = GetDefaultLanguage();
+    if (const auto* found = ButtonOf(code)) return found;
+    if (const auto* same = ButtonOf(SameLanguageCode(code))) return same;
     return LanguageButtons.empty() ? nullptr : &LanguageButtons.front();
 }
 
@@ -59,12 +71,19 @@ Rx::Observable<std::string> ChangeLanguageView::OnLanguageSelected() {
         if (!found) return Rx::Observable<std::size_t>::Empty();
         return Rx::Observable<std::size_t>::Return(static_cast<std::size_t>(found - LanguageButtons.data()));
     });
-    return first.Concat(Rx::Observable<std::size_t>::Merge(std::move(clicks)))
-        .Select([this](std::size_t index) {
-            const auto& chosen = LanguageButtons[index];
-            Handle(chosen);
-            return chosen.languageCode;
-        })
+    auto chosen = first.Concat(Rx::Observable<std::size_t>::Merge(std::move(clicks)));
+    // The header follows the delivery of each code to every subscriber.
+    return Rx::Observable<std::string>::Create([this, chosen](const Rx::Observer<std::string>& observer) {
+               return chosen.Subscribe(
+                   [this, observer](std::size_t index) {
+                       const auto code = LanguageButtons[index].languageCode;
+                       Handle(LanguageButtons[index]);
+                       observer.OnNext(code);
+                       ShowHeader(code);
+                   },
+                   [observer](const std::exception_ptr& error) { observer.OnError(error); },
+                   [observer] { observer.OnCompleted(); });
+           })
         .Share();
 }
 
@@ -88,7 +107,6 @@ void ChangeLanguageView::Handle(const ButtonWithLanguage& chosen) {
     }
     for (const auto& entry : LanguageButtons) entry.button->SetInteractable(true);
     chosen.button->SetInteractable(false);
-    ShowHeader(chosen.languageCode);
 }
 
 void ChangeLanguageView::Toggle() {

@@ -40,14 +40,29 @@ public:
 
     ChangeLanguageView();
 
-    // Each access is a new pipeline, shared by its subscribers: the default language first, then every click. A
-    // default that matches no button starts on the first button.
+    // Each access is a new pipeline, shared by its subscribers: the default language's button first, then every
+    // click. Each button is coloured, marked, the dropdown closed, the code stored and its button locked, then the
+    // code is emitted, and then the header shows it.
     Rx::Observable<std::string> OnLanguageSelected();
     Rx::Observable<Rx::Unit> OnHeader() const { return headerButton->OnClickAsObservable(); }
     void HideDropdown();
 
     // The stored code, else the device's board language upper-cased.
     std::string GetDefaultLanguage() const;
+    // The button of the default code; a code outside the buttons takes the button of the same language ("EU_ES"
+    // is "EU", "NO" is "NW"), any other the first button. Null when there are no buttons.
+    const ButtonWithLanguage* FindDefaultLanguageButton() const;
+    // The chooser's code of a device default outside its codes, or the code itself.
+    static std::string SameLanguageCode(const std::string& code);
+
+    static const std::string& Language(const ButtonWithLanguage& button) { return button.languageCode; }
+    const std::vector<ButtonWithLanguage>& AllButtons() const { return LanguageButtons; }
+    static void Activate(const ButtonWithLanguage& button) { button.button->SetInteractable(true); }
+    static void Deactivate(const ButtonWithLanguage& button) { button.button->SetInteractable(false); }
+    static Rx::Observable<Rx::Unit> ObserveButton(const ButtonWithLanguage& button) {
+        return button.button->OnClickAsObservable();
+    }
+
     bool IsOpen() const { return open_; }
     const std::string& CurrentLanguageCode() const { return currentLanguageCode_; }
 
@@ -59,7 +74,7 @@ private:
     void Toggle();
     void ShowHeader(const std::string& code);
     void Handle(const ButtonWithLanguage& chosen);
-    const ButtonWithLanguage* FindDefaultLanguageButton() const;
+    const ButtonWithLanguage* ButtonOf(const std::string& code) const;
 
     std::map<std::string, std::string> languageButtonsLocalization_;
     bool open_ = false;

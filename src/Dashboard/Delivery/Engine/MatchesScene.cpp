@@ -1,0 +1,316 @@
+#include "Dashboard/Delivery/Engine/MatchesScene.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "Dashboard/Delivery/Engine/ListResizer.h"
+#include "Dashboard/Delivery/Engine/OpponentViews.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Ui/Animator.h"
+#include "Platform/Ui/Assembly.h"
+#include "Platform/Ui/Layout.h"
+#include "Platform/Ui/ScrollRect.h"
+
+namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
+
+namespace {
+
+using Json = nlohmann::json;
+using Korvane::Engine::GameObject;
+using Korvane::Engine::Vector2;
+using TextPtr = std::shared_ptr<Ui::Text>;
+using namespace Ui::Assembly;
+
+// ---- reading the records ----------------------------------------------------------------------------------------
+
+class Record {
+public:
+    Record(const Storage::Resources& resources, const char* path) : path_(path) {
+        auto record = resources.LoadRecord(path);
+        if (!record) Unreadable("no settings record");
+        if (!record->is_object()) Unreadable("not an object");
+        record_ = std::move(*record);
+    }
+
+    float Number(const char* name) const {
+        const auto& value = Required(name);
+        if (!value.is_number()) Unreadable(std::string("\"") + name + "\" is not a number");
+        return value.get<float>();
+    }
+    float Seconds(const char* name) const {
+        const float seconds = Number(name);
+        if (seconds < 0) Unreadable(std::string("\"") + name + "\" is a negative time");
+        return seconds;
+    }
+    int Count(const char* name) const {
+        const auto& value = Required(name);
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 1000)
+            Unreadable(std::string("\"") + name + "\" is not a count");
+        return value.get<int>();
+    }
+    std::string Text(const char* name) const {
+        const auto& value = Required(name);
+        if (!value.is_string()) Unreadable(std::string("\"") + name + "\" is not a text");
+        return value.get<std::string>();
+    }
+    std::vector<std::string> Texts(const char* name) const {
+        const auto& value = Required(name);
+        if (!value.is_array()) Unreadable(std::string("\"") + name + "\" is not a list of texts");
+        std::vector<std::string> texts;
+        for (const auto& entry : value) {
+            if (!entry.is_string()) Unreadable(std::string("\"") + name + "\" is not a list of texts");
+            texts.push_back(entry.get<std::string>());
+        }
+        return texts;
+    }
+    // [r, g, b, a], each from 0 to 1.
+    Ui::Color Color(const char* name) const {
+        const auto& value = Required(name);
+        std::array<float, 4> parts{};
+        bool valid = value.is_array() && value.size() == parts.size();
+        for (std::size_t i = 0; valid && i < parts.size(); ++i) {
+            valid = value[i].is_number() && value[i].get<double>() >= 0 && value[i].get<double>() <= 1;
+            if (valid) parts[i] = value[i].get<float>();
+        }
+        if (!valid) Unreadable(std::string("\"") + name + "\" is not a colour");
+        return {parts[0], parts[1], parts[2], parts[3]};
+    }
+
+private:
+    const Json& Required(const char* name) const {
+        const auto found = record_.find(name);
+        if (found == record_.end()) Unreadable(std::string("\"") + name + "\" is missing");
+        return *found;
+    }
+    [[noreturn]] void Unreadable(const std::string& what) const {
+        throw Storage::ResourceFormatError(std::string(path_) + ": " + what);
+    }
+
+    const char* path_;
+    Json record_;
+};
+
+// ---- assembling -------------------------------------------------------------------------------------------------
+
+std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 size = {160, 60}) {
+    auto object = Child(parent, std::move(name), Center, size);
+    AddImage(*object, object->Name(), true);
+    return object->AddComponent<Ui::Button>();
+}
+
+TextPtr AddLabel(GameObject& parent, std::string name) {
+    return AddText(parent, std::move(name), Center, {160, 40});
+}
+
+std::shared_ptr<Ui::RawImage> AddAvatar(GameObject& parent, std::string name) {
+    auto avatar = Child(parent, std::move(name), Center, {100, 100})->AddComponent<Ui::RawImage>();
+    avatar->SetRaycastTarget(false);
+    avatar->SetEnabled(false);
+    return avatar;
+}
+
+// One match of a list.
+Korvane::Engine::Prefab ItemTemplate(float height) {
+    return {"MatchListItem", [height](GameObject& root) {
+                root.Transform().Place(Top, {1000, height});
+                auto item = root.AddComponent<MatchListItem>();
+                AddImage(root, "match_item_background", true);
+                item->Button = root.AddComponent<Ui::Button>();
+                item->Avatar = AddAvatar(root, "Avatar");
+                item->OpponentInitial = AddLabel(root, "OpponentInitial");
+                item->Opponent = AddLabel(root, "Opponent");
+                item->Round = AddLabel(root, "Round");
+                item->Language = AddLabel(root, "Language");
+                item->ExpirationTime = AddLabel(root, "ExpirationTime");
+                item->Win = AddLabel(root, "Win");
+                item->MatchStatus = AddLabel(root, "MatchStatus");
+                item->Rejected = AddLabel(root, "Rejected");
+                item->WinCup = Child(root, "WinCup", Center, {60, 60});
+                AddImage(*item->WinCup, "win_cup");
+            }};
+}
+
+std::shared_ptr<MatchListView> BuildList(GameObject& parent, const std::string& name, const std::string& titleKey,
+                                         const MatchesSettings& settings) {
+    auto object = Child(parent, name, Top, {1000, settings.AdditionalPadding + settings.ItemHeight});
+    object->SetActive(false);  // until it has a match
+    auto resizer = object->AddComponent<ListResizer>();
+    resizer->ExpandSpeed = settings.ExpandSpeed;
+    resizer->CollapseSpeed = settings.CollapseSpeed;
+    resizer->AdditionalPadding = settings.AdditionalPadding;
+    resizer->Spacing = settings.Spacing;
+    auto list = object->AddComponent<MatchListView>();
+    list->Title = AddLabel(*object, "Title");
+    list->TitleKey = titleKey;
+    list->Container = Stretched(*object, "Items");
+    list->ItemTemplate = ItemTemplate(settings.ItemHeight);
+    list->ItemHeight = settings.ItemHeight;
+    list->SizeControlButton = AddButton(*object, "SizeControl");
+    list->ListExpandText = AddLabel(list->SizeControlButton->Object(), "Expand")->ObjectPtr();
+    list->ListShrinkText = AddLabel(list->SizeControlButton->Object(), "Shrink")->ObjectPtr();
+    return list;
+}
+
+// One friend of the grid; the pool shows it when it is filled.
+Korvane::Engine::Prefab OpponentTemplate() {
+    return {"Opponent", [](GameObject& root) {
+                root.Transform().Place(Center, {200, 240});
+                root.SetActive(false);
+                auto entry = root.AddComponent<OpponentView>();
+                AddImage(root, "opponent_background", true);
+                entry->Opponent = root.AddComponent<Ui::Button>();
+                entry->Animator = root.AddComponent<Ui::Animator>();
+                entry->FacebookAvatar = AddAvatar(root, "FacebookAvatar");
+                entry->OpponentInitial = AddLabel(root, "OpponentInitial");
+                entry->Name = AddLabel(root, "Name");
+            }};
+}
+
+std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> PlainBusyScreen(GameObject& parent) {
+    auto object = Hidden(Stretched(parent, "GridBusyScreen"));
+    AddImage(*object, "busy_shade", true);
+    auto busy = object->AddComponent<Authentication::Delivery::Engine::BusyScreenView>();
+    busy->IconEn = Child(*object, "IconEn", Center, {120, 120});
+    busy->IconEs = Child(*object, "IconEs", Center, {120, 120});
+    return busy;
+}
+
+}  // namespace
+
+MatchesSettings MatchesSettings::Load(const Storage::Resources& resources) {
+    const Record record(resources, ResourcePath);
+    MatchesSettings settings;
+    settings.MaxMatchesPerList = record.Count("MaxMatchesPerList");
+    settings.ItemHeight = record.Number("ItemHeight");
+    settings.ExpandSpeed = record.Number("ExpandSpeed");
+    settings.CollapseSpeed = record.Number("CollapseSpeed");
+    settings.AdditionalPadding = record.Number("AdditionalPadding");
+    settings.Spacing = record.Number("Spacing");
+    settings.RotationSpeed = record.Number("RotationSpeed");
+    settings.DeleteGamesCloseAnimationTimer = record.Seconds("DeleteGamesCloseAnimationTimer");
+    settings.PlayableTitle = record.Text("PlayableTitle");
+    settings.TheirTurnTitle = record.Text("TheirTurnTitle");
+    settings.PendingTitle = record.Text("PendingTitle");
+    settings.EndedTitle = record.Text("EndedTitle");
+    return settings;
+}
+
+OpponentSelectorSettings OpponentSelectorSettings::Load(const Storage::Resources& resources) {
+    const Record record(resources, ResourcePath);
+    OpponentSelectorSettings settings;
+    settings.WaitingPopupCloseAnimationTimer = record.Seconds("WaitingPopupCloseAnimationTimer");
+    settings.LanguageCodes = record.Texts("LanguageCodes");
+    settings.SelectorHorizontalPosition = record.Number("SelectorHorizontalPosition");
+    settings.SelectedLanguageColor = record.Color("SelectedLanguageColor");
+    settings.BaseLanguageColor = record.Color("BaseLanguageColor");
+    return settings;
+}
+
+MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings,
+                               std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> busyScreen) {
+    MatchesScreens screens;
+    // The views wake up once every setting is in place.
+    Korvane::Engine::Host::AssemblyScope assembly(root.Host());
+    auto tab = Hidden(Stretched(root, "Matches"));
+    assembly.Include(tab);
+    auto& view = *(screens.Matches = tab->AddComponent<MatchesView>());
+    view.MaxMatchesPerList = settings.MaxMatchesPerList;
+    view.BusyScreen = std::move(busyScreen);
+    view.MatchListAnimator = tab->AddComponent<Ui::Animator>();
+
+    auto topBar = Child(*tab, "MatchesTopBar", Top, {1080, 160});
+    view.TopBar = topBar->AddComponent<MatchesTopBarView>();
+    view.TopBar->NewGame = AddButton(*topBar, "NewGame");
+
+    auto scrollObject = Stretched(*tab, "ScrollMatches");
+    view.ScrollMatches = scrollObject->AddComponent<Ui::ScrollRect>();
+    auto content = Stretched(*scrollObject, "Content");
+    view.ScrollMatches->SetContent(content);
+    content->AddComponent<Ui::VerticalLayoutGroup>();
+    view.PlayableMatches = BuildList(*content, "PlayableMatches", settings.PlayableTitle, settings);
+    view.TheirTurnMatches = BuildList(*content, "TheirTurnMatches", settings.TheirTurnTitle, settings);
+    view.PendingForApprovalMatches = BuildList(*content, "PendingForApprovalMatches", settings.PendingTitle, settings);
+    view.EndedMatches = BuildList(*content, "EndedMatches", settings.EndedTitle, settings);
+    view.DeleteFinishedGames = AddButton(view.EndedMatches->Object(), "DeleteFinishedGames");
+
+    auto refresh = scrollObject->AddComponent<RefreshScroll>();
+    refresh->Scroll = view.ScrollMatches;
+    refresh->RotationSpeed = settings.RotationSpeed;
+    refresh->Spinner = AddImage(*Hidden(Child(*tab, "Spinner", Top, {80, 80})), "refresh_spinner");
+    refresh->RefreshIcon = AddImage(*Child(refresh->Spinner->Object(), "RefreshIcon", Center, {60, 60}), "refresh");
+    screens.Refresh = refresh;
+
+    auto popupObject = Hidden(Stretched(root, "DeleteGamesPopup"));
+    assembly.Include(popupObject);
+    auto popup = popupObject->AddComponent<DeleteGamesPopupView>();
+    popup->Animator = popupObject->AddComponent<Ui::Animator>();
+    popup->BackgroundInput = AddButton(*popupObject, "BackgroundInput", {1080, 1920});
+    popup->AcceptButton = AddButton(*popupObject, "AcceptButton");
+    popup->CancelButton = AddButton(*popupObject, "CancelButton");
+    popup->CloseAnimationTimer = settings.DeleteGamesCloseAnimationTimer;
+    view.DeleteGamesPopup = popup;
+    return screens;
+}
+
+OpponentSelectorScreens BuildOpponentSelector(
+    GameObject& root, const OpponentSelectorSettings& settings, std::shared_ptr<Storage::Preferences> preferences,
+    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> gridBusyScreen) {
+    OpponentSelectorScreens screens;
+    Korvane::Engine::Host::AssemblyScope assembly(root.Host());
+    auto screen = Hidden(Stretched(root, "OpponentSelector"));
+    assembly.Include(screen);
+    auto& view = *(screens.Selector = screen->AddComponent<OpponentSelectorView>());
+    view.Back = AddButton(*screen, "Back");
+    view.Play = AddButton(*screen, "Play");
+    view.RefreshFriendList = AddButton(*screen, "RefreshFriendList");
+
+    auto random = Child(*screen, "RandomOpponent", Top, {200, 240});
+    AddImage(*random, "random_opponent", true);
+    view.RandomOpponent = random->AddComponent<RandomOpponentView>();
+    view.RandomOpponent->Opponent = random->AddComponent<Ui::Button>();
+    view.RandomOpponent->Animator = random->AddComponent<Ui::Animator>();
+
+    auto invite = Child(*screen, "InviteFriend", Top, {200, 240});
+    view.InviteFriend = invite->AddComponent<InviteFriendView>();
+    view.InviteFriend->ShareButton = AddButton(*invite, "ShareButton");
+
+    view.OpponentsGrid = Stretched(*screen, "OpponentsGrid");
+    view.OpponentsGrid->AddComponent<Ui::GridLayoutGroup>();
+    view.Opponent = OpponentTemplate();
+    screens.GridBusyScreen = gridBusyScreen ? std::move(gridBusyScreen) : PlainBusyScreen(*screen);
+
+    // The board-language chooser.
+    auto chooserObject = Child(*screen, "LanguageSelector", Top, {200, 60});
+    auto chooser = chooserObject->AddComponent<ChangeLanguageView>();
+    chooser->Preferences = std::move(preferences);
+    chooser->headerButton = AddButton(*chooserObject, "Header");
+    chooser->headerText = AddLabel(chooser->headerButton->Object(), "HeaderText");
+    chooser->Animator = chooserObject->AddComponent<Ui::Animator>();
+    chooser->CloseLanguageSelector = AddButton(*screen, "CloseLanguageSelector", {1080, 1920});
+    chooser->CloseLanguageSelector->Object().SetActive(false);
+    auto list = Stretched(*chooserObject, "Languages");
+    for (const auto& code : settings.LanguageCodes) {
+        auto button = AddButton(*list, code);
+        chooser->LanguageButtons.push_back({code, button, AddLabel(button->Object(), "Label")});
+    }
+    chooser->SelectMark = Hidden(Child(*list, "SelectMark", Center, {20, 20}));
+    chooser->SelectorHorizontalPosition = settings.SelectorHorizontalPosition;
+    chooser->SelectedLanguageColor = settings.SelectedLanguageColor;
+    chooser->BaseLanguageColor = settings.BaseLanguageColor;
+    screens.LanguageSelector = chooser;
+
+    auto popupObject = Hidden(Stretched(root, "WaitingForOpponentPopup"));
+    assembly.Include(popupObject);
+    auto popup = popupObject->AddComponent<WaitingForOpponentPopupView>();
+    popup->Animator = popupObject->AddComponent<Ui::Animator>();
+    popup->BackgroundInput = AddButton(*popupObject, "BackgroundInput", {1080, 1920});
+    popup->Accept = AddButton(*popupObject, "Accept");
+    popup->Close = AddButton(*popupObject, "Close");
+    popup->SuggestStories = AddButton(*popupObject, "SuggestStories");
+    popup->CloseAnimationTimer = settings.WaitingPopupCloseAnimationTimer;
+    screens.WaitingPopup = popup;
+    return screens;
+}
+
+}  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine
