@@ -31,6 +31,10 @@ std::string FindOnPath(const std::string& program) {
 }
 }  // namespace
 
+std::string Application::BuildVersion() {
+    return TALLORIN_APPLICATION_VERSION;
+}
+
 void Application::SetFocus(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;

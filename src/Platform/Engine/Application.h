@@ -43,6 +43,11 @@ public:
     // The desktop's opener, started with the URL as its one argument and no shell; false when it could not start.
     static bool OpenWithDesktop(const std::string& url);
 
+    // ---- the application itself -------------------------------------------------------------------------
+    // The version text of the build, as the stores list it.
+    const std::string& Version() const { return version_; }
+    void SetVersion(std::string version) { version_ = std::move(version); }
+
     // ---- settings ---------------------------------------------------------------------------------------
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -56,6 +61,7 @@ public:
 private:
     friend class Host;
     void NotifyQuit() { onQuit_.OnNext(Rx::unit); }
+    static std::string BuildVersion();
 
     Host& host_;
     bool focused_ = true;
@@ -65,6 +71,7 @@ private:
     Rx::Subject<Rx::Unit> onQuit_;
     std::vector<std::string> openedUrls_;
     UrlOpener opener_;
+    std::string version_ = BuildVersion();
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     bool physicsAutoSimulation_ = true;

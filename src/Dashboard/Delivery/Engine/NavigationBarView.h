@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Metagame/Delivery/Presentation/ClaimRewardMarks.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Rx/Rx.h"
@@ -12,7 +13,8 @@ namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
 // The bottom bar with the matches, home and shop tabs. The current tab's button is pressed (not interactable);
 // the matches tab can be chosen only while the player has matches.
-class NavigationBarView final : public Korvane::Engine::Component {
+class NavigationBarView final : public Korvane::Engine::Component,
+                                public Metagame::Delivery::Presentation::ClaimRewardMarks {
 public:
     enum class Screen { Matches = 0, Home = 1, Shop = 2 };
 
@@ -35,8 +37,8 @@ public:
     // The matches badge; a lit badge also enables the matches tab.
     void SetMatchNotification(bool status);
     // The reward-ready marks on the shop tab.
-    void ShowClaimReward();
-    void HideClaimReward();
+    void ShowClaimReward() override;
+    void HideClaimReward() override;
     // The end of a drag over a tab: an unpressed tab's animation goes back to normal.
     void EndDragMatches() { EndDrag(Screen::Matches); }
     void EndDragHome() { EndDrag(Screen::Home); }
