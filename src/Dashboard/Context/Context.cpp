@@ -1,8 +1,10 @@
 #include "Dashboard/Context/Context.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Dashboard/Context/Overlays.h"
+#include "Foundation/Utilities/ErrorReporter.h"
 #include "Dashboard/Domain/Services/FreeContinueService.h"
 #include "Metagame/Domain/Services/AdsDisabler.h"
 #include "Metagame/Domain/Services/ResourcesService.h"
@@ -72,7 +74,7 @@ void Context::Initialize(Rx::Observable<Unit> userLoggedOut, Rx::Observable<Unit
                std::move(audioMixerController));
 }
 
-void Context::Initialize(Rx::Observable<Unit> /*userLoggedOut*/, Rx::Observable<Unit> /*userCouldNotLogOut*/,
+void Context::Initialize(Rx::Observable<Unit> userLoggedOut, Rx::Observable<Unit> userCouldNotLogOut,
                          DashboardServices services,
                          std::shared_ptr<Generic::AudioMixerController> audioMixerController) {
     // 1. The services.
@@ -81,24 +83,58 @@ void Context::Initialize(Rx::Observable<Unit> /*userLoggedOut*/, Rx::Observable<
     const auto& s = services_;
     const auto& scene = Scene;
 
-    // 2. The presenters, once for the whole run.
+    // 2. The presenters, once for the whole run, in this order.
     startUp_ = std::make_unique<Authentication::Delivery::Presentation::StartUpPresenter>(s.CredentialsService);
     profile_ = std::make_unique<Match::Delivery::Presentation::ProfilePresenter>(
         scene.ProfileView, s.LocalizationService, scene.SoundEffects, s.AdsServices, s.DeviceBackService);
+    matches_ = std::make_unique<Delivery::Presentation::MatchesPresenter>(
+        scene.MatchesView, scene.NavigationBarView, s.NavigationMetrics, scene.SoundEffects, s.AdsServices,
+        s.PushNotifications, s.DeviceBackService, s.PopupPresenterService);
+    home_ = std::make_unique<Delivery::Presentation::HomePresenter>(
+        std::move(userLoggedOut), scene.HomeView, scene.UserInfoView, scene.UIParticleSystem, scene.SoundEffects,
+        s.NavigationMetrics, s.AdsServices, s.PopupPresenterService, s.DeviceBackService);
+    topBar_ = std::make_unique<Delivery::Presentation::TopBarPresenter>(scene.TopBarView, scene.HomeView,
+                                                                        scene.UIParticleSystem, s.AdsServices,
+                                                                        scene.SoundEffects);
+    dashboard_ = std::make_unique<Delivery::Presentation::DashboardPresenter>(
+        scene.DashboardView, scene.HomeView, scene.MatchesView, scene.ShopView, scene.NavigationBarView,
+        scene.TopBarView, scene.ShopBusyScreenView, scene.SoundEffects, s.NavigationMetrics, s.AdsServices,
+        scene.BgmManager, s.CredentialsService, s.InMemoryAccountService, scene.UIParticleSystem);
+    opponentSelector_ = std::make_unique<Delivery::Presentation::OpponentSelectorPresenter>(
+        matches_->MatchesWithoutOpponentLanguages(), scene.OpponentSelectorView, scene.WaitingForOpponentPopupView,
+        scene.OpponentSelectorLoading, scene.ChangeLanguageView, scene.SoundEffects, s.NavigationMetrics,
+        scene.UIParticleSystem, s.DeviceBackService, s.PopupPresenterService);
+    settings_ = std::make_unique<Delivery::Presentation::SettingsPresenter>(
+        std::move(userCouldNotLogOut), facebookError_.AsObservable(), scene.ChangePasswordView, scene.SettingsPopup,
+        scene.SoundEffects, audioMixer_, s.CredentialsService, s.InMemoryAccountService, s.UserMetrics,
+        s.AdsServices, scene.UIParticleSystem, s.PopupPresenterService, scene.WebSite);
     appRater_ = std::make_unique<AppRaterPopUpPresenter>(s.AdsServices, scene.UIParticleSystem, scene.AppRaterPopupView,
                                                          s.PopupPresenterService, s.AccountService,
                                                          scene.SoundEffects);
     offerBundle_ = std::make_unique<Metagame::Delivery::Presentation::OfferBundlePresenter>(
         offerBundleTransactionSuccessful_.AsObservable(), scene.OfferBundlePopupView, s.PopupPresenterService,
-        std::make_shared<BusyScreenOverlay>(scene.OfferBundleBusyScreen),
-        std::make_shared<ParticleHomeEvents>(scene.UIParticleSystem), scene.SoundEffects);
+        std::make_shared<BusyScreenOverlay>(scene.OfferBundleBusyScreen), scene.UIParticleSystem, scene.SoundEffects);
     exitPopup_ = std::make_unique<Delivery::Presentation::ExitPopupPresenter>(scene.ExitPopupView,
                                                                               s.PopupPresenterService,
                                                                               scene.SoundEffects);
     missions_ = std::make_unique<Delivery::Presentation::MissionsPresenter>(
         scene.MissionsView, s.PopupPresenterService, scene.SoundEffects, s.ErrorBus.AsObservable());
 
-    onBuyOfferBundleProduct_ = offerBundle_->OnBuyOfferBundle();
+    // 3-4.
+    if (scene.TopBarView) scene.TopBarView->LocalizeTopBarLogo();
+    onReady_ = dashboard_->OnReady();
+
+    // What the coordinator and the navigation hold.
+    surface_.Dashboard = std::make_unique<DashboardPresenterSurface>(*dashboard_);
+    surface_.Home = std::make_unique<HomePresenterSurface>(*home_);
+    surface_.Matches = std::make_unique<MatchesPresenterSurface>(*matches_);
+    surface_.OpponentSelector = std::make_unique<OpponentSelectorPresenterSurface>(*opponentSelector_);
+    surface_.Settings = std::make_unique<SettingsPresenterSurface>(*settings_);
+    surface_.TopBar = std::make_unique<TopBarPresenterSurface>(*topBar_);
+    surface_.Profile = std::make_unique<OwnProfilePresenterSurface>(*profile_);
+    surface_.HomeView = std::make_unique<HomeViewSurface>(scene.HomeView);
+    surface_.WaitingPopup = std::make_unique<WaitingPopupSurface>(scene.WaitingForOpponentPopupView);
+    surface_.Fitter = std::make_unique<NoAdsFitterSurface>(scene.NoAdsFitter);
 }
 
 void Context::ResetAnimators() {
@@ -117,8 +153,9 @@ void Context::Setup(const User& user) {
     core_.reset();
     const auto& s = services_;
 
-    // 4-5. The facades of this user.
-    core_ = std::make_unique<Domain::Core>(s.DashboardService, s.SocialService, s.MatchService,
+    // 3-6.
+    settings_->Initialize(user);
+    core_ = std::make_shared<Domain::Core>(s.DashboardService, s.SocialService, s.MatchService,
                                            s.InMemoryAccountService, s.FreeContinueService, s.CredentialsService,
                                            s.SupportService, s.FriendLinkService, s.FriendsService, s.UserService,
                                            s.BadgeService, s.RateApp, s.TutorialService, s.ErrorBus.AsObserver(),
@@ -127,6 +164,28 @@ void Context::Setup(const User& user) {
                                                            s.MissionsTimeService, s.MissionMetrics,
                                                            s.LocalNotificationService, s.LocalizationService);
     missionUpdater_ = std::make_unique<MissionUpdater>(coreMission_);
+    dashboard_->SetUserAvatar();
+
+    // 7-8. The outputs of this set-up. A stream read before a later set-up may outlive this facade, so it holds
+    // the facade weakly.
+    const std::weak_ptr<Domain::Core> core = core_;
+    const auto matchWithUser = core_->MatchWithUser();
+    onNewGame_ = opponentSelector_->OnNewGame()
+                     .WithLatestFrom(Scene.ChangeLanguageView->OnLanguageSelected(),
+                                     [](std::int64_t opponent, const std::string& language) {
+                                         return NewGame{language, opponent};
+                                     })
+                     .Do([matchWithUser](const NewGame& game) { matchWithUser.OnNext(game.second); })
+                     .Share();
+    onShopSelected_ = dashboard_->OnShopSelected();
+    onLogOut_ = settings_->OnAskLogOut().Do([dashboard = dashboard_.get()](Unit) { dashboard->HasNoMatches(); });
+    onChangingPassword_ = settings_->OnChangingPassword();
+    onPasswordChange_ = settings_->UserUpdatedPassword();
+    onMatchLoaded_ = matches_->OnRequestMatchLoad().SelectMany([core](std::int64_t id) {
+        const auto facade = core.lock();
+        return facade ? facade->FetchFullMatch(id) : Rx::Observable<MatchFetched>::Empty();
+    });
+    onBuyOfferBundleProduct_ = offerBundle_->OnBuyOfferBundle();
 
     // 9. The subscriptions, in their order.
     Subscribe();
@@ -138,58 +197,151 @@ void Context::Setup(const User& user) {
     core_->Ready().OnNext(Rx::unit);
     if (s.FriendRequestService) s.FriendRequestService->DashboardReady().OnNext(Rx::unit);
 
-    // 12.
+    // 11-12.
+    home_->UpdateName(user.Username, user.FacebookName, s.InMemoryAccountService->GetIsShowingFacebookName());
+    home_->UpdateFacebookAvatar(user.FacebookAvatar, user.Id, s.InMemoryAccountService->GetIsShowingFacebookAvatar());
     if (s.PushNotifications) s.PushNotifications->ReadyToProcessNotifications();
 }
 
 void Context::Subscribe() {
     auto& subs = subscriptions_;
+    const auto& s = services_;
     auto& core = *core_;
     auto& missionsCore = *coreMission_;
     auto& updater = *missionUpdater_;
     auto& profile = *profile_;
+    auto& matches = *matches_;
+    auto& home = *home_;
+    auto& topBar = *topBar_;
+    auto& dashboard = *dashboard_;
+    auto& selector = *opponentSelector_;
+    auto& settings = *settings_;
     auto& appRater = *appRater_;
     auto& offerBundle = *offerBundle_;
+    auto& exitPopup = *exitPopup_;
     auto& missions = *missions_;
+    auto& startUp = *startUp_;
     const auto particles = Scene.UIParticleSystem;
+    const auto navigationBar = Scene.NavigationBarView;
+    const auto ads = s.AdsServices;
+    const auto navigationMetrics = s.NavigationMetrics;
+    const auto inMemoryAccount = s.InMemoryAccountService;
 
     // 1: back from the own profile.
     subs.push_back(profile.OnBackToHome().Subscribe([this, particles](Unit) {
         ResetAnimators();
-        if (particles) particles->ShowHomeEvent();
+        particles->ShowHomeEvent();
     }));
+    // 2: the stories leave the banner behind.
+    subs.push_back(Scene.HomeView->OnSinglePlayer().Subscribe([ads](Unit) { ads->HideBanner(); }));
+    // 3 (before 6 on the same lists): a player with matches can open the matches tab.
+    subs.push_back(core.OnMatchesFetched()
+                       .Where([](const std::vector<MatchFetched>& list) { return HasMatches(list); })
+                       .Subscribe([&dashboard](const std::vector<MatchFetched>&) { dashboard.HasMatches(); }));
     // 4: the own profile, with the logged user's picture and e-mail as they are when it arrives.
     subs.push_back(core.OnSelfProfileFetched().Subscribe([this, &profile](const Tallorin::Services::Dtos::Profile& p) {
         profile.Populate(p, user_.FacebookLandscape, user_.Email);
     }));
-    // 12: the delete use case runs while this is subscribed.
+    // 5-6.
+    subs.push_back(topBar.OnHomeProfile().Subscribe(core.FetchSelfProfile()));
+    subs.push_back(core.OnMatchesFetched().Subscribe(
+        [&matches](const std::vector<MatchFetched>& list) { matches.Refresh(list); }));
+    // 7-10: friends, notifications and new games.
+    subs.push_back(Scene.OpponentSelectorView->OnFriendListRefreshed().Subscribe(
+        [navigationMetrics, check = core.CheckFriendList()](Unit) {
+            navigationMetrics->UpdateFriends();
+            check.OnNext(Rx::unit);
+        }));
+    subs.push_back(core.OnFriendListFetched().Subscribe(selector.LoadFriends()));
+    subs.push_back(matches.OnMatchesFromNotifications().Subscribe(
+        [select = startUp.SelectMatch()](std::int64_t) { select.OnNext(Rx::unit); }));
+    subs.push_back(home.OnNewGame().Merge(matches.OnNewGame()).Subscribe(
+        [check = core.CheckFriendList(), navigationBar](Unit) {
+            check.OnNext(Rx::unit);
+            navigationBar->Hide();
+        }));
+    // 11-16: the match list's requests. 12 is what runs the delete use case.
+    subs.push_back(matches.OnDeletedGames().Subscribe(core.DeleteGames()));
     subs.push_back(core.OnGamesDeleted().Subscribe([](Unit) {}));
-    // 29: so does the add-friend one.
+    subs.push_back(matches.OnRefreshMatches().Subscribe(core.FetchMatches()));
+    subs.push_back(matches.OnAskForMatches().Subscribe(core.FetchMatches()));
+    // 15: a failed has-rated query ends that query alone, logged; the next list asks again.
+    subs.push_back(matches.OnReady()
+                       .SelectMany([account = s.AccountService, ignorable = s.IgnorableErrorBus.AsObserver()](Unit) {
+                           return Generic::ErrorReporter::ReportError(account->GetHasRated(), ignorable);
+                       })
+                       .Where([](bool hasRated) { return !hasRated; })
+                       .Subscribe([check = core.CheckForAppRater()](bool) { check.OnNext(Rx::unit); }));
+    subs.push_back(dashboard.OnMatchesSelected().Subscribe(core.FetchMatches()));
+    // 17: the coins at every ready home tab and closed missions popup; a failed fetch ends that fetch alone, on
+    // neither bus, and the counter keeps its value until the next signal fetches again.
+    subs.push_back(dashboard.OnReady()
+                       .Merge(missions.OnPopupClosed())
+                       .SelectMany([resources = s.ResourcesService](Unit) {
+                           return resources->FetchUserResources().CatchAll([](const std::exception_ptr&) {
+                               return Rx::Observable<Metagame::Domain::Services::Dto::UserResources>::Empty();
+                           });
+                       })
+                       .Subscribe([&home](const Metagame::Domain::Services::Dto::UserResources& resources) {
+                           home.LoadCoins(resources.Coins);
+                       }));
+    // 18-26: the settings popup.
+    subs.push_back(updatePasswordSucceed_.Subscribe([&settings](Unit) { settings.PasswordUpdateSucceeded(); }));
+    subs.push_back(settings.OnFacebookNameToggle().Subscribe([this, &home](bool showing) {
+        home.UpdateName(user_.Username, user_.FacebookName, showing);
+    }));
+    subs.push_back(settings.OnFacebookToggleAvatar().Subscribe([this, &home](bool showing) {
+        home.UpdateFacebookAvatar(user_.FacebookAvatar, user_.Id, showing);
+    }));
+    subs.push_back(settings.OnClosePopupSettings().Subscribe(core.ToggleFacebookSettings()));
+    subs.push_back(settings.OnFacebookLink().Subscribe(facebookLink_.AsObserver()));
+    subs.push_back(settings.OnFacebookUnlink().Subscribe([this](Unit) { facebookUnlink_.OnNext(user_.Id); }));
+    subs.push_back(settings.OnContactSupport().Subscribe(core.ContactSupport()));
+    subs.push_back(linkFacebook_.AsObservable().Merge(unlinkFacebook_.AsObservable()).Subscribe(
+        [this, &settings, &home, inMemoryAccount](const User& linked) {
+            const auto showingName = inMemoryAccount->GetIsShowingFacebookName();
+            settings.FacebookLinkUpdate(linked, showingName);
+            home.FacebookLinkUpdate(linked, showingName);
+            user_ = linked;
+        }));
+    subs.push_back(settings.OnMatchesOptoutToggle().Subscribe(core.ToggleAvailableForPublicMatching()));
+    // 27-30: invitations. 29 is what runs the add-friend use case.
+    subs.push_back(core.OnFriendInvited().Subscribe([&selector](const std::string& link) {
+        selector.ShareWithFriend(link);
+    }));
+    subs.push_back(selector.OnShareButton().Subscribe(core.InviteFriend()));
     subs.push_back(core.OnAddFriendRequested().Subscribe([](Unit) {}));
-    // 30: invitation links that opened the application.
-    if (services_.FriendRequestService) {
-        subs.push_back(services_.FriendRequestService->OnFriendReceived().Subscribe(core.AddFriendByRequest()));
-    }
+    subs.push_back(s.FriendRequestService->OnFriendReceived().Subscribe(core.AddFriendByRequest()));
     // 31-34: the rating prompt.
     subs.push_back(core.OnPreAppRaterReady().Subscribe([&appRater](Unit) { appRater.Show(); }));
     subs.push_back(appRater.OnDislike().Subscribe(core.RequestSupport()));
     subs.push_back(appRater.OnLike().Subscribe(core.ShowAppRater()));
     subs.push_back(appRater.OnClose().Subscribe(core.ResetAppRater()));
-    // 35: the offer bundles of the economy's catalogue.
+    // 35-38: the offer bundle and the missions popup from home; any error takes the bundle's busy overlay down.
     subs.push_back(iapProductsFetched_.Subscribe(
         [&offerBundle](const std::vector<IapProduct>& products) { offerBundle.PopulateOfferBundlePopUp(products); }));
-    // 38: any error takes the offer bundle's busy overlay down.
-    subs.push_back(
-        services_.ErrorBus.Subscribe([&offerBundle](const std::exception_ptr&) { offerBundle.HideBusyScreen(); }));
+    subs.push_back(home.OnOfferBundle().Subscribe([&offerBundle](Unit) { offerBundle.ShowOfferBundlePopUp(); }));
+    subs.push_back(home.OnMissions().Subscribe([&missions](Unit) { missions.Present(); }));
+    subs.push_back(s.ErrorBus.Subscribe([&offerBundle](const std::exception_ptr&) { offerBundle.HideBusyScreen(); }));
+    // 39: the back key on home or matches with no popup open offers to leave the app.
+    subs.push_back(matches.OnProcessBack().Merge(home.OnProcessBack()).Subscribe(exitPopup.Show()));
     // 40: the tutorial fetch runs while this is subscribed.
     subs.push_back(core.OnTutorialsFetched().Subscribe([](Unit) {}));
+    // 41: the banner's room follows the ads-free flag at every ready home tab.
+    subs.push_back(onReady_.Subscribe([fitter = Scene.NoAdsFitter, adsDisabler = s.AdsDisabler](Unit) {
+        fitter->UpdateAdsFree(*adsDisabler);
+    }));
     // 42: a game against a friend counts for the daily missions.
     subs.push_back(core.OnMatchWithFriend().Subscribe(updater.FriendlyGameCreated()));
-    // 43-48: the daily missions between their facade and their popup.
+    // 43-48: the daily missions; 43 fills the popup before 45 counts the completed ones for the home badge.
     subs.push_back(missionsCore.OnCreated().Merge(missionsCore.OnFetched()).Subscribe(
         [&missions](const Missions::CoreMission::Missions& list) { missions.Populate(list); }));
     subs.push_back(missionsCore.OnClaimed().Subscribe(
-        [&missionsCore](const std::string&) { missionsCore.Fetch().OnNext(MissionStatus); }));
+        [fetch = missionsCore.Fetch()](const std::string&) { fetch.OnNext(MissionStatus); }));
+    subs.push_back(missionsCore.OnFetched().Subscribe([&home](const Missions::CoreMission::Missions& list) {
+        home.ShowToClaimNotification(static_cast<int>(std::count_if(
+            list.begin(), list.end(), [](const Stories::Dtos::MissionData& mission) { return mission.IsCompleted(); })));
+    }));
     subs.push_back(missions.OnClaimMission().Subscribe(missionsCore.Claim()));
     subs.push_back(missionsCore.OnUpdateTime().Subscribe(
         [&missions](Missions::CoreMission::TimeSpan remaining) { missions.UpdateTimer(remaining); }));

@@ -12,10 +12,18 @@
 #include "Authentication/Delivery/Presentation/StartUpPresenter.h"
 #include "Dashboard/AppRaterPopUpPresenter.h"
 #include "Dashboard/Context/DashboardScene.h"
+#include "Dashboard/Context/SurfaceAdapters.h"
+#include "Dashboard/Delivery/Presentation/DashboardPresenter.h"
 #include "Dashboard/Delivery/Presentation/ExitPopupPresenter.h"
+#include "Dashboard/Delivery/Presentation/HomePresenter.h"
+#include "Dashboard/Delivery/Presentation/MatchesPresenter.h"
 #include "Dashboard/Delivery/Presentation/MissionsPresenter.h"
+#include "Dashboard/Delivery/Presentation/OpponentSelectorPresenter.h"
+#include "Dashboard/Delivery/Presentation/SettingsPresenter.h"
+#include "Dashboard/Delivery/Presentation/TopBarPresenter.h"
 #include "Dashboard/Domain/Core.h"
 #include "Dashboard/MissionUpdater.h"
+#include "Dashboard/Surface/DashboardContext.h"
 #include "Dashboard/Missions/CoreMission.h"
 #include "Foundation/Utilities/AudioMixerController.h"
 #include "Match/Delivery/Presentation/ProfilePresenter.h"
@@ -73,7 +81,7 @@ struct DashboardServices {
 // The dashboard's composition root: its presenters are built once over the scene's views, and for every signed-in
 // player the domain facade, the daily missions and the wiring between them are made anew. Other features meet it
 // only through the inputs and outputs below, which the coordinator wires.
-class Context {
+class Context final : public Surface::DashboardContext {
 public:
     using User = Tallorin::Services::Dtos::User;
     using MatchFetched = Tallorin::Services::Dtos::MatchFetched;
@@ -89,7 +97,7 @@ public:
     DashboardScene Scene;
 
     Context();
-    ~Context();
+    ~Context() override;
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -97,42 +105,69 @@ public:
     // and the log-outs refused for want of a password.
     void Initialize(Rx::Observable<Rx::Unit> userLoggedOut, Rx::Observable<Rx::Unit> userCouldNotLogOut,
                     const Shell::Registry::ServicesProvider& servicesProvider,
-                    std::shared_ptr<Generic::AudioMixerController> audioMixerController);
+                    std::shared_ptr<Generic::AudioMixerController> audioMixerController) override;
     // The same with the services given directly.
     void Initialize(Rx::Observable<Rx::Unit> userLoggedOut, Rx::Observable<Rx::Unit> userCouldNotLogOut,
                     DashboardServices services, std::shared_ptr<Generic::AudioMixerController> audioMixerController);
     // For every authenticated user, and again with the same one after a resign, a reject or a reloading summary.
-    void Setup(const User& user);
+    void Setup(const User& user) override;
     void ResetAnimators();
     static bool HasMatches(const std::vector<MatchFetched>& matches) { return !matches.empty(); }
 
     // ---- inputs ----
-    Rx::Observer<Rx::Unit> UpdatePasswordSucceed() const { return updatePasswordSucceed_.AsObserver(); }
-    Rx::Observer<User> LinkFacebook() const { return linkFacebook_.AsObserver(); }
-    Rx::Observer<User> UnlinkFacebook() const { return unlinkFacebook_.AsObserver(); }
-    Rx::Observer<Rx::Unit> FacebookError() const { return facebookError_.AsObserver(); }
-    Rx::Observer<std::vector<IapProduct>> IAPProductsFetched() const { return iapProductsFetched_.AsObserver(); }
-    Rx::Observer<Rx::Unit> OfferBundleTransactionSuccessful() const {
+    Rx::Observer<Rx::Unit> UpdatePasswordSucceed() const override { return updatePasswordSucceed_.AsObserver(); }
+    Rx::Observer<User> LinkFacebook() const override { return linkFacebook_.AsObserver(); }
+    Rx::Observer<User> UnlinkFacebook() const override { return unlinkFacebook_.AsObserver(); }
+    Rx::Observer<Rx::Unit> FacebookError() const override { return facebookError_.AsObserver(); }
+    Rx::Observer<std::vector<IapProduct>> IapProductsFetched() const override {
+        return iapProductsFetched_.AsObserver();
+    }
+    Rx::Observer<Rx::Unit> OfferBundleTransactionSuccessful() const override {
         return offerBundleTransactionSuccessful_.AsObserver();
     }
 
     // ---- outputs (read after Setup) ----
-    const Rx::Observable<Rx::Unit>& OnReady() const { return onReady_; }
-    const Rx::Observable<NewGame>& OnNewGame() const { return onNewGame_; }
-    const Rx::Observable<Rx::Unit>& OnShopSelected() const { return onShopSelected_; }
-    const Rx::Observable<Rx::Unit>& OnLogOut() const { return onLogOut_; }
-    const Rx::Observable<Rx::Unit>& OnChangingPassword() const { return onChangingPassword_; }
-    const Rx::Observable<std::string>& OnPasswordChange() const { return onPasswordChange_; }
-    const Rx::Observable<MatchFetched>& OnMatchLoaded() const { return onMatchLoaded_; }
-    const Rx::Observable<IncomingIap>& OnBuyOfferBundleProduct() const { return onBuyOfferBundleProduct_; }
+    Rx::Observable<Rx::Unit> OnReady() const override { return onReady_; }
+    Rx::Observable<NewGame> OnNewGame() const override { return onNewGame_; }
+    Rx::Observable<Rx::Unit> OnShopSelected() const override { return onShopSelected_; }
+    Rx::Observable<Rx::Unit> OnLogOut() const override { return onLogOut_; }
+    Rx::Observable<Rx::Unit> OnChangingPassword() const override { return onChangingPassword_; }
+    Rx::Observable<std::string> OnPasswordChange() const override { return onPasswordChange_; }
+    Rx::Observable<MatchFetched> OnMatchLoaded() const override { return onMatchLoaded_; }
+    Rx::Observable<IncomingIap> OnBuyOfferBundleProduct() const override { return onBuyOfferBundleProduct_; }
     // Nothing feeds it: it never emits.
-    Rx::Observable<std::string> OnInAppMessagePurchase() const { return inAppMessagePurchase_.AsObservable(); }
-    Rx::Observable<Rx::Unit> OnFacebookLink() const { return facebookLink_.AsObservable(); }
-    Rx::Observable<std::int64_t> OnFacebookUnlink() const { return facebookUnlink_.AsObservable(); }
+    Rx::Observable<std::string> OnInAppMessagePurchase() const override { return inAppMessagePurchase_.AsObservable(); }
+    Rx::Observable<Rx::Unit> OnFacebookLink() const override { return facebookLink_.AsObservable(); }
+    Rx::Observable<std::int64_t> OnFacebookUnlink() const override { return facebookUnlink_.AsObservable(); }
 
-    // ---- what the navigation reads ----
-    Authentication::Delivery::Presentation::StartUpPresenter& StartUpPresenter() const { return *startUp_; }
-    Match::Delivery::Presentation::ProfilePresenter& ProfilePresenter() const { return *profile_; }
+    // ---- what the navigation and the coordinator read ----
+    Authentication::Delivery::Presentation::StartUpPresenter& StartUpPresenter() const override { return *startUp_; }
+    Surface::DashboardPresenter& DashboardPresenter() const override { return *surface_.Dashboard; }
+    Surface::HomePresenter& HomePresenter() const override { return *surface_.Home; }
+    Surface::OpponentSelectorPresenter& OpponentSelectorPresenter() const override {
+        return *surface_.OpponentSelector;
+    }
+    Surface::MatchesPresenter& MatchesPresenter() const override { return *surface_.Matches; }
+    Surface::SettingsPresenter& SettingsPresenter() const override { return *surface_.Settings; }
+    Surface::TopBarPresenter& TopBarPresenter() const override { return *surface_.TopBar; }
+    Surface::OwnProfilePresenter& ProfilePresenter() const override { return *surface_.Profile; }
+    std::shared_ptr<Shell::Audio::UIParticleSystem> UIParticleSystem() const override {
+        return Scene.UIParticleSystem;
+    }
+    Surface::HomeView& HomeView() const override { return *surface_.HomeView; }
+    Surface::WaitingForOpponentPopupView& WaitingForOpponentPopupView() const override {
+        return *surface_.WaitingPopup;
+    }
+    Surface::NoAdsFitter& NoAdsFitter() const override { return *surface_.Fitter; }
+
+    // The presenters themselves.
+    Delivery::Presentation::DashboardPresenter& Dashboard() const { return *dashboard_; }
+    Delivery::Presentation::HomePresenter& Home() const { return *home_; }
+    Delivery::Presentation::TopBarPresenter& TopBar() const { return *topBar_; }
+    Delivery::Presentation::MatchesPresenter& Matches() const { return *matches_; }
+    Delivery::Presentation::OpponentSelectorPresenter& OpponentSelector() const { return *opponentSelector_; }
+    Delivery::Presentation::SettingsPresenter& Settings() const { return *settings_; }
+    Match::Delivery::Presentation::ProfilePresenter& Profile() const { return *profile_; }
     Delivery::Presentation::MissionsPresenter& MissionsPresenter() const { return *missions_; }
 
     // The logged user of the current set-up, and the number of its subscriptions.
@@ -158,10 +193,17 @@ private:
     // Built once, in this order.
     std::unique_ptr<Authentication::Delivery::Presentation::StartUpPresenter> startUp_;
     std::unique_ptr<Match::Delivery::Presentation::ProfilePresenter> profile_;
+    std::unique_ptr<Delivery::Presentation::MatchesPresenter> matches_;
+    std::unique_ptr<Delivery::Presentation::HomePresenter> home_;
+    std::unique_ptr<Delivery::Presentation::TopBarPresenter> topBar_;
+    std::unique_ptr<Delivery::Presentation::DashboardPresenter> dashboard_;
+    std::unique_ptr<Delivery::Presentation::OpponentSelectorPresenter> opponentSelector_;
+    std::unique_ptr<Delivery::Presentation::SettingsPresenter> settings_;
     std::unique_ptr<AppRaterPopUpPresenter> appRater_;
     std::unique_ptr<Metagame::Delivery::Presentation::OfferBundlePresenter> offerBundle_;
     std::unique_ptr<Delivery::Presentation::ExitPopupPresenter> exitPopup_;
     std::unique_ptr<Delivery::Presentation::MissionsPresenter> missions_;
+    SurfaceAdapters surface_;
 
     Rx::Observable<Rx::Unit> onReady_ = Rx::Observable<Rx::Unit>::Never();
     Rx::Observable<NewGame> onNewGame_ = Rx::Observable<NewGame>::Never();
@@ -174,7 +216,7 @@ private:
 
     // Per user: the logged user, the facades, and every subscription made for them.
     User user_;
-    std::unique_ptr<Domain::Core> core_;
+    std::shared_ptr<Domain::Core> core_;
     std::shared_ptr<Missions::CoreMission> coreMission_;
     std::unique_ptr<MissionUpdater> missionUpdater_;
     std::vector<Rx::Disposable> subscriptions_;

@@ -8,6 +8,8 @@
 
 #include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Dashboard/Context/Overlays.h"
+#include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
+#include "Dashboard/Delivery/Engine/MatchesScene.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
@@ -48,19 +50,6 @@ std::string Text(const Json& record, const char* name) {
     const auto& value = Required(record, name);
     if (!value.is_string()) Unreadable(std::string("\"") + name + "\" is no text");
     return value.get<std::string>();
-}
-
-// [r, g, b, a], each from 0 to 1.
-Ui::Color ColorOf(const Json& record, const char* name) {
-    const auto& value = Required(record, name);
-    if (!value.is_array() || value.size() != 4) Unreadable(std::string("\"") + name + "\" is no colour");
-    std::array<float, 4> parts{};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (!value[i].is_number() || value[i].get<double>() < 0 || value[i].get<double>() > 1)
-            Unreadable(std::string("\"") + name + "\" is no colour");
-        parts[i] = value[i].get<float>();
-    }
-    return {parts[0], parts[1], parts[2], parts[3]};
 }
 
 std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name) {
@@ -176,29 +165,6 @@ std::shared_ptr<AppRaterPopupView> BuildAppRater(GameObject& root, const Dashboa
     return popup;
 }
 
-std::shared_ptr<Delivery::Engine::ChangeLanguageView> BuildLanguageChooser(GameObject& root,
-                                                                         const DashboardSettings& settings,
-                                                                         std::shared_ptr<Storage::Preferences> store) {
-    auto object = Child(root, "ChangeLanguage", Top, {200, 60});
-    auto chooser = object->AddComponent<Delivery::Engine::ChangeLanguageView>();
-    chooser->Preferences = std::move(store);
-    chooser->headerButton = AddButton(*object, "Header");
-    chooser->headerText = AddLabel(chooser->headerButton->Object(), "HeaderText");
-    chooser->Animator = object->AddComponent<Ui::Animator>();
-    chooser->CloseLanguageSelector = AddButton(root, "CloseLanguageSelector");
-    chooser->CloseLanguageSelector->Object().SetActive(false);
-    auto list = Stretched(*object, "Languages");
-    for (const auto& code : settings.LanguageCodes) {
-        auto button = AddButton(*list, code);
-        chooser->LanguageButtons.push_back({code, button, AddLabel(button->Object(), "Label")});
-    }
-    chooser->SelectMark = Hidden(Child(*list, "SelectMark", Center, {20, 20}));
-    chooser->SelectorHorizontalPosition = settings.SelectorHorizontalPosition;
-    chooser->SelectedLanguageColor = settings.SelectedLanguageColor;
-    chooser->BaseLanguageColor = settings.BaseLanguageColor;
-    return chooser;
-}
-
 std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> BuildOfferBundle(GameObject& root) {
     auto object = Stretched(root, "OfferBundlePopup");
     auto popup = object->AddComponent<Metagame::Delivery::Engine::OfferBundlePopupView>();
@@ -241,46 +207,69 @@ DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
     settings.AppRaterExitAnimationDuration = Seconds(*record, "AppRaterExitAnimationDuration");
     settings.MissionCards = Count(*record, "MissionCards");
     settings.RatingStars = Count(*record, "RatingStars");
-    const auto& codes = Required(*record, "LanguageCodes");
-    if (!codes.is_array() || codes.empty()) Unreadable("\"LanguageCodes\" is no list of codes");
-    for (const auto& code : codes) {
-        if (!code.is_string() || code.get<std::string>().empty()) Unreadable("\"LanguageCodes\" is no list of codes");
-        settings.LanguageCodes.push_back(code.get<std::string>());
-    }
-    const auto& position = Required(*record, "SelectorHorizontalPosition");
-    if (!position.is_number()) Unreadable("\"SelectorHorizontalPosition\" is no number");
-    settings.SelectorHorizontalPosition = position.get<float>();
-    settings.SelectedLanguageColor = ColorOf(*record, "SelectedLanguageColor");
-    settings.BaseLanguageColor = ColorOf(*record, "BaseLanguageColor");
     settings.BusyIconEn = Text(*record, "BusyIconEn");
     settings.BusyIconEs = Text(*record, "BusyIconEs");
     return settings;
 }
 
-DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const DashboardSettings& settings,
+DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const Storage::Resources& resources,
                                    const SharedViews& shared) {
+    const auto settings = DashboardSettings::Load(resources);
+    const auto frameSettings = Delivery::Engine::DashboardFrameSettings::Load(resources);
+    const auto popupSettings = Delivery::Engine::SettingsPopupSettings::Load(resources);
+    const auto matchesSettings = Delivery::Engine::MatchesSettings::Load(resources);
+    const auto selectorSettings = Delivery::Engine::OpponentSelectorSettings::Load(resources);
+
     DashboardScene scene;
+    // The views wake up once every setting is in place.
+    Korvane::Engine::Host::AssemblyScope assembly(host);
     scene.Root = host.CreateObject("Dashboard");
+    assembly.Include(scene.Root);
     scene.Root->Transform().Stretch();
     scene.Root->AddComponent<Ui::Canvas>();
     auto& root = *scene.Root;
     Authentication::Delivery::Engine::AuthenticationSettings busy;
     busy.BusyIconEn = settings.BusyIconEn;
     busy.BusyIconEs = settings.BusyIconEs;
+    const auto busyScreen = [&](GameObject& parent) {
+        return Authentication::Delivery::Engine::BuildBusyScreen(parent, busy);
+    };
 
     scene.SoundEffects = shared.SoundEffects;
     scene.BgmManager = shared.BgmManager;
     scene.ShopView = shared.ShopView;
     scene.ProfileView = shared.ProfileView;
-    scene.NavigationBarView = BuildNavigationBar(root);
-    scene.ChangeLanguageView = BuildLanguageChooser(root, settings, shared.Preferences);
+
+    // The frame, with the top bar, the home tab, the matches tab and the navigation bar in it.
+    const auto frame = Delivery::Engine::BuildDashboardFrame(root, frameSettings);
+    scene.DashboardView = frame.Dashboard;
+    scene.TopBarView = frame.TopBar;
+    scene.HomeView = frame.Home;
+    scene.UserInfoView = frame.UserInfo;
+    scene.NoAdsFitter = frame.Fitter;
+    auto& frameRoot = frame.Dashboard->Object();
+    scene.MatchesView = Delivery::Engine::BuildMatchesTab(frameRoot, matchesSettings, busyScreen(frameRoot)).Matches;
+    scene.NavigationBarView = BuildNavigationBar(frameRoot);
+    scene.ShopBusyScreenView = busyScreen(frameRoot);
+
+    // The new-game screen with its waiting popup, its board-language chooser and its grid's overlay.
+    scene.OpponentSelectorLoading = busyScreen(root);
+    const auto selector =
+        Delivery::Engine::BuildOpponentSelector(root, selectorSettings, shared.Preferences, scene.OpponentSelectorLoading);
+    scene.OpponentSelectorView = selector.Selector;
+    scene.WaitingForOpponentPopupView = selector.WaitingPopup;
+    scene.ChangeLanguageView = selector.LanguageSelector;
+
+    // The popups.
+    const auto settingsPopup = Delivery::Engine::BuildSettingsPopup(root, popupSettings, busyScreen(root));
+    scene.SettingsPopup = settingsPopup.Popup;
+    scene.ChangePasswordView = settingsPopup.ChangePassword;
+    scene.WebSite = popupSettings.WebSite;
     scene.MissionsView = BuildMissions(root, settings, busy);
     scene.AppRaterPopupView = BuildAppRater(root, settings);
     scene.OfferBundlePopupView = BuildOfferBundle(root);
+    scene.OfferBundleBusyScreen = busyScreen(root);
     scene.ExitPopupView = BuildExitPopup(root, settings);
-    scene.OpponentSelectorLoading = Authentication::Delivery::Engine::BuildBusyScreen(root, busy);
-    scene.ShopBusyScreenView = Authentication::Delivery::Engine::BuildBusyScreen(root, busy);
-    scene.OfferBundleBusyScreen = Authentication::Delivery::Engine::BuildBusyScreen(root, busy);
     scene.UIParticleSystem = BuildParticles(root);
 
     // The six animators, one on each part of the screen they reset.

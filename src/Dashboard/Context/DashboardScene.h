@@ -7,9 +7,19 @@
 #include "Authentication/Delivery/Engine/BusyScreenView.h"
 #include "Dashboard/AppRaterPopupView.h"
 #include "Dashboard/Delivery/Engine/ChangeLanguageView.h"
+#include "Dashboard/Delivery/Engine/ChangePasswordView.h"
+#include "Dashboard/Delivery/Engine/DashboardView.h"
 #include "Dashboard/Delivery/Engine/ExitPopupView.h"
+#include "Dashboard/Delivery/Engine/HomeView.h"
+#include "Dashboard/Delivery/Engine/MatchesView.h"
 #include "Dashboard/Delivery/Engine/MissionsView.h"
 #include "Dashboard/Delivery/Engine/NavigationBarView.h"
+#include "Dashboard/Delivery/Engine/NoAdsFitter.h"
+#include "Dashboard/Delivery/Engine/OpponentSelectorView.h"
+#include "Dashboard/Delivery/Engine/SettingsPopupView.h"
+#include "Dashboard/Delivery/Engine/TopBarView.h"
+#include "Dashboard/Delivery/Engine/UserInfoView.h"
+#include "Dashboard/Delivery/Engine/WaitingForOpponentPopupView.h"
 #include "Dashboard/EngineUIParticleSystem.h"
 #include "Match/Delivery/Engine/ProfileView.h"
 #include "Metagame/Delivery/Engine/OfferBundlePopupView.h"
@@ -23,18 +33,15 @@
 
 namespace Korvane::Tallorin::Dashboard {
 
-// The values the dashboard's scene held. A record that is missing or unreadable, or a value of the wrong kind, is
-// a Storage::ResourceFormatError.
+// The values the dashboard's own views held: the leave-the-app popup's, the rating prompt's and the missions popup's,
+// and the busy overlays' icons. A record that is missing or unreadable, or a value of the wrong kind, is a
+// Storage::ResourceFormatError.
 struct DashboardSettings {
     static constexpr const char* ResourcePath = "Settings/Dashboard";
     float ExitPopupCloseAnimationTime = 0.0f;  // seconds
     float AppRaterExitAnimationDuration = 0.0f;
     int MissionCards = 0;
     int RatingStars = 0;
-    // The board-language chooser of the new-game selector.
-    std::vector<std::string> LanguageCodes;
-    float SelectorHorizontalPosition = 0.0f;
-    Ui::Color SelectedLanguageColor, BaseLanguageColor;
     std::string BusyIconEn, BusyIconEs;  // sprite names
 
     static DashboardSettings Load(const Storage::Resources& resources);
@@ -42,6 +49,16 @@ struct DashboardSettings {
 
 // The dashboard's scene references: every view its presenters stand on.
 struct DashboardScene {
+    std::shared_ptr<Delivery::Engine::DashboardView> DashboardView;
+    std::shared_ptr<Delivery::Engine::HomeView> HomeView;
+    std::shared_ptr<Delivery::Engine::TopBarView> TopBarView;
+    std::shared_ptr<Delivery::Engine::UserInfoView> UserInfoView;
+    std::shared_ptr<Delivery::Engine::NoAdsFitter> NoAdsFitter;
+    std::shared_ptr<Delivery::Engine::MatchesView> MatchesView;
+    std::shared_ptr<Delivery::Engine::OpponentSelectorView> OpponentSelectorView;
+    std::shared_ptr<Delivery::Engine::WaitingForOpponentPopupView> WaitingForOpponentPopupView;
+    std::shared_ptr<Delivery::Engine::SettingsPopupView> SettingsPopup;
+    std::shared_ptr<Delivery::Engine::ChangePasswordView> ChangePasswordView;
     std::shared_ptr<Delivery::Engine::NavigationBarView> NavigationBarView;
     std::shared_ptr<Delivery::Engine::ExitPopupView> ExitPopupView;
     std::shared_ptr<Delivery::Engine::ChangeLanguageView> ChangeLanguageView;
@@ -62,6 +79,8 @@ struct DashboardScene {
 
     // The six animators, in the order they are reset.
     std::shared_ptr<Ui::Animator> TopBar, Matches, Shop, Home, BundleIAP, Missions;
+    // The maker's web site, home of the terms page.
+    std::string WebSite;
     std::shared_ptr<Korvane::Engine::GameObject> Root;
 };
 
@@ -75,9 +94,11 @@ struct SharedViews {
     std::shared_ptr<Storage::Preferences> Preferences;
 };
 
-// Assembles the dashboard's own views under a new root, headless, popups and overlays switched off; the engine
+// Assembles the dashboard's views under a new root, headless, with the values of `Settings/Dashboard`,
+// `Settings/DashboardFrame`, `Settings/SettingsPopup`, `Settings/Matches` and `Settings/OpponentSelector`: the frame
+// with its tabs and bars, switched off until presented, and the popups and overlays, switched off. The engine
 // callbacks run once the whole set is assembled.
-DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const DashboardSettings& settings,
+DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const Storage::Resources& resources,
                                    const SharedViews& shared);
 
 }  // namespace Korvane::Tallorin::Dashboard

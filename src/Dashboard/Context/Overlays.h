@@ -5,15 +5,14 @@
 
 #include "Authentication/Delivery/Engine/BusyScreenView.h"
 #include "Dashboard/Delivery/Engine/BusyOverlay.h"
-#include "Dashboard/EngineUIParticleSystem.h"
 #include "Metagame/Delivery/Presentation/BusyScreen.h"
-#include "Metagame/Delivery/Presentation/HomeEvents.h"
 
 namespace Korvane::Tallorin::Dashboard {
 
 // The accounts' busy-overlay view behind the small overlay interfaces of the missions popup and the economy's
 // popups.
-class BusyScreenOverlay final : public Delivery::Engine::BusyOverlay, public Metagame::Delivery::Presentation::BusyScreen {
+class BusyScreenOverlay final : public Delivery::Engine::BusyOverlay,
+                                public Metagame::Delivery::Presentation::BusyScreen {
 public:
     explicit BusyScreenOverlay(std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> view)
         : view_(std::move(view)) {}
@@ -26,21 +25,6 @@ public:
 
 private:
     std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> view_;
-};
-
-// The dashboard's particle set behind the economy's home-event interface.
-class ParticleHomeEvents final : public Metagame::Delivery::Presentation::HomeEvents {
-public:
-    explicit ParticleHomeEvents(std::shared_ptr<EngineUIParticleSystem> particles) : particles_(std::move(particles)) {}
-    void ShowHomeEvent() override {
-        if (particles_) particles_->ShowHomeEvent();
-    }
-    void HideHomeEvent() override {
-        if (particles_) particles_->HideHomeEvent();
-    }
-
-private:
-    std::shared_ptr<EngineUIParticleSystem> particles_;
 };
 
 }  // namespace Korvane::Tallorin::Dashboard

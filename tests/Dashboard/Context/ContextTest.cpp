@@ -77,6 +77,28 @@ protected:
         Settle([&] { return sent.Ended(); });
     }
 
+    // A random match of the player's, made through the registry's match service; ended when resigned.
+    std::int64_t StartMatch(bool resigned = false) {
+        Recorder<Services::Dtos::MatchFetched> made(
+            harness->registry->MatchService()->CreateMatchWithRandomOpponent("EN"));
+        Settle([&] { return made.Ended(); });
+        EXPECT_EQ(made.Values().size(), 1u);
+        const auto id = made.Values().empty() ? 0 : made.Values()[0].Id();
+        if (resigned) {
+            Recorder<Rx::Unit> resign(harness->registry->MatchService()->Resign(id, made.Values()[0].Turn()));
+            Settle([&] { return resign.Ended(); });
+        }
+        return id;
+    }
+    std::size_t MatchLists() const { return Sent("GET", "/users/" + std::to_string(player.Id) + "/games").size(); }
+    std::size_t FriendLists() const { return Sent("GET", "/friends").size(); }
+    void PressBack() {
+        host.Input().PressBack();
+        host.RunFrame(0.0f);
+    }
+    bool Showing(const Engine::Component& view) const { return view.Object().ActiveInHierarchy(); }
+    DashboardScene& Scene() { return harness->scene; }
+
     Engine::Host host;
     Ui::EventSystem events{host};
     std::unique_ptr<DashboardHarness> harness;
@@ -101,31 +123,216 @@ TEST_F(DashboardContextTest, TheFirstRequestsGoOutInOrder) {
     EXPECT_LT(continues, matches);
 }
 
-TEST_F(DashboardContextTest, ASecondSetUpWithTheSameUserLeavesOneWiring) {
+// Records, when the home badge of one completed mission lights, whether the missions popup already shows it.
+class BadgeProbe final : public Engine::Component {
+public:
+    std::function<bool()> popupFilled;
+    std::vector<bool> filledWhenLit;
+
+protected:
+    void OnEnable() override { filledWhenLit.push_back(popupFilled && popupFilled()); }
+};
+
+TEST_F(DashboardContextTest, AClaimedMissionIsFetchedAgainAndTheHomeBadgeCountsTheCompletedOnes) {
     Dashboard().Setup(player);
-    const auto subscriptions = Dashboard().Subscriptions();
-    Dashboard().Setup(player);
-    EXPECT_EQ(Dashboard().Subscriptions(), subscriptions);
     SettleAll();
-    const auto before = Sent("GET", MissionsPath()).size();
-    SCOPED_TRACE("one claim is one claim request and one list request");
+    ASSERT_EQ(world.Get<Backend::Missions>().MissionsOf(player.Id).size(), 3u) << "the first missions are made";
     Report(MissionEvents::FriendlyGameCreated);
+    const auto& cards = Scene().MissionsView->MissionCards;
+    const auto claimable = [&cards] {
+        return std::find_if(cards.begin(), cards.end(),
+                            [](const auto& card) { return card->Claim->Object().ActiveSelf(); });
+    };
+    auto probe = Scene().HomeView->NotificationOne->AddComponent<BadgeProbe>();
+    probe->popupFilled = [&] { return claimable() != cards.end(); };
     Dashboard().Setup(player);
     SettleAll();
-    const auto& cards = harness->scene.MissionsView->MissionCards;
-    const auto completed = std::find_if(cards.begin(), cards.end(),
-                                        [](const auto& card) { return card->Claim->Object().ActiveInHierarchy(); });
-    ASSERT_NE(completed, cards.end());
+    EXPECT_TRUE(Scene().HomeView->NotificationOne->ActiveSelf());
+    EXPECT_EQ(probe->filledWhenLit, std::vector<bool>{true}) << "the popup is filled before the badge counts";
+    ASSERT_NE(claimable(), cards.end());
+
     Dashboard().MissionsPresenter().Present();
     host.RunFrame(0.0f);
-    const auto listsBefore = Sent("GET", MissionsPath()).size();
-    Tap((*completed)->Claim);
+    const auto lists = Sent("GET", MissionsPath()).size();
+    Tap((*claimable())->Claim);
     SettleAll();
     EXPECT_EQ(Sent("POST", "/claim").size(), 1u);
-    const auto lists = Sent("GET", MissionsPath());
-    ASSERT_EQ(lists.size(), listsBefore + 1);
-    EXPECT_EQ(lists.back().Param("status"), Maybe<std::string>("ACTIVE,COMPLETED"));
-    EXPECT_GT(lists.size(), before);
+    const auto fetched = Sent("GET", MissionsPath());
+    ASSERT_EQ(fetched.size(), lists + 1) << "one claim, one list, however many set-ups came before";
+    EXPECT_EQ(fetched.back().Param("status"), Maybe<std::string>("ACTIVE,COMPLETED"));
+    EXPECT_FALSE(Scene().HomeView->NotificationOne->ActiveSelf()) << "no completed mission left";
+}
+
+TEST_F(DashboardContextTest, ASecondSetUpWithTheSameUserAnswersEachClickOnce) {
+    Dashboard().Setup(player);
+    Dashboard().Setup(player);
+    SettleAll();
+    Dashboard().Dashboard().PresentWithHome();
+    SettleAll();
+    const auto friends = FriendLists();
+    Tap(Scene().HomeView->NewGame);
+    SettleAll();
+    EXPECT_EQ(FriendLists(), friends + 1);
+    const auto lists = MatchLists();
+    Dashboard().Dashboard().PresentWithMatches();
+    SettleAll();
+    const auto afterPresent = MatchLists();
+    Scene().MatchesRefresh->OnEndDrag({});
+    SettleAll();
+    EXPECT_EQ(MatchLists(), afterPresent + 1);
+    EXPECT_GE(afterPresent, lists);
+}
+
+TEST_F(DashboardContextTest, AnEmptyListKeepsTheHasMatchesFlagAndALogOutRequestClearsIt) {
+    const auto match = StartMatch(true);
+    Dashboard().Setup(player);
+    Recorder<Rx::Unit> logOuts(Dashboard().OnLogOut());
+    SettleAll();
+    ASSERT_TRUE(Dashboard().Dashboard().PlayerHasMatches());
+    Recorder<Rx::Unit> deleted(harness->registry->MatchService()->DeleteGame(match));
+    Settle([&] { return deleted.Ended(); });
+    Dashboard().Dashboard().PresentWithMatches();
+    Scene().MatchesRefresh->OnEndDrag({});
+    SettleAll();
+    EXPECT_TRUE(Dashboard().Dashboard().PlayerHasMatches()) << "an empty list changes nothing";
+    Dashboard().Settings().Present();
+    host.RunFrame(0.0f);
+    Tap(Scene().SettingsPopup->LogOut);
+    EXPECT_EQ(logOuts.Values().size(), 1u);
+    EXPECT_FALSE(Dashboard().Dashboard().PlayerHasMatches());
+}
+
+TEST_F(DashboardContextTest, TheFlagOfAListIsSetBeforeTheListIsShown) {
+    StartMatch();
+    Dashboard().Setup(player);
+    std::vector<bool> flagWhenShown;
+    Recorder<Rx::Unit> shown(Dashboard().Matches().OnReady().Do(
+        [&](Rx::Unit) { flagWhenShown.push_back(Dashboard().Dashboard().PlayerHasMatches()); }));
+    SettleAll();
+    EXPECT_EQ(flagWhenShown, std::vector<bool>{true});
+}
+
+TEST_F(DashboardContextTest, AFacebookLinkShowsTheLinkedAccountAndLaterTogglesUseIt) {
+    harness->registry->InMemoryAccountService()->SaveShowingFacebookName(true);
+    harness->registry->InMemoryAccountService()->SaveShowingFacebookAvatar(true);
+    Dashboard().Setup(player);
+    SettleAll();
+    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "ana");
+    auto linked = player;
+    linked.FacebookName = "Ana Facebook";
+    linked.FacebookId = "fb-1";
+    linked.FacebookAvatar = {0x89, 'P', 'N', 'G'};
+    linked.IsShowingFacebookAvatar = true;
+    Dashboard().LinkFacebook().OnNext(linked);
+    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "Ana Facebook");
+    EXPECT_EQ(Scene().SettingsPopup->UserName->Text(), "Ana Facebook");
+    EXPECT_TRUE(Scene().UserInfoView->UserAvatar->Enabled());
+    EXPECT_EQ(Dashboard().LoggedUser().FacebookName, "Ana Facebook");
+
+    Dashboard().Settings().Present();
+    host.RunFrame(0.0f);
+    Tap(Scene().SettingsPopup->FacebookNameToggle->Button);
+    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "ana");
+    Tap(Scene().SettingsPopup->FacebookNameToggle->Button);
+    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "Ana Facebook") << "the linked user's name";
+    Tap(Scene().SettingsPopup->FacebookAvatarToggle->Button);
+    EXPECT_FALSE(Scene().UserInfoView->UserAvatar->Enabled());
+    Tap(Scene().SettingsPopup->FacebookAvatarToggle->Button);
+    EXPECT_TRUE(Scene().UserInfoView->UserAvatar->Enabled()) << "the linked user's picture";
+}
+
+TEST_F(DashboardContextTest, AcceptingTheDeletePopupSendsOneDeletionAndNoListRequest) {
+    StartMatch(true);
+    Dashboard().Setup(player);
+    SettleAll();
+    Dashboard().Dashboard().PresentWithMatches();
+    SettleAll();
+    const auto lists = MatchLists();
+    Tap(Scene().MatchesView->DeleteFinishedGames);
+    Tap(Scene().MatchesView->DeleteGamesPopup->AcceptButton);
+    SettleAll();
+    EXPECT_EQ(Sent("DELETE", "/delete-all").size(), 1u);
+    EXPECT_EQ(MatchLists(), lists);
+}
+
+TEST_F(DashboardContextTest, TheBackKeyOnHomeOrMatchesOffersToLeaveAndOnAPopupOnlyClosesIt) {
+    Dashboard().Setup(player);
+    SettleAll();
+    Dashboard().Dashboard().PresentWithHome();
+    host.RunFrame(0.0f);
+    PressBack();
+    EXPECT_TRUE(Showing(*Scene().ExitPopupView)) << "home";
+    PressBack();
+    host.RunFrame(1.0f);
+    EXPECT_FALSE(Showing(*Scene().ExitPopupView)) << "the key closes the open popup";
+    Dashboard().Dashboard().Close();
+    Dashboard().Dashboard().PresentWithMatches();
+    host.RunFrame(0.0f);
+    PressBack();
+    EXPECT_TRUE(Showing(*Scene().ExitPopupView)) << "matches";
+    PressBack();
+    host.RunFrame(1.0f);
+    Dashboard().Settings().Present();
+    host.RunFrame(0.0f);
+    PressBack();
+    host.RunFrame(1.0f);
+    EXPECT_FALSE(Showing(*Scene().ExitPopupView)) << "with the settings open, only they close";
+    EXPECT_FALSE(Showing(*Scene().SettingsPopup));
+}
+
+TEST_F(DashboardContextTest, AFailedHasRatedQueryEndsThatQueryAloneAndALaterListCanOpenThePrompt) {
+    Dashboard().Setup(player);
+    SettleAll();
+    int queries = 0;
+    auto world = this->world.AsHandler();
+    backend.Handle("GET", "/ixtal/account-settings", [&](const Backend::RecordedRequest& request) {
+        return ++queries == 1 ? Backend::Reply(500, "no") : world(request);
+    });
+    Recorder<std::exception_ptr> logged(harness->registry->IgnorableErrorBus().AsObservable());
+    Dashboard().Dashboard().PresentWithMatches();
+    Scene().MatchesRefresh->OnEndDrag({});
+    SettleAll();
+    EXPECT_EQ(queries, 1);
+    EXPECT_EQ(logged.Values().size(), 1u);
+    EXPECT_FALSE(Showing(*Scene().AppRaterPopupView));
+    Scene().MatchesRefresh->OnEndDrag({});
+    SettleAll();
+    EXPECT_EQ(queries, 2);
+    EXPECT_TRUE(Showing(*Scene().AppRaterPopupView)) << "not rated: the prompt opens";
+}
+
+TEST_F(DashboardContextTest, AFailedCoinFetchKeepsTheCounterAndTheNextReadyHomeFetchesAgain) {
+    Dashboard().Setup(player);
+    SettleAll();
+    Dashboard().Dashboard().PresentWithHome();
+    SettleAll();
+    const auto coins = Scene().HomeView->Coins->Text();
+    ASSERT_FALSE(coins.empty());
+    const auto path = "/ixtal/api/resources/user/" + std::to_string(player.Id);
+    int fetches = 0;
+    auto world = this->world.AsHandler();
+    backend.Handle("GET", path, [&](const Backend::RecordedRequest& request) {
+        return ++fetches == 1 ? Backend::Reply(500, "no") : world(request);
+    });
+    Recorder<std::exception_ptr> errors(harness->registry->ErrorBus().AsObservable());
+    Recorder<std::exception_ptr> logged(harness->registry->IgnorableErrorBus().AsObservable());
+    Dashboard().Dashboard().PresentWithHome();
+    SettleAll();
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(Scene().HomeView->Coins->Text(), coins);
+    EXPECT_TRUE(errors.Values().empty());
+    EXPECT_TRUE(logged.Values().empty());
+    Dashboard().Dashboard().PresentWithHome();
+    SettleAll();
+    EXPECT_EQ(fetches, 2);
+}
+
+TEST_F(DashboardContextTest, TheFreeContinuesAreCheckedOncePerSetUp) {
+    Dashboard().Setup(player);
+    SettleAll();
+    for (int i = 0; i < 3; ++i) Dashboard().Dashboard().PresentWithHome();
+    SettleAll();
+    EXPECT_EQ(Sent("GET", "/free-continue").size(), 1u);
 }
 
 TEST_F(DashboardContextTest, TheInAppMessagePurchaseStreamNeverEmits) {

@@ -46,7 +46,7 @@ public:
         matchScreens = Match::Delivery::Engine::BuildMatchScreens(
             host, canvas.get(), Match::Delivery::Engine::MatchSummarySettings::Load(shipped),
             Match::Delivery::Engine::ProfileSettings::Load(shipped), *audio.SoundEffects);
-        scene = BuildDashboardScene(host, DashboardSettings::Load(shipped),
+        scene = BuildDashboardScene(host, shipped,
                                     {.SoundEffects = audio.SoundEffects,
                                      .BgmManager = audio.Music,
                                      .ShopView = nullptr,
