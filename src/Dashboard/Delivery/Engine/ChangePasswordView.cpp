@@ -1,5 +1,6 @@
 #include "Dashboard/Delivery/Engine/ChangePasswordView.h"
 
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
 #include "Dashboard/Delivery/Engine/ViewHelpers.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
@@ -87,7 +88,7 @@ void ChangePasswordView::Notify(Ui::Color background, const char* id) {
     SetActive(ErrorPopup, false);
     SetActive(ErrorPopup, true);
     if (ErrorPopupBackground) ErrorPopupBackground->SetColor(background);
-    if (NotificationMessage) NotificationMessage->SetText(Translate(id));
+    if (NotificationMessage) NotificationMessage->SetText(DisplayTexts::Translate(id));
 }
 
 }  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine

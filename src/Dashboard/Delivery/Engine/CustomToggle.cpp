@@ -1,5 +1,6 @@
 #include "Dashboard/Delivery/Engine/CustomToggle.h"
 
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
 #include "Dashboard/Delivery/Engine/ViewHelpers.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
@@ -27,7 +28,7 @@ void CustomToggle::Start() {
 
 void CustomFacebookToggle::SetToggle(bool value) {
     CustomToggle::SetToggle(value);
-    if (Message) Message->SetText(Translate(value ? UnlinkId : LinkId));
+    if (Message) Message->SetText(DisplayTexts::Translate(value ? UnlinkId : LinkId));
 }
 
 }  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine

@@ -93,8 +93,9 @@ private:
 
 // ---- assembling -------------------------------------------------------------------------------------------------
 
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 size = {160, 60}) {
-    auto object = Child(parent, std::move(name), Center, size);
+std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 size = {160, 60},
+                                      Vector2 anchor = Center, Vector2 position = {}) {
+    auto object = Child(parent, std::move(name), anchor, size, position);
     AddImage(*object, object->Name(), true);
     return object->AddComponent<Ui::Button>();
 }
@@ -167,15 +168,6 @@ Korvane::Engine::Prefab OpponentTemplate() {
             }};
 }
 
-std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> PlainBusyScreen(GameObject& parent) {
-    auto object = Hidden(Stretched(parent, "GridBusyScreen"));
-    AddImage(*object, "busy_shade", true);
-    auto busy = object->AddComponent<Authentication::Delivery::Engine::BusyScreenView>();
-    busy->IconEn = Child(*object, "IconEn", Center, {120, 120});
-    busy->IconEs = Child(*object, "IconEs", Center, {120, 120});
-    return busy;
-}
-
 }  // namespace
 
 MatchesSettings MatchesSettings::Load(const Storage::Resources& resources) {
@@ -224,6 +216,7 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     view.TopBar->NewGame = AddButton(*topBar, "NewGame");
 
     auto scrollObject = Stretched(*tab, "ScrollMatches");
+    AddImage(*scrollObject, "matches_background", true);  // takes the drags between the items
     view.ScrollMatches = scrollObject->AddComponent<Ui::ScrollRect>();
     auto content = Stretched(*scrollObject, "Content");
     view.ScrollMatches->SetContent(content);
@@ -232,7 +225,7 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     view.TheirTurnMatches = BuildList(*content, "TheirTurnMatches", settings.TheirTurnTitle, settings);
     view.PendingForApprovalMatches = BuildList(*content, "PendingForApprovalMatches", settings.PendingTitle, settings);
     view.EndedMatches = BuildList(*content, "EndedMatches", settings.EndedTitle, settings);
-    view.DeleteFinishedGames = AddButton(view.EndedMatches->Object(), "DeleteFinishedGames");
+    view.DeleteFinishedGames = AddButton(view.EndedMatches->Object(), "DeleteFinishedGames", {160, 60}, Top, {400, -30});
 
     auto refresh = scrollObject->AddComponent<RefreshScroll>();
     refresh->Scroll = view.ScrollMatches;
@@ -253,17 +246,17 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     return screens;
 }
 
-OpponentSelectorScreens BuildOpponentSelector(
-    GameObject& root, const OpponentSelectorSettings& settings, std::shared_ptr<Storage::Preferences> preferences,
-    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> gridBusyScreen) {
+OpponentSelectorScreens BuildOpponentSelector(GameObject& root, const OpponentSelectorSettings& settings,
+                                              std::shared_ptr<Storage::Preferences> preferences,
+                                              const Authentication::Delivery::Engine::AuthenticationSettings& busyLooks) {
     OpponentSelectorScreens screens;
     Korvane::Engine::Host::AssemblyScope assembly(root.Host());
     auto screen = Hidden(Stretched(root, "OpponentSelector"));
     assembly.Include(screen);
     auto& view = *(screens.Selector = screen->AddComponent<OpponentSelectorView>());
-    view.Back = AddButton(*screen, "Back");
-    view.Play = AddButton(*screen, "Play");
-    view.RefreshFriendList = AddButton(*screen, "RefreshFriendList");
+    view.Back = AddButton(*screen, "Back", {160, 60}, Top, {-400, -40});
+    view.Play = AddButton(*screen, "Play", {400, 120}, Bottom, {0, 100});
+    view.RefreshFriendList = AddButton(*screen, "RefreshFriendList", {160, 60}, Top, {400, -40});
 
     auto random = Child(*screen, "RandomOpponent", Top, {200, 240});
     AddImage(*random, "random_opponent", true);
@@ -275,10 +268,12 @@ OpponentSelectorScreens BuildOpponentSelector(
     view.InviteFriend = invite->AddComponent<InviteFriendView>();
     view.InviteFriend->ShareButton = AddButton(*invite, "ShareButton");
 
-    view.OpponentsGrid = Stretched(*screen, "OpponentsGrid");
+    // The grid's overlay covers the grid alone, over the entries, so that play and back still take a touch.
+    auto gridArea = Child(*screen, "GridArea", Center, {1000, 600});
+    view.OpponentsGrid = Stretched(*gridArea, "OpponentsGrid");
     view.OpponentsGrid->AddComponent<Ui::GridLayoutGroup>();
     view.Opponent = OpponentTemplate();
-    screens.GridBusyScreen = gridBusyScreen ? std::move(gridBusyScreen) : PlainBusyScreen(*screen);
+    screens.GridBusyScreen = Authentication::Delivery::Engine::BuildBusyScreen(*gridArea, busyLooks);
 
     // The board-language chooser.
     auto chooserObject = Child(*screen, "LanguageSelector", Top, {200, 60});

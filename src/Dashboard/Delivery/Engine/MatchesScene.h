@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Authentication/Delivery/Engine/BusyScreenView.h"
 #include "Dashboard/Delivery/Engine/ChangeLanguageView.h"
 #include "Dashboard/Delivery/Engine/MatchesView.h"
@@ -62,11 +63,9 @@ MatchesScreens BuildMatchesTab(Korvane::Engine::GameObject& root, const MatchesS
                                std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> busyScreen);
 
 // The new-game screen under `root`, hidden, with its waiting popup, its board-language chooser (which stores its
-// choices in `preferences`) and the friend grid's own busy overlay (built with the accounts' overlay builder's
-// looks by the caller, or plain when null).
-OpponentSelectorScreens BuildOpponentSelector(
-    Korvane::Engine::GameObject& root, const OpponentSelectorSettings& settings,
-    std::shared_ptr<Storage::Preferences> preferences,
-    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> gridBusyScreen = nullptr);
+// choices in `preferences`) and the friend grid's own busy overlay, with the accounts' overlay looks.
+OpponentSelectorScreens BuildOpponentSelector(Korvane::Engine::GameObject& root, const OpponentSelectorSettings& settings,
+                                              std::shared_ptr<Storage::Preferences> preferences,
+                                              const Authentication::Delivery::Engine::AuthenticationSettings& busyLooks);
 
 }  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine

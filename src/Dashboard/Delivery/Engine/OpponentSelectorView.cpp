@@ -26,8 +26,8 @@ void OpponentSelectorView::Show() {
     Object().SetActive(true);
     LastSelected = RandomOpponent;
     if (LastSelected) LastSelected->TriggerAnimation(SelectTrigger);
-    // Every Show adds one more; they all make the same change.
-    selections_.Add(OpponentsSelected().Subscribe([this](const Entry& entry) { Select(entry); }));
+    // One subscription does what one more at every Show would: the later ones find the entry already current.
+    selections_.Set(OpponentsSelected().Subscribe([this](const Entry& entry) { Select(entry); }));
     randomOpponentId_.OnNext(0);
 }
 

@@ -80,7 +80,7 @@ private:
     std::unique_ptr<Generic::GameObjectPool> pool_;
     // Each pooled entry's click route, replaced when the entry is filled again.
     std::unordered_map<const OpponentView*, Rx::SerialDisposable> routes_;
-    Rx::CompositeDisposable selections_;
+    Rx::SerialDisposable selections_;
     Rx::SerialDisposable tracking_;
     std::optional<std::int64_t> selectedId_;
 };

@@ -1,6 +1,6 @@
 #include "Dashboard/Delivery/Engine/SettingsPopupView.h"
 
-#include "Dashboard/Delivery/Engine/Initial.h"
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
 #include "Dashboard/Delivery/Engine/ViewHelpers.h"
 #include "Foundation/Utilities/FacebookValidator.h"
 #include "Platform/Engine/Host.h"
@@ -77,7 +77,7 @@ void SettingsPopupView::SetUserInitial(const std::string& text) {
 }
 
 std::string SettingsPopupView::GetInitialFromName() const {
-    return UserName ? InitialOf(UserName->GetText()) : std::string();
+    return UserName ? DisplayTexts::Initial(UserName->GetText()) : std::string();
 }
 
 void SettingsPopupView::SetEmail(const std::string& email, bool isFacebookUser) {
@@ -85,11 +85,11 @@ void SettingsPopupView::SetEmail(const std::string& email, bool isFacebookUser) 
 }
 
 void SettingsPopupView::SetAvatar(const Services::Dtos::Bytes& picture) {
-    ShowPicture(UserAvatar, picture);
+    if (UserAvatar) DisplayTexts::ShowAvatar(*UserAvatar, picture);
 }
 
 void SettingsPopupView::HideAvatar() {
-    HidePicture(UserAvatar);
+    if (UserAvatar) UserAvatar->SetEnabled(false);
 }
 
 void SettingsPopupView::SetMatchesOptoutToggle(bool value) {

@@ -1,6 +1,6 @@
 #include "Dashboard/Delivery/Engine/UserInfoView.h"
 
-#include "Dashboard/Delivery/Engine/ViewHelpers.h"
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
@@ -9,11 +9,11 @@ void UserInfoView::SetUserName(std::string text) {
 }
 
 void UserInfoView::SetAvatar(const Services::Dtos::Bytes& picture) {
-    ShowPicture(UserAvatar, picture);
+    if (UserAvatar) DisplayTexts::ShowAvatar(*UserAvatar, picture);
 }
 
 void UserInfoView::HideAvatar() {
-    HidePicture(UserAvatar);
+    if (UserAvatar) UserAvatar->SetEnabled(false);
 }
 
 }  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine

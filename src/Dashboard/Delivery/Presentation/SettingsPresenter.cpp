@@ -1,6 +1,6 @@
 #include "Dashboard/Delivery/Presentation/SettingsPresenter.h"
 
-#include "Dashboard/Delivery/Engine/Initial.h"
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
 #include "Foundation/Utilities/FacebookValidator.h"
 #include "Foundation/Utilities/StringExtensions.h"
 #include "Platform/Engine/Host.h"
@@ -226,7 +226,7 @@ void SettingsPresenter::RefreshName(const std::string& userName, const std::stri
         Generic::FacebookValidator::HasFacebookNameAndShowing(facebookName, showingFacebookName) ? facebookName
                                                                                                  : userName);
     settingsPopupView_->UpdateUserName(shown);
-    settingsPopupView_->SetUserInitial(Engine::InitialOf(shown));
+    settingsPopupView_->SetUserInitial(Engine::DisplayTexts::Initial(shown));
 }
 
 void SettingsPresenter::RefreshAvatar(bool showingFacebookAvatar) const {
