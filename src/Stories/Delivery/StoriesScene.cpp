@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/Assembly.h"
 #include "Stories/StoryTags.h"
@@ -257,22 +258,11 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
 
     // The board-language chooser.
     auto chooserObject = Child(quests, "LanguageSelector", Top, {200, 60});
-    auto chooser = chooserObject->AddComponent<Dashboard::Delivery::Engine::ChangeLanguageView>();
-    chooser->Preferences = std::move(preferences);
-    chooser->headerButton = AddButton(*chooserObject, "Header");
-    chooser->headerText = AddLabel(chooser->headerButton->Object(), "HeaderText");
-    chooser->Animator = chooserObject->AddComponent<Ui::Animator>();
-    chooser->CloseLanguageSelector = AddButton(quests, "CloseLanguageSelector");
-    chooser->CloseLanguageSelector->Object().SetActive(false);
-    auto list = Stretched(*chooserObject, "Languages");
-    for (const auto& code : settings.LanguageCodes) {
-        auto button = AddButton(*list, code);
-        chooser->LanguageButtons.push_back({code, button, AddLabel(button->Object(), "Label")});
-    }
-    chooser->SelectMark = Hidden(Child(*list, "SelectMark", Center, {20, 20}));
-    chooser->SelectorHorizontalPosition = settings.SelectorHorizontalPosition;
-    chooser->SelectedLanguageColor = settings.SelectedLanguageColor;
-    chooser->BaseLanguageColor = settings.BaseLanguageColor;
+    auto chooser = Dashboard::Delivery::Engine::BuildChangeLanguageView(
+        *chooserObject, quests,
+        {settings.LanguageCodes, settings.SelectorHorizontalPosition, settings.SelectedLanguageColor,
+         settings.BaseLanguageColor},
+        std::move(preferences));
     screens.LanguageSelector = chooser;
 
     // Paging.

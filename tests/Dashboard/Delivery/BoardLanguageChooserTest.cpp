@@ -45,8 +45,8 @@ TEST_F(BoardLanguageChooserTest, TheDevicesBoardLanguageIsTheFirstChoiceStoredAn
     EXPECT_EQ(preferences->GetString("BoardLanguage"), "ES");
     EXPECT_EQ(Chooser().headerText->GetText(), "ES");
     EXPECT_EQ(headerAtDelivery, "") << "the header follows the code's delivery";
-    EXPECT_EQ(Button("ES").label->GetColor(), settings.SelectedLanguageColor);
-    EXPECT_EQ(Button("EN").label->GetColor(), settings.BaseLanguageColor);
+    EXPECT_EQ(Button("ES").label->GetColor(), settings.Chooser.SelectedLanguageColor);
+    EXPECT_EQ(Button("EN").label->GetColor(), settings.Chooser.BaseLanguageColor);
     EXPECT_EQ(Chooser().SelectMark->ParentPtr(), Button("ES").button->ObjectPtr());
 }
 

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
-
+#include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Dashboard/Delivery/Engine/ListResizer.h"
 #include "Dashboard/Delivery/Engine/OpponentViews.h"
 #include "Platform/Engine/Host.h"
@@ -11,85 +10,16 @@
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/ScrollRect.h"
+#include "Platform/Storage/SettingsRecord.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
 namespace {
 
-using Json = nlohmann::json;
 using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using TextPtr = std::shared_ptr<Ui::Text>;
 using namespace Ui::Assembly;
-
-// ---- reading the records ----------------------------------------------------------------------------------------
-
-class Record {
-public:
-    Record(const Storage::Resources& resources, const char* path) : path_(path) {
-        auto record = resources.LoadRecord(path);
-        if (!record) Unreadable("no settings record");
-        if (!record->is_object()) Unreadable("not an object");
-        record_ = std::move(*record);
-    }
-
-    float Number(const char* name) const {
-        const auto& value = Required(name);
-        if (!value.is_number()) Unreadable(std::string("\"") + name + "\" is not a number");
-        return value.get<float>();
-    }
-    float Seconds(const char* name) const {
-        const float seconds = Number(name);
-        if (seconds < 0) Unreadable(std::string("\"") + name + "\" is a negative time");
-        return seconds;
-    }
-    int Count(const char* name) const {
-        const auto& value = Required(name);
-        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 1000)
-            Unreadable(std::string("\"") + name + "\" is not a count");
-        return value.get<int>();
-    }
-    std::string Text(const char* name) const {
-        const auto& value = Required(name);
-        if (!value.is_string()) Unreadable(std::string("\"") + name + "\" is not a text");
-        return value.get<std::string>();
-    }
-    std::vector<std::string> Texts(const char* name) const {
-        const auto& value = Required(name);
-        if (!value.is_array()) Unreadable(std::string("\"") + name + "\" is not a list of texts");
-        std::vector<std::string> texts;
-        for (const auto& entry : value) {
-            if (!entry.is_string()) Unreadable(std::string("\"") + name + "\" is not a list of texts");
-            texts.push_back(entry.get<std::string>());
-        }
-        return texts;
-    }
-    // [r, g, b, a], each from 0 to 1.
-    Ui::Color Color(const char* name) const {
-        const auto& value = Required(name);
-        std::array<float, 4> parts{};
-        bool valid = value.is_array() && value.size() == parts.size();
-        for (std::size_t i = 0; valid && i < parts.size(); ++i) {
-            valid = value[i].is_number() && value[i].get<double>() >= 0 && value[i].get<double>() <= 1;
-            if (valid) parts[i] = value[i].get<float>();
-        }
-        if (!valid) Unreadable(std::string("\"") + name + "\" is not a colour");
-        return {parts[0], parts[1], parts[2], parts[3]};
-    }
-
-private:
-    const Json& Required(const char* name) const {
-        const auto found = record_.find(name);
-        if (found == record_.end()) Unreadable(std::string("\"") + name + "\" is missing");
-        return *found;
-    }
-    [[noreturn]] void Unreadable(const std::string& what) const {
-        throw Storage::ResourceFormatError(std::string(path_) + ": " + what);
-    }
-
-    const char* path_;
-    Json record_;
-};
 
 // ---- assembling -------------------------------------------------------------------------------------------------
 
@@ -109,6 +39,17 @@ std::shared_ptr<Ui::RawImage> AddAvatar(GameObject& parent, std::string name) {
     avatar->SetRaycastTarget(false);
     avatar->SetEnabled(false);
     return avatar;
+}
+
+// A popup over the whole screen, switched off, with its animator and the full-screen button behind the dialog.
+template <class Popup>
+std::shared_ptr<Popup> AddPopup(GameObject& root, std::string name, Korvane::Engine::Host::AssemblyScope& assembly) {
+    auto object = Hidden(Stretched(root, std::move(name)));
+    assembly.Include(object);
+    auto popup = object->AddComponent<Popup>();
+    popup->Animator = object->AddComponent<Ui::Animator>();
+    popup->BackgroundInput = AddButton(*object, "BackgroundInput", {1080, 1920});
+    return popup;
 }
 
 // One match of a list.
@@ -171,7 +112,7 @@ Korvane::Engine::Prefab OpponentTemplate() {
 }  // namespace
 
 MatchesSettings MatchesSettings::Load(const Storage::Resources& resources) {
-    const Record record(resources, ResourcePath);
+    const Storage::SettingsRecord record(resources, ResourcePath);
     MatchesSettings settings;
     settings.MaxMatchesPerList = record.Count("MaxMatchesPerList");
     settings.ItemHeight = record.Number("ItemHeight");
@@ -189,13 +130,13 @@ MatchesSettings MatchesSettings::Load(const Storage::Resources& resources) {
 }
 
 OpponentSelectorSettings OpponentSelectorSettings::Load(const Storage::Resources& resources) {
-    const Record record(resources, ResourcePath);
+    const Storage::SettingsRecord record(resources, ResourcePath);
     OpponentSelectorSettings settings;
     settings.WaitingPopupCloseAnimationTimer = record.Seconds("WaitingPopupCloseAnimationTimer");
-    settings.LanguageCodes = record.Texts("LanguageCodes");
-    settings.SelectorHorizontalPosition = record.Number("SelectorHorizontalPosition");
-    settings.SelectedLanguageColor = record.Color("SelectedLanguageColor");
-    settings.BaseLanguageColor = record.Color("BaseLanguageColor");
+    settings.Chooser.LanguageCodes = record.Texts("LanguageCodes");
+    settings.Chooser.SelectorHorizontalPosition = record.Number("SelectorHorizontalPosition");
+    settings.Chooser.SelectedLanguageColor = record.Color("SelectedLanguageColor");
+    settings.Chooser.BaseLanguageColor = record.Color("BaseLanguageColor");
     return settings;
 }
 
@@ -234,13 +175,9 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     refresh->RefreshIcon = AddImage(*Child(refresh->Spinner->Object(), "RefreshIcon", Center, {60, 60}), "refresh");
     screens.Refresh = refresh;
 
-    auto popupObject = Hidden(Stretched(root, "DeleteGamesPopup"));
-    assembly.Include(popupObject);
-    auto popup = popupObject->AddComponent<DeleteGamesPopupView>();
-    popup->Animator = popupObject->AddComponent<Ui::Animator>();
-    popup->BackgroundInput = AddButton(*popupObject, "BackgroundInput", {1080, 1920});
-    popup->AcceptButton = AddButton(*popupObject, "AcceptButton");
-    popup->CancelButton = AddButton(*popupObject, "CancelButton");
+    auto popup = AddPopup<DeleteGamesPopupView>(root, "DeleteGamesPopup", assembly);
+    popup->AcceptButton = AddButton(popup->Object(), "AcceptButton");
+    popup->CancelButton = AddButton(popup->Object(), "CancelButton");
     popup->CloseAnimationTimer = settings.DeleteGamesCloseAnimationTimer;
     view.DeleteGamesPopup = popup;
     return screens;
@@ -277,32 +214,13 @@ OpponentSelectorScreens BuildOpponentSelector(GameObject& root, const OpponentSe
 
     // The board-language chooser.
     auto chooserObject = Child(*screen, "LanguageSelector", Top, {200, 60});
-    auto chooser = chooserObject->AddComponent<ChangeLanguageView>();
-    chooser->Preferences = std::move(preferences);
-    chooser->headerButton = AddButton(*chooserObject, "Header");
-    chooser->headerText = AddLabel(chooser->headerButton->Object(), "HeaderText");
-    chooser->Animator = chooserObject->AddComponent<Ui::Animator>();
-    chooser->CloseLanguageSelector = AddButton(*screen, "CloseLanguageSelector", {1080, 1920});
-    chooser->CloseLanguageSelector->Object().SetActive(false);
-    auto list = Stretched(*chooserObject, "Languages");
-    for (const auto& code : settings.LanguageCodes) {
-        auto button = AddButton(*list, code);
-        chooser->LanguageButtons.push_back({code, button, AddLabel(button->Object(), "Label")});
-    }
-    chooser->SelectMark = Hidden(Child(*list, "SelectMark", Center, {20, 20}));
-    chooser->SelectorHorizontalPosition = settings.SelectorHorizontalPosition;
-    chooser->SelectedLanguageColor = settings.SelectedLanguageColor;
-    chooser->BaseLanguageColor = settings.BaseLanguageColor;
+    auto chooser = BuildChangeLanguageView(*chooserObject, *screen, settings.Chooser, std::move(preferences));
     screens.LanguageSelector = chooser;
 
-    auto popupObject = Hidden(Stretched(root, "WaitingForOpponentPopup"));
-    assembly.Include(popupObject);
-    auto popup = popupObject->AddComponent<WaitingForOpponentPopupView>();
-    popup->Animator = popupObject->AddComponent<Ui::Animator>();
-    popup->BackgroundInput = AddButton(*popupObject, "BackgroundInput", {1080, 1920});
-    popup->Accept = AddButton(*popupObject, "Accept");
-    popup->Close = AddButton(*popupObject, "Close");
-    popup->SuggestStories = AddButton(*popupObject, "SuggestStories");
+    auto popup = AddPopup<WaitingForOpponentPopupView>(root, "WaitingForOpponentPopup", assembly);
+    popup->Accept = AddButton(popup->Object(), "Accept");
+    popup->Close = AddButton(popup->Object(), "Close");
+    popup->SuggestStories = AddButton(popup->Object(), "SuggestStories");
     popup->CloseAnimationTimer = settings.WaitingPopupCloseAnimationTimer;
     screens.WaitingPopup = popup;
     return screens;

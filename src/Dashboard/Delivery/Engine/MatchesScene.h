@@ -6,6 +6,7 @@
 
 #include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Authentication/Delivery/Engine/BusyScreenView.h"
+#include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Dashboard/Delivery/Engine/ChangeLanguageView.h"
 #include "Dashboard/Delivery/Engine/MatchesView.h"
 #include "Dashboard/Delivery/Engine/OpponentSelectorView.h"
@@ -38,10 +39,7 @@ struct OpponentSelectorSettings {
     static constexpr const char* ResourcePath = "Settings/OpponentSelector";
 
     float WaitingPopupCloseAnimationTimer = 0.0f;  // seconds
-    // The chooser's buttons, in the order shown, and its looks.
-    std::vector<std::string> LanguageCodes;
-    float SelectorHorizontalPosition = 0.0f;
-    Ui::Color SelectedLanguageColor, BaseLanguageColor;
+    ChangeLanguageLooks Chooser;
 
     static OpponentSelectorSettings Load(const Storage::Resources& resources);
 };
