@@ -113,7 +113,7 @@ void Context::Initialize(Rx::Observable<Unit> userLoggedOut, Rx::Observable<Unit
                                                          scene.SoundEffects);
     offerBundle_ = std::make_unique<Metagame::Delivery::Presentation::OfferBundlePresenter>(
         offerBundleTransactionSuccessful_.AsObservable(), scene.OfferBundlePopupView, s.PopupPresenterService,
-        std::make_shared<BusyScreenOverlay>(scene.OfferBundleBusyScreen), scene.UIParticleSystem, scene.SoundEffects);
+        std::make_shared<BusyScreenOverlay>(scene.OfferBundleBusyScreen), scene.SoundEffects, scene.UIParticleSystem);
     exitPopup_ = std::make_unique<Delivery::Presentation::ExitPopupPresenter>(scene.ExitPopupView,
                                                                               s.PopupPresenterService,
                                                                               scene.SoundEffects);

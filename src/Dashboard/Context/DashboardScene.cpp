@@ -4,12 +4,11 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Dashboard/Context/Overlays.h"
 #include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
 #include "Dashboard/Delivery/Engine/MatchesScene.h"
+#include "Platform/Storage/SettingsRecord.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Canvas.h"
@@ -19,38 +18,8 @@
 namespace Korvane::Tallorin::Dashboard {
 namespace {
 
-using Json = nlohmann::json;
 using Korvane::Engine::GameObject;
 using namespace Ui::Assembly;
-
-[[noreturn]] void Unreadable(const std::string& why) {
-    throw Storage::ResourceFormatError(std::string(DashboardSettings::ResourcePath) + ": " + why);
-}
-
-const Json& Required(const Json& record, const char* name) {
-    const auto found = record.find(name);
-    if (found == record.end()) Unreadable(std::string("no \"") + name + "\"");
-    return *found;
-}
-
-float Seconds(const Json& record, const char* name) {
-    const auto& value = Required(record, name);
-    if (!value.is_number() || value.get<double>() < 0) Unreadable(std::string("\"") + name + "\" is no length in seconds");
-    return value.get<float>();
-}
-
-int Count(const Json& record, const char* name) {
-    const auto& value = Required(record, name);
-    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 16)
-        Unreadable(std::string("\"") + name + "\" is no count from 1 to 16");
-    return value.get<int>();
-}
-
-std::string Text(const Json& record, const char* name) {
-    const auto& value = Required(record, name);
-    if (!value.is_string()) Unreadable(std::string("\"") + name + "\" is no text");
-    return value.get<std::string>();
-}
 
 std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name) {
     auto object = Child(parent, std::move(name), Center, {160, 60});
@@ -200,15 +169,14 @@ std::shared_ptr<EngineUIParticleSystem> BuildParticles(GameObject& root) {
 }  // namespace
 
 DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
-    const auto record = resources.LoadRecord(ResourcePath);
-    if (!record || !record->is_object()) Unreadable("no settings record");
+    const Storage::SettingsRecord record(resources, ResourcePath);
     DashboardSettings settings;
-    settings.ExitPopupCloseAnimationTime = Seconds(*record, "ExitPopupCloseAnimationTime");
-    settings.AppRaterExitAnimationDuration = Seconds(*record, "AppRaterExitAnimationDuration");
-    settings.MissionCards = Count(*record, "MissionCards");
-    settings.RatingStars = Count(*record, "RatingStars");
-    settings.BusyIconEn = Text(*record, "BusyIconEn");
-    settings.BusyIconEs = Text(*record, "BusyIconEs");
+    settings.ExitPopupCloseAnimationTime = record.Seconds("ExitPopupCloseAnimationTime");
+    settings.AppRaterExitAnimationDuration = record.Seconds("AppRaterExitAnimationDuration");
+    settings.MissionCards = record.Count("MissionCards");
+    settings.RatingStars = record.Count("RatingStars");
+    settings.BusyIconEn = record.Text("BusyIconEn");
+    settings.BusyIconEs = record.Text("BusyIconEs");
     return settings;
 }
 
@@ -248,14 +216,15 @@ DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const Storage::R
     scene.UserInfoView = frame.UserInfo;
     scene.NoAdsFitter = frame.Fitter;
     auto& frameRoot = frame.Dashboard->Object();
-    scene.MatchesView = Delivery::Engine::BuildMatchesTab(frameRoot, matchesSettings, busyScreen(frameRoot)).Matches;
+    const auto matches = Delivery::Engine::BuildMatchesTab(frameRoot, matchesSettings, busyScreen(frameRoot));
+    scene.MatchesView = matches.Matches;
+    scene.MatchesRefresh = matches.Refresh;
     scene.NavigationBarView = BuildNavigationBar(frameRoot);
     scene.ShopBusyScreenView = busyScreen(frameRoot);
 
     // The new-game screen with its waiting popup, its board-language chooser and its grid's overlay.
-    scene.OpponentSelectorLoading = busyScreen(root);
-    const auto selector =
-        Delivery::Engine::BuildOpponentSelector(root, selectorSettings, shared.Preferences, scene.OpponentSelectorLoading);
+    const auto selector = Delivery::Engine::BuildOpponentSelector(root, selectorSettings, shared.Preferences, busy);
+    scene.OpponentSelectorLoading = selector.GridBusyScreen;
     scene.OpponentSelectorView = selector.Selector;
     scene.WaitingForOpponentPopupView = selector.WaitingPopup;
     scene.ChangeLanguageView = selector.LanguageSelector;

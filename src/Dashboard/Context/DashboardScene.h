@@ -16,6 +16,7 @@
 #include "Dashboard/Delivery/Engine/NavigationBarView.h"
 #include "Dashboard/Delivery/Engine/NoAdsFitter.h"
 #include "Dashboard/Delivery/Engine/OpponentSelectorView.h"
+#include "Dashboard/Delivery/Engine/RefreshScroll.h"
 #include "Dashboard/Delivery/Engine/SettingsPopupView.h"
 #include "Dashboard/Delivery/Engine/TopBarView.h"
 #include "Dashboard/Delivery/Engine/UserInfoView.h"
@@ -55,6 +56,7 @@ struct DashboardScene {
     std::shared_ptr<Delivery::Engine::UserInfoView> UserInfoView;
     std::shared_ptr<Delivery::Engine::NoAdsFitter> NoAdsFitter;
     std::shared_ptr<Delivery::Engine::MatchesView> MatchesView;
+    std::shared_ptr<Delivery::Engine::RefreshScroll> MatchesRefresh;  // the matches list's pull-to-refresh
     std::shared_ptr<Delivery::Engine::OpponentSelectorView> OpponentSelectorView;
     std::shared_ptr<Delivery::Engine::WaitingForOpponentPopupView> WaitingForOpponentPopupView;
     std::shared_ptr<Delivery::Engine::SettingsPopupView> SettingsPopup;
@@ -63,7 +65,7 @@ struct DashboardScene {
     std::shared_ptr<Delivery::Engine::ExitPopupView> ExitPopupView;
     std::shared_ptr<Delivery::Engine::ChangeLanguageView> ChangeLanguageView;
     std::shared_ptr<Delivery::Engine::MissionsView> MissionsView;
-    std::shared_ptr<AppRaterPopupView> AppRaterPopupView;
+    std::shared_ptr<Tallorin::Dashboard::AppRaterPopupView> AppRaterPopupView;
     std::shared_ptr<Metagame::Delivery::Engine::ShopView> ShopView;
     std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> OfferBundlePopupView;
     std::shared_ptr<Match::Delivery::Engine::ProfileView> ProfileView;

@@ -217,24 +217,24 @@ TEST_F(DashboardContextTest, AFacebookLinkShowsTheLinkedAccountAndLaterTogglesUs
     harness->registry->InMemoryAccountService()->SaveShowingFacebookAvatar(true);
     Dashboard().Setup(player);
     SettleAll();
-    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "ana");
+    EXPECT_EQ(Scene().UserInfoView->Username->GetText(), "ana");
     auto linked = player;
     linked.FacebookName = "Ana Facebook";
     linked.FacebookId = "fb-1";
     linked.FacebookAvatar = {0x89, 'P', 'N', 'G'};
     linked.IsShowingFacebookAvatar = true;
     Dashboard().LinkFacebook().OnNext(linked);
-    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "Ana Facebook");
-    EXPECT_EQ(Scene().SettingsPopup->UserName->Text(), "Ana Facebook");
+    EXPECT_EQ(Scene().UserInfoView->Username->GetText(), "Ana Facebook");
+    EXPECT_EQ(Scene().SettingsPopup->UserName->GetText(), "Ana Facebook");
     EXPECT_TRUE(Scene().UserInfoView->UserAvatar->Enabled());
     EXPECT_EQ(Dashboard().LoggedUser().FacebookName, "Ana Facebook");
 
     Dashboard().Settings().Present();
     host.RunFrame(0.0f);
     Tap(Scene().SettingsPopup->FacebookNameToggle->Button);
-    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "ana");
+    EXPECT_EQ(Scene().UserInfoView->Username->GetText(), "ana");
     Tap(Scene().SettingsPopup->FacebookNameToggle->Button);
-    EXPECT_EQ(Scene().UserInfoView->Username->Text(), "Ana Facebook") << "the linked user's name";
+    EXPECT_EQ(Scene().UserInfoView->Username->GetText(), "Ana Facebook") << "the linked user's name";
     Tap(Scene().SettingsPopup->FacebookAvatarToggle->Button);
     EXPECT_FALSE(Scene().UserInfoView->UserAvatar->Enabled());
     Tap(Scene().SettingsPopup->FacebookAvatarToggle->Button);
@@ -306,7 +306,7 @@ TEST_F(DashboardContextTest, AFailedCoinFetchKeepsTheCounterAndTheNextReadyHomeF
     SettleAll();
     Dashboard().Dashboard().PresentWithHome();
     SettleAll();
-    const auto coins = Scene().HomeView->Coins->Text();
+    const auto coins = Scene().HomeView->Coins->GetText();
     ASSERT_FALSE(coins.empty());
     const auto path = "/ixtal/api/resources/user/" + std::to_string(player.Id);
     int fetches = 0;
@@ -319,7 +319,7 @@ TEST_F(DashboardContextTest, AFailedCoinFetchKeepsTheCounterAndTheNextReadyHomeF
     Dashboard().Dashboard().PresentWithHome();
     SettleAll();
     EXPECT_EQ(fetches, 1);
-    EXPECT_EQ(Scene().HomeView->Coins->Text(), coins);
+    EXPECT_EQ(Scene().HomeView->Coins->GetText(), coins);
     EXPECT_TRUE(errors.Values().empty());
     EXPECT_TRUE(logged.Values().empty());
     Dashboard().Dashboard().PresentWithHome();
