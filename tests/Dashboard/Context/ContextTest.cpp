@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Dashboard/Context/DashboardHarness.h"
-#include "Platform/Ui/EventSystem.h"
+#include "Support/ConsoleCapture.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
 #include "backend/World/Missions.h"
@@ -67,8 +67,8 @@ protected:
         return found;
     }
     std::string MissionsPath() const { return "/users/" + std::to_string(player.Id) + "/missions"; }
-    void Tap(const std::shared_ptr<Ui::Button>& button) {
-        events.Tap(Ui::EventSystem::ScreenCenter(button->Object()));
+    void Click(const std::shared_ptr<Ui::Button>& button) {
+        button->Click();
         host.RunFrame(0.0f);
     }
     // Reports a mission event as a round would, through the registry's mission service.
@@ -99,28 +99,35 @@ protected:
     bool Showing(const Engine::Component& view) const { return view.Object().ActiveInHierarchy(); }
     DashboardScene& Scene() { return harness->scene; }
 
+    Korvane::Testing::ConsoleCapture console;  // the services' request log stays out of the test output
     Engine::Host host;
-    Ui::EventSystem events{host};
     std::unique_ptr<DashboardHarness> harness;
     User player;
 };
 
 TEST_F(DashboardContextTest, TheFirstRequestsGoOutInOrder) {
+    console.Clear();
     Dashboard().Setup(player);
     SettleAll();
-    std::vector<std::string> firsts;
-    for (const auto& request : backend.Requests()) firsts.push_back(request.Method + " " + request.Target);
-    const auto at = [&](const std::string& part) {
-        const auto found = std::find_if(firsts.begin(), firsts.end(),
-                                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
-        EXPECT_NE(found, firsts.end()) << part;
-        return found - firsts.begin();
+    // The client logs each request as it sends it.
+    std::vector<std::string> sent;
+    for (const auto& line : console.Lines()) {
+        if (line.rfind("[REQ] ", 0) == 0) sent.push_back(line.substr(0, line.find('\n')));
+    }
+    const auto base = backend.BaseUrl();
+    const auto at = [&](const std::string& request) {
+        const auto found = std::find(sent.begin(), sent.end(), "[REQ] " + request);
+        EXPECT_NE(found, sent.end()) << request;
+        return found - sent.begin();
     };
-    const auto missions = at("GET /platform/games/KTQ" + MissionsPath() + "?status=ACTIVE%2CCOMPLETED");
-    const auto continues = at("GET /ixtal/rewards/free-continue");
-    const auto matches = at("GET /monolith/api/users/" + std::to_string(player.Id) + "/games");
+    const auto missions = at("GET -> " + base + "/platform/games/KTQ" + MissionsPath() + "?status=ACTIVE%2CCOMPLETED");
+    const auto continues = at("GET -> " + base + "/ixtal/rewards/free-continue");
+    const auto matches = at("GET -> " + base + "/monolith/api/users/" + std::to_string(player.Id) + "/games");
+    const auto tutorials = at("GET -> " + base + "/ixtal/account-settings");
+    EXPECT_EQ(missions, 0);
     EXPECT_LT(missions, continues);
     EXPECT_LT(continues, matches);
+    EXPECT_LT(matches, tutorials);
 }
 
 // Records, when the home badge of one completed mission lights, whether the missions popup already shows it.
@@ -143,7 +150,10 @@ TEST_F(DashboardContextTest, AClaimedMissionIsFetchedAgainAndTheHomeBadgeCountsT
         return std::find_if(cards.begin(), cards.end(),
                             [](const auto& card) { return card->Claim->Object().ActiveSelf(); });
     };
+    Dashboard().Dashboard().PresentWithHome();
+    SettleAll();
     auto probe = Scene().HomeView->NotificationOne->AddComponent<BadgeProbe>();
+    probe->filledWhenLit.clear();
     probe->popupFilled = [&] { return claimable() != cards.end(); };
     Dashboard().Setup(player);
     SettleAll();
@@ -154,7 +164,7 @@ TEST_F(DashboardContextTest, AClaimedMissionIsFetchedAgainAndTheHomeBadgeCountsT
     Dashboard().MissionsPresenter().Present();
     host.RunFrame(0.0f);
     const auto lists = Sent("GET", MissionsPath()).size();
-    Tap((*claimable())->Claim);
+    Click((*claimable())->Claim);
     SettleAll();
     EXPECT_EQ(Sent("POST", "/claim").size(), 1u);
     const auto fetched = Sent("GET", MissionsPath());
@@ -170,7 +180,7 @@ TEST_F(DashboardContextTest, ASecondSetUpWithTheSameUserAnswersEachClickOnce) {
     Dashboard().Dashboard().PresentWithHome();
     SettleAll();
     const auto friends = FriendLists();
-    Tap(Scene().HomeView->NewGame);
+    Click(Scene().HomeView->NewGame);
     SettleAll();
     EXPECT_EQ(FriendLists(), friends + 1);
     const auto lists = MatchLists();
@@ -197,7 +207,7 @@ TEST_F(DashboardContextTest, AnEmptyListKeepsTheHasMatchesFlagAndALogOutRequestC
     EXPECT_TRUE(Dashboard().Dashboard().PlayerHasMatches()) << "an empty list changes nothing";
     Dashboard().Settings().Present();
     host.RunFrame(0.0f);
-    Tap(Scene().SettingsPopup->LogOut);
+    Click(Scene().SettingsPopup->LogOut);
     EXPECT_EQ(logOuts.Values().size(), 1u);
     EXPECT_FALSE(Dashboard().Dashboard().PlayerHasMatches());
 }
@@ -231,13 +241,13 @@ TEST_F(DashboardContextTest, AFacebookLinkShowsTheLinkedAccountAndLaterTogglesUs
 
     Dashboard().Settings().Present();
     host.RunFrame(0.0f);
-    Tap(Scene().SettingsPopup->FacebookNameToggle->Button);
+    Click(Scene().SettingsPopup->FacebookNameToggle->Button);
     EXPECT_EQ(Scene().UserInfoView->Username->GetText(), "ana");
-    Tap(Scene().SettingsPopup->FacebookNameToggle->Button);
+    Click(Scene().SettingsPopup->FacebookNameToggle->Button);
     EXPECT_EQ(Scene().UserInfoView->Username->GetText(), "Ana Facebook") << "the linked user's name";
-    Tap(Scene().SettingsPopup->FacebookAvatarToggle->Button);
+    Click(Scene().SettingsPopup->FacebookAvatarToggle->Button);
     EXPECT_FALSE(Scene().UserInfoView->UserAvatar->Enabled());
-    Tap(Scene().SettingsPopup->FacebookAvatarToggle->Button);
+    Click(Scene().SettingsPopup->FacebookAvatarToggle->Button);
     EXPECT_TRUE(Scene().UserInfoView->UserAvatar->Enabled()) << "the linked user's picture";
 }
 
@@ -248,8 +258,8 @@ TEST_F(DashboardContextTest, AcceptingTheDeletePopupSendsOneDeletionAndNoListReq
     Dashboard().Dashboard().PresentWithMatches();
     SettleAll();
     const auto lists = MatchLists();
-    Tap(Scene().MatchesView->DeleteFinishedGames);
-    Tap(Scene().MatchesView->DeleteGamesPopup->AcceptButton);
+    Click(Scene().MatchesView->DeleteFinishedGames);
+    Click(Scene().MatchesView->DeleteGamesPopup->AcceptButton);
     SettleAll();
     EXPECT_EQ(Sent("DELETE", "/delete-all").size(), 1u);
     EXPECT_EQ(MatchLists(), lists);

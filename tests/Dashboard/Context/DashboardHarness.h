@@ -8,6 +8,7 @@
 #include "Dashboard/Context/DashboardScene.h"
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Match/Delivery/Engine/MatchScreens.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/InMemoryPreferences.h"
 #include "Platform/Storage/Resources.h"
@@ -42,6 +43,9 @@ public:
         canvas = host.CreateObject("GeneralCanvas");
         canvas->Transform().Stretch();
         canvas->AddComponent<Ui::Canvas>();
+        // The shop tab is the economy's; the dashboard only shows and hides it.
+        shop = host.CreateObject("Shop")->AddComponent<Metagame::Delivery::Engine::ShopView>();
+        shop->Hide();
         audio = Shell::Delivery::Engine::BuildAudio(*canvas, Shell::Delivery::Engine::AudioSettings::Load(shipped));
         matchScreens = Match::Delivery::Engine::BuildMatchScreens(
             host, canvas.get(), Match::Delivery::Engine::MatchSummarySettings::Load(shipped),
@@ -49,12 +53,12 @@ public:
         scene = BuildDashboardScene(host, shipped,
                                     {.SoundEffects = audio.SoundEffects,
                                      .BgmManager = audio.Music,
-                                     .ShopView = nullptr,
+                                     .ShopView = shop,
                                      .ProfileView = matchScreens.Profile,
                                      .Preferences = preferences});
         context = std::make_unique<Context>();
         context->Scene = scene;
-        context->Initialize(userLoggedOut.AsObservable(), userCouldNotLogOut.AsObservable(), *registry, nullptr);
+        context->Initialize(userLoggedOut.AsObservable(), userCouldNotLogOut.AsObservable(), *registry, mixer);
         host.RunFrame(0.0f);
     }
     ~DashboardHarness() {
@@ -82,9 +86,14 @@ public:
     Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
     std::shared_ptr<Storage::Preferences> preferences = std::make_shared<Storage::InMemoryPreferences>();
     Rx::Subject<Rx::Unit> userLoggedOut, userCouldNotLogOut;
+    std::shared_ptr<Audio::AudioMixer> audioMixer = std::make_shared<Audio::AudioMixer>(
+        std::initializer_list<std::pair<std::string, float>>{{"SfxVolume", 0.0f}, {"MusicVolume", 0.0f}});
+    std::shared_ptr<Generic::AudioMixerController> mixer =
+        std::make_shared<Generic::AudioMixerController>(audioMixer, "SfxVolume", "MusicVolume", preferences);
     std::unique_ptr<Shell::Composition::EngineInfrastructure> registry;
     std::shared_ptr<Engine::GameObject> canvas;
     Shell::Delivery::Engine::ShellAudio audio;
+    std::shared_ptr<Metagame::Delivery::Engine::ShopView> shop;
     Match::Delivery::Engine::MatchScreens matchScreens;
     DashboardScene scene;
     std::unique_ptr<Context> context;
