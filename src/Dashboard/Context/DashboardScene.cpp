@@ -112,10 +112,12 @@ std::shared_ptr<Delivery::Engine::MissionsView> BuildMissions(GameObject& root, 
     return view;
 }
 
+// The prompt's object stays on; its elements (shade included) show and hide.
 std::shared_ptr<AppRaterPopupView> BuildAppRater(GameObject& root, const DashboardSettings& settings) {
     auto object = Stretched(root, "AppRaterPopup");
     auto popup = object->AddComponent<AppRaterPopupView>();
-    popup->elements = Stretched(*object, "Elements");
+    popup->elements = Hidden(Stretched(*object, "Elements"));
+    AddImage(*popup->elements, "popup_shade", true);
     popup->Animator = object->AddComponent<Ui::Animator>();
     popup->ExitAnimationDuration = settings.AppRaterExitAnimationDuration;
     popup->Confirm = AddButton(*popup->elements, "Confirm");
@@ -130,17 +132,17 @@ std::shared_ptr<AppRaterPopupView> BuildAppRater(GameObject& root, const Dashboa
         star->StarOff = Stretched(star->Object(), "StarOff");
         popup->starView.push_back(star);
     }
-    object->SetActive(false);
     return popup;
 }
 
+// The popup's object stays on; its panel (background and shade included) shows and hides.
 std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> BuildOfferBundle(GameObject& root) {
     auto object = Stretched(root, "OfferBundlePopup");
     auto popup = object->AddComponent<Metagame::Delivery::Engine::OfferBundlePopupView>();
-    popup->BackgroundInput = object->AddComponent<Ui::Button>();
-    AddImage(*object, "popup_shade", true);
     popup->Animator = object->AddComponent<Ui::Animator>();
-    popup->PopUp = Stretched(*object, "PopUp");
+    popup->PopUp = Hidden(Stretched(*object, "PopUp"));
+    popup->BackgroundInput = popup->PopUp->AddComponent<Ui::Button>();
+    AddImage(*popup->PopUp, "popup_shade", true);
     popup->CloseButton = AddButton(*popup->PopUp, "CloseButton");
     popup->BuyOfferBundle = AddButton(*popup->PopUp, "BuyOfferBundle");
     popup->BundlePrice = AddLabel(popup->BuyOfferBundle->Object(), "BundlePrice");
@@ -148,7 +150,6 @@ std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> BuildOfferBund
                          &popup->SuggestWordAmount, &popup->TimeFreezeAmount, &popup->GrantWordAmount}) {
         *amount = AddLabel(*popup->PopUp, "Amount");
     }
-    object->SetActive(false);
     return popup;
 }
 

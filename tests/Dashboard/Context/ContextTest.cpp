@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Dashboard/Context/DashboardHarness.h"
+#include "Shell/Registry/RateAppService.h"
 #include "Support/ConsoleCapture.h"
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
@@ -31,6 +32,7 @@ protected:
         player = harness->SignIn(world, "ana@example.com");
     }
     void TearDown() override {
+        Shell::Composition::EngineInfrastructure::Preferences()->DeleteKey(Shell::Registry::RateAppService::RateUsTimeKey);
         harness->registry->CredentialsService()->Clear();
         harness.reset();
         LocalBackendFixture::TearDown();
@@ -92,6 +94,19 @@ protected:
     }
     std::size_t MatchLists() const { return Sent("GET", "/users/" + std::to_string(player.Id) + "/games").size(); }
     std::size_t FriendLists() const { return Sent("GET", "/friends").size(); }
+    // The rating prompt's cooldown has passed.
+    static void PassTheRatingCooldown() {
+        Shell::Composition::EngineInfrastructure::Preferences()->SetString(
+            Shell::Registry::RateAppService::RateUsTimeKey,
+            std::to_string(Shell::Registry::RateAppService::ToTicks(LocalClock::Now() - std::chrono::hours(1))));
+    }
+    // The list pulled down past the refresh threshold and let go.
+    void PullToRefresh() {
+        Scene().MatchesRefresh->Scroll->SetContentPosition({0.0f, -10000.0f});
+        Scene().MatchesRefresh->OnEndDrag({});
+        Scene().MatchesRefresh->Scroll->SetContentPosition({0.0f, 0.0f});
+        host.RunFrame(0.0f);
+    }
     void PressBack() {
         host.Input().PressBack();
         host.RunFrame(0.0f);
@@ -166,7 +181,7 @@ TEST_F(DashboardContextTest, AClaimedMissionIsFetchedAgainAndTheHomeBadgeCountsT
     const auto lists = Sent("GET", MissionsPath()).size();
     Click((*claimable())->Claim);
     SettleAll();
-    EXPECT_EQ(Sent("POST", "/claim").size(), 1u);
+    EXPECT_EQ(Sent("PUT", "/claim").size(), 1u);
     const auto fetched = Sent("GET", MissionsPath());
     ASSERT_EQ(fetched.size(), lists + 1) << "one claim, one list, however many set-ups came before";
     EXPECT_EQ(fetched.back().Param("status"), Maybe<std::string>("ACTIVE,COMPLETED"));
@@ -187,7 +202,7 @@ TEST_F(DashboardContextTest, ASecondSetUpWithTheSameUserAnswersEachClickOnce) {
     Dashboard().Dashboard().PresentWithMatches();
     SettleAll();
     const auto afterPresent = MatchLists();
-    Scene().MatchesRefresh->OnEndDrag({});
+    PullToRefresh();
     SettleAll();
     EXPECT_EQ(MatchLists(), afterPresent + 1);
     EXPECT_GE(afterPresent, lists);
@@ -202,7 +217,7 @@ TEST_F(DashboardContextTest, AnEmptyListKeepsTheHasMatchesFlagAndALogOutRequestC
     Recorder<Rx::Unit> deleted(harness->registry->MatchService()->DeleteGame(match));
     Settle([&] { return deleted.Ended(); });
     Dashboard().Dashboard().PresentWithMatches();
-    Scene().MatchesRefresh->OnEndDrag({});
+    PullToRefresh();
     SettleAll();
     EXPECT_TRUE(Dashboard().Dashboard().PlayerHasMatches()) << "an empty list changes nothing";
     Dashboard().Settings().Present();
@@ -299,16 +314,17 @@ TEST_F(DashboardContextTest, AFailedHasRatedQueryEndsThatQueryAloneAndALaterList
         return ++queries == 1 ? Backend::Reply(500, "no") : world(request);
     });
     Recorder<std::exception_ptr> logged(harness->registry->IgnorableErrorBus().AsObservable());
+    PassTheRatingCooldown();
     Dashboard().Dashboard().PresentWithMatches();
-    Scene().MatchesRefresh->OnEndDrag({});
+    PullToRefresh();
     SettleAll();
     EXPECT_EQ(queries, 1);
     EXPECT_EQ(logged.Values().size(), 1u);
-    EXPECT_FALSE(Showing(*Scene().AppRaterPopupView));
-    Scene().MatchesRefresh->OnEndDrag({});
+    EXPECT_FALSE(Scene().AppRaterPopupView->elements->ActiveInHierarchy());
+    PullToRefresh();
     SettleAll();
     EXPECT_EQ(queries, 2);
-    EXPECT_TRUE(Showing(*Scene().AppRaterPopupView)) << "not rated: the prompt opens";
+    EXPECT_TRUE(Scene().AppRaterPopupView->elements->ActiveInHierarchy()) << "not rated: the prompt opens";
 }
 
 TEST_F(DashboardContextTest, AFailedCoinFetchKeepsTheCounterAndTheNextReadyHomeFetchesAgain) {
