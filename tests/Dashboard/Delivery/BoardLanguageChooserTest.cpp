@@ -79,7 +79,7 @@ TEST_F(BoardLanguageChooserTest, ADeviceDefaultOutsideTheCodesTakesTheButtonOfIt
 TEST_F(BoardLanguageChooserTest, TheHeaderNamesTheLanguageWhileOpenAndAChoiceLastsIntoAnotherScreen) {
     Korvane::Testing::ScopedDeviceLocale spanish("es_ES.UTF-8");
     Recorder<std::string> codes(Chooser().OnLanguageSelected());
-    touches.Tap(Ui::EventSystem::ScreenCenter(Chooser().headerButton->Object()));
+    Chooser().headerButton->Click();
     EXPECT_TRUE(Chooser().IsOpen());
     EXPECT_EQ(Chooser().headerText->GetText(), "kv3_ES");
     EXPECT_TRUE(Chooser().CloseLanguageSelector->Object().ActiveSelf());

@@ -349,6 +349,7 @@ TEST_F(MatchesPresenterTest, AClickedItemAsksForItsMatchWithTheBannersHiddenAndT
 TEST_F(MatchesPresenterTest, NewGameAndTheBackKey) {
     Recorder<Rx::Unit> newGames(presenter->OnNewGame());
     Recorder<Rx::Unit> backs(presenter->OnProcessBack());
+    presenter->Refresh({Ended(1, true)});
     touches.Tap(Ui::EventSystem::ScreenCenter(View().TopBar->NewGame->Object()));
     EXPECT_EQ(newGames.Values().size(), 1u);
     EXPECT_EQ(metrics->Count("nav_new_game"), 1);

@@ -128,6 +128,8 @@ TEST_F(OpponentSelectorPresenterTest, PlayFollowsTheRuleOfTheWaitingRandomMatche
             EXPECT_FALSE(screens.WaitingPopup->Accept->Object().ActiveSelf());
             screens.WaitingPopup->Close->Click();
             EXPECT_EQ(popups->current, nullptr);
+            Frames(30);  // the fade-out, after which the popup takes no touch
+            EXPECT_FALSE(screens.WaitingPopup->IsShown());
         }
         View().ClearGrid();
         presenter->LoadFriends().OnNext({Friend(42, "carla")});
@@ -149,18 +151,19 @@ TEST_F(OpponentSelectorPresenterTest, PlayBeforeTheFirstMatchListDoesNothing) {
 }
 
 TEST_F(OpponentSelectorPresenterTest, TheGridOnlyGrowsWithNewFriendsAndPastItsPool) {
-    EXPECT_TRUE(screens.GridBusyScreen->IsShown()) << "until the first friend list";
+    EXPECT_TRUE(screens.GridBusyScreen->Object().ActiveSelf()) << "until the first friend list";
+    presenter->PresentFromDashboard();
     const std::vector<User> three = {Friend(1, "ana"), Friend(2, "bea"), Friend(3, "carla")};
     presenter->LoadFriends().OnNext(three);
-    EXPECT_FALSE(screens.GridBusyScreen->IsShown());
+    EXPECT_FALSE(screens.GridBusyScreen->Object().ActiveSelf());
     presenter->LoadFriends().OnNext(three);
     presenter->LoadFriends().OnNext({Friend(2, "bea"), Friend(4, "dora"), Friend(4, "dora")});
     EXPECT_EQ(View().OpponentsId(), (std::vector<std::int64_t>{1, 2, 3, 4}));
 
     View().RefreshFriendList->Click();
-    EXPECT_TRUE(screens.GridBusyScreen->IsShown());
+    EXPECT_TRUE(screens.GridBusyScreen->Object().ActiveSelf());
     presenter->LoadFriends().OnNext({});
-    EXPECT_FALSE(screens.GridBusyScreen->IsShown()) << "an empty list only hides the overlay";
+    EXPECT_FALSE(screens.GridBusyScreen->Object().ActiveSelf()) << "an empty list only hides the overlay";
     EXPECT_EQ(View().OpponentsId().size(), 4u);
 
     std::vector<User> many;
@@ -215,6 +218,7 @@ TEST_F(OpponentSelectorPresenterTest, OneEntryIsSelectedAtATimeAndEveryShowStart
 TEST_F(OpponentSelectorPresenterTest, TheSharedTextIsTheTranslatedInvitationADashAndTheLink) {
     Native::ShareSheet::Device().Reset();
     Recorder<Rx::Unit> shares(presenter->OnShareButton());
+    presenter->PresentFromDashboard();
     View().InviteFriend->ShareButton->Click();
     EXPECT_EQ(shares.Values().size(), 1u);
     EXPECT_EQ(metrics->Count("nav_invite_friend"), 1);

@@ -1,45 +1,19 @@
 #include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Dashboard/Delivery/Engine/ViewHelpers.h"
+#include "Platform/Storage/SettingsRecord.h"
 #include "Platform/Ui/AnimationClip.h"
 #include "Platform/Ui/Assembly.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 namespace {
 
-using Json = nlohmann::json;
 using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using Ui::Assembly::AddImage;
 using Ui::Assembly::Center;
 using Ui::Assembly::Hidden;
 using Ui::Assembly::Stretched;
-
-// ---- the records ----------------------------------------------------------------------------------------------
-
-// Reads a record, turning every way it can be wrong into the one error that names it.
-Storage::ResourceFormatError Fault(const char* path, const std::string& what) {
-    return Storage::ResourceFormatError(std::string(path) + ": " + what);
-}
-
-template <class Read>
-auto ReadRecord(const Storage::Resources& resources, const char* path, Read read) {
-    const auto record = resources.LoadRecord(path);
-    if (!record || !record->is_object()) throw Fault(path, "no settings record");
-    try {
-        return read(*record);
-    } catch (const Json::exception& e) {
-        throw Fault(path, e.what());
-    }
-}
-
-Ui::Color ColorOf(const Json& record, const char* path, const char* name) {
-    const auto parts = record.at(name).get<std::vector<float>>();
-    if (parts.size() != 4) throw Fault(path, std::string("\"") + name + "\" is not four numbers");
-    return {parts[0], parts[1], parts[2], parts[3]};
-}
 
 // ---- assembling -----------------------------------------------------------------------------------------------
 
@@ -179,21 +153,14 @@ std::shared_ptr<ChangePasswordView> BuildChangePassword(GameObject& root, const 
 }  // namespace
 
 DashboardFrameSettings DashboardFrameSettings::Load(const Storage::Resources& resources) {
-    return ReadRecord(resources, ResourcePath, [](const Json& record) {
-        return DashboardFrameSettings{record.at("LogoEs").get<std::string>(), record.at("LogoPt").get<std::string>(),
-                                      record.at("LogoEn").get<std::string>(),
-                                      record.at("DefaultAvatars").get<std::vector<std::string>>()};
-    });
+    const Storage::SettingsRecord record(resources, ResourcePath);
+    return {record.Text("LogoEs"), record.Text("LogoPt"), record.Text("LogoEn"), record.Texts("DefaultAvatars")};
 }
 
 SettingsPopupSettings SettingsPopupSettings::Load(const Storage::Resources& resources) {
-    return ReadRecord(resources, ResourcePath, [](const Json& record) {
-        const float seconds = record.at("CloseAnimationTimer").get<float>();
-        if (seconds < 0) throw Fault(ResourcePath, "\"CloseAnimationTimer\" is not a length in seconds");
-        return SettingsPopupSettings{record.at("WebSite").get<std::string>(), seconds,
-                                     ColorOf(record, ResourcePath, "NotificationError"),
-                                     ColorOf(record, ResourcePath, "NotificationSucceed")};
-    });
+    const Storage::SettingsRecord record(resources, ResourcePath);
+    return {record.Text("WebSite"), record.Seconds("CloseAnimationTimer"), record.Color("NotificationError"),
+            record.Color("NotificationSucceed")};
 }
 
 DashboardFrame BuildDashboardFrame(GameObject& parent, const DashboardFrameSettings& settings) {

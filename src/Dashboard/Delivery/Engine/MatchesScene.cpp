@@ -152,10 +152,6 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     view.BusyScreen = std::move(busyScreen);
     view.MatchListAnimator = tab->AddComponent<Ui::Animator>();
 
-    auto topBar = Child(*tab, "MatchesTopBar", Top, {1080, 160});
-    view.TopBar = topBar->AddComponent<MatchesTopBarView>();
-    view.TopBar->NewGame = AddButton(*topBar, "NewGame");
-
     auto scrollObject = Stretched(*tab, "ScrollMatches");
     AddImage(*scrollObject, "matches_background", true);  // takes the drags between the items
     view.ScrollMatches = scrollObject->AddComponent<Ui::ScrollRect>();
@@ -168,6 +164,11 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     view.EndedMatches = BuildList(*content, "EndedMatches", settings.EndedTitle, settings);
     view.DeleteFinishedGames = AddButton(view.EndedMatches->Object(), "DeleteFinishedGames", {160, 60}, Top, {400, -30});
 
+    // Over the lists.
+    auto topBar = Child(*tab, "MatchesTopBar", Top, {1080, 160}, {0, -80});
+    view.TopBar = topBar->AddComponent<MatchesTopBarView>();
+    view.TopBar->NewGame = AddButton(*topBar, "NewGame");
+
     auto refresh = scrollObject->AddComponent<RefreshScroll>();
     refresh->Scroll = view.ScrollMatches;
     refresh->RotationSpeed = settings.RotationSpeed;
@@ -176,8 +177,8 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     screens.Refresh = refresh;
 
     auto popup = AddPopup<DeleteGamesPopupView>(root, "DeleteGamesPopup", assembly);
-    popup->AcceptButton = AddButton(popup->Object(), "AcceptButton");
-    popup->CancelButton = AddButton(popup->Object(), "CancelButton");
+    popup->AcceptButton = AddButton(popup->Object(), "AcceptButton", {240, 90}, Center, {-150, -120});
+    popup->CancelButton = AddButton(popup->Object(), "CancelButton", {240, 90}, Center, {150, -120});
     popup->CloseAnimationTimer = settings.DeleteGamesCloseAnimationTimer;
     view.DeleteGamesPopup = popup;
     return screens;
@@ -218,9 +219,9 @@ OpponentSelectorScreens BuildOpponentSelector(GameObject& root, const OpponentSe
     screens.LanguageSelector = chooser;
 
     auto popup = AddPopup<WaitingForOpponentPopupView>(root, "WaitingForOpponentPopup", assembly);
-    popup->Accept = AddButton(popup->Object(), "Accept");
-    popup->Close = AddButton(popup->Object(), "Close");
-    popup->SuggestStories = AddButton(popup->Object(), "SuggestStories");
+    popup->Accept = AddButton(popup->Object(), "Accept", {240, 90}, Center, {0, -120});
+    popup->Close = AddButton(popup->Object(), "Close", {80, 80}, Center, {300, 250});
+    popup->SuggestStories = AddButton(popup->Object(), "SuggestStories", {360, 90}, Center, {0, -240});
     popup->CloseAnimationTimer = settings.WaitingPopupCloseAnimationTimer;
     screens.WaitingPopup = popup;
     return screens;

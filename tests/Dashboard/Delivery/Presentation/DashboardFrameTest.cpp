@@ -25,6 +25,10 @@ namespace {
 using Korvane::Engine::GameObject;
 using Korvane::Testing::Recorder;
 
+// The signature and header chunk of a PNG picture of 3 by 2 pixels: all a headless texture reads.
+const Services::Dtos::Bytes Png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                0,    0,   0,   3,   0,    0,    0,    2,    8, 6, 0, 0, 0};
+
 // The dashboard's frame with its top bar and home tab as the scene holds them, on a canvas over the shipped
 // settings, with the shell's popups and back key; the home tab shows.
 class DashboardFrameTest : public ::testing::Test {
@@ -195,8 +199,8 @@ TEST_F(DashboardFrameTest, TheNameIsTheShownFacebookNameElseTheUserNameAndThePic
         bool pictureShown;
     };
     const Case cases[] = {
-        {"both shown", "Pat Lopez", true, {0x89, 'P', 'N', 'G'}, true, "Pat Lopez", true},
-        {"neither shown", "Pat Lopez", false, {0x89, 'P', 'N', 'G'}, false, "pat", false},
+        {"both shown", "Pat Lopez", true, Png, true, "Pat Lopez", true},
+        {"neither shown", "Pat Lopez", false, Png, false, "pat", false},
         {"no Facebook name, no picture", "", true, {}, true, "pat", false},
     };
     for (const auto& c : cases) {
@@ -207,6 +211,7 @@ TEST_F(DashboardFrameTest, TheNameIsTheShownFacebookNameElseTheUserNameAndThePic
         EXPECT_EQ(frame.UserInfo->UserAvatar->Enabled(), c.pictureShown);
         if (c.pictureShown) {
             EXPECT_EQ(frame.UserInfo->UserAvatar->Texture()->Bytes(), c.picture);
+            EXPECT_EQ(frame.UserInfo->UserAvatar->Texture()->Width(), 3);
         }
     }
     Services::Dtos::User linked{.Id = 77, .Username = "pat", .FacebookName = "Pat Lopez",

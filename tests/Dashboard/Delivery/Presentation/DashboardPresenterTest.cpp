@@ -219,6 +219,9 @@ TEST_F(DashboardPresenterTest, TheTabButtonsRunTheirEffectsOnceForAllListeners) 
     EXPECT_FALSE(bar->MatchesButton->Interactable()) << "locked until the tab is presented";
 
     Tap(bar->HomeButton);
+    EXPECT_TRUE(homeTaps.Values().empty()) << "the home tab shows, so its button is pressed";
+    presenter->PresentWithShop();
+    Tap(bar->HomeButton);
     EXPECT_EQ(homeTaps.Values().size(), 1u);
     EXPECT_EQ(sounds->StandardButton->Starts(), 3);
 }

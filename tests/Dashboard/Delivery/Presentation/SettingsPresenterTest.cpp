@@ -82,6 +82,7 @@ protected:
     void Tap(const std::shared_ptr<Engine::CustomToggle>& toggle) { Tap(toggle->Button); }
     void Enter(const std::shared_ptr<Ui::InputField>& field, const std::string& text) {
         events.Tap(Ui::EventSystem::ScreenCenter(field->Object()));
+        field->SetText({});
         field->Type(text);
     }
     // Signed in as `user`, the popup filled and open.
@@ -411,6 +412,7 @@ TEST_F(SettingsPresenterTest, EveryHidingEventTakesTheBusyOverlayDown) {
         {"presenting", [this] { presenter->Present(); }},
         {"closing", [this] { presenter->Close(); }},
     };
+    Recorder<Rx::Unit> links(presenter->OnFacebookLink());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open(Unlinked());
