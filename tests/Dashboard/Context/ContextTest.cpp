@@ -191,6 +191,7 @@ TEST_F(DashboardContextTest, AClaimedMissionIsFetchedAgainAndTheHomeBadgeCountsT
 TEST_F(DashboardContextTest, ASecondSetUpWithTheSameUserAnswersEachClickOnce) {
     Dashboard().Setup(player);
     Dashboard().Setup(player);
+    EXPECT_EQ(Dashboard().Subscriptions(), 49u) << "the first set-up's subscriptions are gone";
     SettleAll();
     Dashboard().Dashboard().PresentWithHome();
     SettleAll();
