@@ -1,28 +1,36 @@
-// The tallorin program: boots the engine host and runs its frame loop until it is asked to quit.
+// The tallorin program: boots the engine host, starts the game through its start-up component and the coordinator,
+// and runs the frame loop until it is asked to quit.
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "Authentication/Platform/Security/FileSecureStorage.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Error.h"
 #include "Platform/Text/Utf8.h"
 #include "Platform/Maybe.h"
 #include "Platform/Rx/Observer.h"
+#include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Storage/SqlitePreferences.h"
+#include "Shell/Composition/ApplicationScene.h"
+#include "Shell/Composition/EngineInfrastructure.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
 
 namespace {
 
 constexpr const char* usage =
-    "Usage: tallorin [--frames N] [--backend URL] [--help]\n"
+    "Usage: tallorin [--frames N] [--backend URL] [--data-dir DIR] [--help]\n"
     "  --frames N  run N frames headless (1/60 s each, no waiting) and exit, sooner at SIGINT or SIGTERM\n"
     "  --backend URL  use the backend at URL (also TALLORIN_BACKEND) instead of the build's environment\n"
+    "  --data-dir DIR  keep the preferences and the secure store in DIR (default: $XDG_DATA_HOME/tallorin)\n"
     "  --help      show this text and exit\n"
     "Without options the game runs at about 60 frames a second until it is interrupted (SIGINT or SIGTERM).\n";
 
@@ -91,6 +99,7 @@ int RunInteractive(Korvane::Engine::Host& host) {
 int main(int argc, char** argv) {
     long long frames = -1;
     Korvane::Maybe<std::string> backend;
+    Korvane::Maybe<std::string> dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -105,6 +114,10 @@ int main(int argc, char** argv) {
             backend = std::string(argv[++i]);
             continue;
         }
+        if (arg == "--data-dir" && i + 1 < argc) {
+            dataDir = std::string(argv[++i]);
+            continue;
+        }
         std::fprintf(stderr, "tallorin: unknown or incomplete option '%s'\n%s", Shown(arg).c_str(), usage);
         return 2;
     }
@@ -117,6 +130,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestQuit);
 
     namespace Coordination = Korvane::Tallorin::Shell::Coordination;
+    namespace Composition = Korvane::Tallorin::Shell::Composition;
     Coordination::StartupSettings settings;
     try {
         settings = Coordination::StartupSettings::Load(
@@ -126,9 +140,28 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (dataDir) {
+        const auto directory = Korvane::Storage::DataDirectory(dataDir);
+        Composition::EngineInfrastructure::UseDeviceStores(
+            {Korvane::Storage::SqlitePreferences::Open(directory),
+             std::make_shared<Korvane::Platform::Security::FileSecureStorage>(directory)});
+    }
+
     Korvane::Engine::Host host;
-    // The start-up scene. The coordinator and the preference store come with the service registry.
-    host.CreateObject("ConfigurationLoader")
-        ->AddComponent<Coordination::ConfigurationLoader>(std::move(settings), nullptr, nullptr);
+    // The start-up scene: the start-up component runs first and hands the endpoints to the coordinator, which
+    // assembles the game's scene and starts it.
+    auto resources = std::make_shared<Korvane::Storage::FileResources>(Korvane::Storage::FileResources::DefaultRoot());
+    auto coordinator = std::make_shared<Composition::SceneCoordinator>(host, resources,
+                                                                       settings.local ? "local" : std::string());
+    try {
+        host.CreateObject("ConfigurationLoader")
+            ->AddComponent<Coordination::ConfigurationLoader>(std::move(settings), coordinator,
+                                                              Composition::EngineInfrastructure::Preferences(),
+                                                              resources);
+    } catch (const Korvane::Error& e) {
+        // A settings record that cannot be read.
+        std::fprintf(stderr, "tallorin: %s\n", e.what());
+        return 2;
+    }
     return frames >= 0 ? RunHeadless(host, frames) : RunInteractive(host);
 }

@@ -4,6 +4,7 @@
 
 #include "Foundation/Logging/Console.h"
 #include "Foundation/Logging/LogTool.h"
+#include "Game/Delivery/Presentation/PlayBackKey.h"
 #include "Game/Domain/GameConfiguration.h"
 #include "Game/Domain/GameMode.h"
 #include "Game/Domain/Move.h"
@@ -21,18 +22,6 @@ using Guesses = std::vector<GuessSummary>;
 using Shell::Navigation::NavigationMetrics;
 
 constexpr const char* InterstitialSpace = "interstitial_classic";
-
-// The back key as the pause menu hears it: only while the round lets the player pause.
-class RoundBackKey final : public Shell::Registry::DeviceBackService {
-public:
-    RoundBackKey(const Shell::Registry::DeviceBackService& backKey, std::function<bool()> mayPause)
-        : onBack_(backKey.OnBack().Where([mayPause = std::move(mayPause)](Rx::Unit) { return mayPause(); }).Share()) {}
-
-    Rx::Observable<Rx::Unit> OnBack() const override { return onBack_; }
-
-private:
-    Rx::Observable<Rx::Unit> onBack_;
-};
 
 // Passes values on and nothing else: a source that ends never ends the input it feeds.
 template <class T>
@@ -119,7 +108,7 @@ void Context::Initialize(const Shell::Registry::ServicesProvider& servicesProvid
         servicesProvider.LocalizationService(), servicesProvider.MissionMetrics(), servicesProvider.GameAdsDisabler(),
         servicesProvider.GameFreeContinueService()});
     const auto& ads = services_->adsServices;
-    const auto backKey = std::make_shared<RoundBackKey>(*servicesProvider.DeviceBackService(),
+    const auto backKey = std::make_shared<PlayBackKey>(*servicesProvider.DeviceBackService(),
                                                         [round = round_] { return round->MayPause(); });
 
     gamePresenter_ = std::make_shared<Delivery::Presentation::GamePresenter>(ObjectPtr(), EndRoundView, BoardView,

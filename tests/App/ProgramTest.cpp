@@ -12,6 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "backend/Server.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/TempDirectory.h"
+#include "backend/World/World.h"
+
 extern char** environ;
 
 namespace {
@@ -82,9 +87,11 @@ Outcome Start(const std::vector<std::string>& arguments, int signal = 0,
 
 // Frames without end: only a signal can stop the program in time.
 TEST(ProgramTest, AHeadlessRunStopsAtSigtermOrSigintLikeTheFrameLoop) {
+    Korvane::Testing::TempDirectory data;
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        Outcome run = Start({"--frames", "999999999999"}, signal, std::chrono::milliseconds(500));
+        Outcome run = Start({"--frames", "999999999999", "--data-dir", data.Path().string()}, signal,
+                            std::chrono::milliseconds(500));
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.status, 0);
     }
@@ -108,6 +115,20 @@ TEST(ProgramTest, ARefusedArgumentIsEchoedCutTo200Characters) {
         EXPECT_NE(run.standardError.find("unknown or incomplete option " + echoed + "\n"), std::string::npos)
             << run.standardError.substr(0, 300);
     }
+}
+
+// The real start-up flow against the local backend with its world, headless, in a data directory of its own.
+TEST(ProgramTest, BootsAgainstTheLocalBackendAndExitsAfterItsFrames) {
+    Korvane::Backend::World world;
+    Korvane::Backend::Server backend;
+    backend.SetFallback(world.AsHandler());
+    backend.Start();
+    Korvane::Testing::TempDirectory data;
+    Outcome run = Start({"--frames", "180", "--backend", backend.BaseUrl(), "--data-dir", data.Path().string()});
+    backend.Stop();
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.standardError.substr(0, 2000);
+    EXPECT_NE(run.standardError.find("ENVIRONMENT: local\n"), std::string::npos) << run.standardError.substr(0, 2000);
 }
 
 }  // namespace

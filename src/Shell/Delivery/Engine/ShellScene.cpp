@@ -114,6 +114,13 @@ void AddSources(GameObject& parent, const std::array<AudioSettings::Clip, N>& cl
 
 }  // namespace
 
+CoordinatorSettings CoordinatorSettings::Load(const Storage::Resources& resources) {
+    const auto record = Record(resources, ResourcePath);
+    const auto& intro = Required(record, ResourcePath, "IntroSound");
+    if (!intro.is_object()) Unreadable(ResourcePath, "\"IntroSound\" is not an object");
+    return {{Text(intro, ResourcePath, "Clip"), Seconds(intro, ResourcePath, "Length")}};
+}
+
 ErrorPopupSettings ErrorPopupSettings::Load(const Storage::Resources& resources) {
     const auto record = Record(resources, ResourcePath);
     return {Seconds(record, ResourcePath, "CloseAnimationTimer")};
@@ -207,6 +214,14 @@ ShellAudio BuildAudio(GameObject& parent, const AudioSettings& settings) {
                {&effects->StandardButton, &effects->PlayButton, &effects->DeleteButton, &effects->BackButton,
                 &effects->ClaimReward, &effects->PopUp, &effects->Purchase});
     return {music, effects};
+}
+
+std::shared_ptr<Korvane::Audio::AudioSource> BuildIntroSound(GameObject& parent, const CoordinatorSettings& settings,
+                                                             const AudioSettings& audio) {
+    std::shared_ptr<Korvane::Audio::AudioSource> intro;
+    AddSources(parent, std::array<AudioSettings::Clip, 1>{settings.IntroSound}, audio.SoundEffectsGroup, false,
+               std::array<std::shared_ptr<Korvane::Audio::AudioSource>*, 1>{&intro});
+    return intro;
 }
 
 }  // namespace Korvane::Tallorin::Shell::Delivery::Engine

@@ -66,11 +66,23 @@ std::shared_ptr<Navigation::ErrorPopup> BuildErrorPopup(Korvane::Engine::GameObj
 std::shared_ptr<Navigation::LoadingPanelView> BuildLoadingPanel(Korvane::Engine::GameObject& parent,
                                                                 const LoadingPanelSettings& settings);
 
+// The coordinator's intro sound, played once at start-up.
+struct CoordinatorSettings {
+    static constexpr const char* ResourcePath = "Settings/Coordinator";
+    AudioSettings::Clip IntroSound;
+
+    static CoordinatorSettings Load(const Storage::Resources& resources);
+};
+
 struct ShellAudio {
     std::shared_ptr<Audio::BgmManager> Music;
     std::shared_ptr<Audio::SFXManager> SoundEffects;
 };
 // The music loops; nothing plays until asked.
 ShellAudio BuildAudio(Korvane::Engine::GameObject& parent, const AudioSettings& settings);
+// Plays once, through the sound effects' group; nothing plays until asked.
+std::shared_ptr<Korvane::Audio::AudioSource> BuildIntroSound(Korvane::Engine::GameObject& parent,
+                                                             const CoordinatorSettings& settings,
+                                                             const AudioSettings& audio);
 
 }  // namespace Korvane::Tallorin::Shell::Delivery::Engine

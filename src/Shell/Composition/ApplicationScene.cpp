@@ -1,0 +1,150 @@
+#include "Shell/Composition/ApplicationScene.h"
+
+#include <string>
+#include <utility>
+
+#include "Authentication/Delivery/Engine/AuthenticationScene.h"
+#include "Dashboard/Delivery/Engine/BusyOverlay.h"
+#include "Game/Delivery/Engine/GameScreen.h"
+#include "Match/Delivery/Engine/MatchScreens.h"
+#include "Metagame/Delivery/Engine/EconomySettings.h"
+#include "Metagame/Delivery/Presentation/BusyScreen.h"
+#include "Platform/Ui/Assembly.h"
+#include "Platform/Ui/Canvas.h"
+#include "Stories/Delivery/StoriesScene.h"
+
+namespace Korvane::Tallorin::Shell::Composition {
+namespace {
+
+using Korvane::Engine::GameObject;
+using ObjectPtr = std::shared_ptr<GameObject>;
+
+ObjectPtr Canvas(GameObject& root, std::string name) {
+    auto canvas = Ui::Assembly::Stretched(root, std::move(name));
+    canvas->AddComponent<Ui::Canvas>();
+    return canvas;
+}
+
+// The busy overlay of the story and shop screens: the one the authentication screens show.
+class BusyScreen final : public Dashboard::Delivery::Engine::BusyOverlay, public Metagame::Delivery::Presentation::BusyScreen {
+public:
+    explicit BusyScreen(std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> view)
+        : view_(std::move(view)) {}
+    void Show() override { view_->Show(); }
+    void Hide() override { view_->Hide(); }
+
+private:
+    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> view_;
+};
+
+// The economy's views on the dashboard: the shop tab and the daily reward.
+void AddEconomyViews(GameObject& canvas, Metagame::Context& economy, const Storage::Resources& resources,
+                     std::shared_ptr<BusyScreen> busy, std::shared_ptr<Audio::SFXManager> sounds) {
+    auto shop = Ui::Assembly::Hidden(Ui::Assembly::Stretched(canvas, "Shop"));
+    economy.ShopView = shop->AddComponent<Metagame::Delivery::Engine::ShopView>();
+    economy.NavigateShopView = shop->AddComponent<Metagame::Delivery::Engine::NavigateShopView>();
+    economy.ShopResourcesView = shop->AddComponent<Metagame::Delivery::Engine::ShopResourcesView>();
+    auto popup = Ui::Assembly::Hidden(Ui::Assembly::Stretched(*shop, "TransactionSuccessful"));
+    auto transaction = popup->AddComponent<Metagame::Delivery::Engine::TransactionPopupView>();
+    transaction->Animator = popup->AddComponent<Ui::Animator>();
+    economy.ShopView->TransactionSuccessfulPopup = transaction;
+    Metagame::Delivery::Engine::ShopSettings::Load(resources).ApplyTo(*economy.NavigateShopView,
+                                                                       *economy.ShopResourcesView, *transaction);
+    auto reward = Ui::Assembly::Hidden(Ui::Assembly::Stretched(canvas, "DailyReward"));
+    economy.rewardSelectorView = reward->AddComponent<Metagame::Delivery::Engine::RewardSelectorView>();
+    Metagame::Delivery::Engine::DailyRewardSettings::Load(resources).ApplyTo(*economy.rewardSelectorView);
+    economy.BusyScreen = std::move(busy);
+    economy.SoundEffects = std::move(sounds);
+}
+
+}  // namespace
+
+ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storage::Resources& resources) {
+    ApplicationScene scene;
+    scene.Root = host.CreateObject("Scene");
+    auto& root = *scene.Root;
+    scene.GeneralCanvas = Canvas(root, "GeneralCanvas");
+    scene.SingleplayerCanvas = Canvas(root, "SingleplayerCanvas");
+    scene.MultiplayerCanvas = Canvas(root, "MultiplayerCanvas");
+    scene.Overlay = Canvas(root, "Overlay");
+
+    const auto audioSettings = Delivery::Engine::AudioSettings::Load(resources);
+    scene.Audio = Delivery::Engine::BuildAudio(root, audioSettings);
+    const auto sounds = scene.Audio.SoundEffects;
+    scene.Loader = Delivery::Engine::BuildLoadingPanel(*scene.Overlay, Delivery::Engine::LoadingPanelSettings::Load(resources));
+    scene.Error = Delivery::Engine::BuildErrorPopup(*scene.Overlay, Delivery::Engine::ErrorPopupSettings::Load(resources));
+
+    // Accounts.
+    const auto authSettings = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources);
+    auto authScreens = Authentication::Delivery::Engine::BuildAuthenticationScreens(*scene.GeneralCanvas, authSettings);
+    auto authentication = authScreens.Root->AddComponent<Authentication::Context>();
+    authentication->WelcomeView = authScreens.Welcome;
+    authentication->EnterEmailView = authScreens.EnterEmail;
+    authentication->EnterPasswordView = authScreens.EnterPassword;
+    authentication->ErrorView = authScreens.Errors;
+    authentication->passwordPopup = authScreens.Password;
+    authentication->BusyScreenView = Authentication::Delivery::Engine::BuildBusyScreen(*scene.Overlay, authSettings);
+    authentication->SoundEffects = sounds;
+    authentication->TermsAndAgreementUrl = authSettings.TermsAndAgreementUrl;
+    const auto busy = std::make_shared<BusyScreen>(authentication->BusyScreenView);
+
+    // The dashboard, and the economy's views on it.
+    scene.Dashboard = std::make_shared<Dashboard::StandIn::RecordingDashboardContext>(scene.Audio.Music);
+    auto economy = std::make_shared<Metagame::Context>();
+    AddEconomyViews(*scene.GeneralCanvas, *economy, resources, busy, sounds);
+
+    // The match screens and the match game.
+    const auto matchScreens = Match::Delivery::Engine::BuildMatchScreens(
+        host, scene.GeneralCanvas.get(), Match::Delivery::Engine::MatchSummarySettings::Load(resources),
+        Match::Delivery::Engine::ProfileSettings::Load(resources), *sounds);
+    auto match = matchScreens.Root->AddComponent<Match::Context>();
+    match->SetScene(matchScreens, sounds);
+    const auto gameScreen = Game::Delivery::Engine::BuildGameScreen(host, scene.MultiplayerCanvas.get());
+    auto game = gameScreen.Root->AddComponent<Game::Context>();
+    game->TakeViews(gameScreen);
+    economy->PowerUpsView = gameScreen.PowerUpsView;
+
+    // The story mode.
+    auto stories = Ui::Assembly::Stretched(*scene.GeneralCanvas, "Stories");
+    auto storyScreens =
+        Stories::Delivery::BuildStoriesScene(*stories, Stories::Delivery::StoriesSettings::Load(resources),
+                                             EngineInfrastructure::Preferences());
+    storyScreens.BusyScreen = busy;
+
+    auto navigation = root.CreateChild("Navigation");
+    scene.Navigation = navigation->AddComponent<RouteTable>();
+    scene.Navigation->Loader = scene.Loader;
+    scene.Navigation->Error = scene.Error;
+    scene.Navigation->GeneralCanvas = scene.GeneralCanvas;
+    scene.Navigation->SingleplayerCanvas = scene.SingleplayerCanvas;
+    scene.Navigation->MultiplayerCanvas = scene.MultiplayerCanvas;
+    scene.Navigation->SoundEffects = sounds;
+
+    auto coordinator = root.CreateChild("Coordinator");
+    scene.Coordinator = coordinator->AddComponent<EngineCoordinator>();
+    auto& c = *scene.Coordinator;
+    c.AuthenticationContext = authentication;
+    c.DashboardContext = scene.Dashboard;
+    c.MetagameContext = economy;
+    c.MatchContext = match;
+    c.GameContext = game;
+    c.StoriesScreens = storyScreens;
+    c.Navigation = scene.Navigation;
+    c.IntroSound = Delivery::Engine::BuildIntroSound(*coordinator, Delivery::Engine::CoordinatorSettings::Load(resources),
+                                                     audioSettings);
+    c.bgmManager = scene.Audio.Music;
+    c.SoundEffects = sounds;
+    return scene;
+}
+
+SceneCoordinator::SceneCoordinator(Korvane::Engine::Host& host, std::shared_ptr<const Storage::Resources> resources,
+                                   std::string environmentName)
+    : host_(host), resources_(std::move(resources)), environmentName_(std::move(environmentName)) {}
+
+void SceneCoordinator::Initialize(Coordination::ServiceEndpoints endpoints) {
+    scene_ = BuildApplicationScene(host_, *resources_);
+    scene_.Coordinator->EnvironmentName = environmentName_;
+    scene_.Coordinator->Initialize(std::move(endpoints));
+}
+
+}  // namespace Korvane::Tallorin::Shell::Composition

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "Game/Delivery/Engine/GameScreen.h"
+#include "Game/Domain/GameMode.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Host.h"
+#include "Platform/Storage/Resources.h"
+#include "Stories/Delivery/SkinView.h"
+
+namespace Korvane::Tallorin::SinglePlayerGame::Delivery::Engine {
+
+// The values the single-player screen's scene held, read from "Settings/SinglePlayer". A record that is missing or
+// unreadable, or a value of the wrong kind, is a Storage::ResourceFormatError.
+struct SinglePlayerSettings {
+    static constexpr const char* ResourcePath = "Settings/SinglePlayer";
+
+    struct Skin {
+        Ui::Color FrameColor, FrameBackgroundColor, FrameFillColor, EndScreenCircleColor, PanelBackgroundColor,
+            TimeBackgroundColor;
+        std::string PauseSprite;
+    };
+
+    Game::Domain::GameMode GameMode = Game::Domain::GameMode::Score;
+    int ScoreLimit = 0;
+    float TimeLimit = 120.0f;
+    int SuggestWordMinimumLength = 3;
+    int SuggestWordMaximumLength = 5;
+    int SuggestWordTimeLimit = 10;
+    float DoubleScoreTimeLimit = 10.0f;
+    float FreezeTimeLimit = 5.0f;
+    float GrantedWordTimeLimit = 10.0f;
+    int GrantWordMinimumLength = 3;
+    int GrantWordMaximumLength = 5;
+    int VideoRewardTime = 15;
+    // Pirate, King, Queen, Ninja, Wizard, then the classic look.
+    std::array<Skin, 6> Skins{};
+    Game::Delivery::Engine::GameScreenSettings Screen;
+
+    static SinglePlayerSettings Load(const Storage::Resources& resources);
+};
+
+// The single-player screen: the game screen's views, the parts a story recolours and the six looks.
+struct SinglePlayerScreen {
+    Game::Delivery::Engine::GameScreen Game;
+    std::shared_ptr<Stories::Delivery::GameplayReferences> GameplayReferences;
+    std::shared_ptr<Stories::Delivery::SkinView> PirateSkin, KingSkin, QueenSkin, NinjaSkin, WizardSkin, ClassicSkin;
+};
+
+// Assembles the single-player screen under `parent` (a new root with its own canvas when null).
+SinglePlayerScreen BuildSinglePlayerScreen(Korvane::Engine::Host& host, Korvane::Engine::GameObject* parent,
+                                           const SinglePlayerSettings& settings);
+
+}  // namespace Korvane::Tallorin::SinglePlayerGame::Delivery::Engine
