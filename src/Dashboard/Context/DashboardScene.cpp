@@ -8,10 +8,10 @@
 #include "Dashboard/Context/Overlays.h"
 #include "Dashboard/Delivery/Engine/DashboardFrameScene.h"
 #include "Dashboard/Delivery/Engine/MatchesScene.h"
+#include "Match/Delivery/Engine/MatchScreens.h"
 #include "Platform/Storage/SettingsRecord.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Button.h"
-#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/ParticleSystem.h"
 
@@ -181,21 +181,20 @@ DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
     return settings;
 }
 
-DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const Storage::Resources& resources,
+DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources& resources,
                                    const SharedViews& shared) {
     const auto settings = DashboardSettings::Load(resources);
     const auto frameSettings = Delivery::Engine::DashboardFrameSettings::Load(resources);
     const auto popupSettings = Delivery::Engine::SettingsPopupSettings::Load(resources);
     const auto matchesSettings = Delivery::Engine::MatchesSettings::Load(resources);
     const auto selectorSettings = Delivery::Engine::OpponentSelectorSettings::Load(resources);
+    const auto profileSettings = Match::Delivery::Engine::ProfileSettings::Load(resources);
 
     DashboardScene scene;
     // The views wake up once every setting is in place.
-    Korvane::Engine::Host::AssemblyScope assembly(host);
-    scene.Root = host.CreateObject("Dashboard");
+    Korvane::Engine::Host::AssemblyScope assembly(parent.Host());
+    scene.Root = Stretched(parent, "Dashboard");
     assembly.Include(scene.Root);
-    scene.Root->Transform().Stretch();
-    scene.Root->AddComponent<Ui::Canvas>();
     auto& root = *scene.Root;
     Authentication::Delivery::Engine::AuthenticationSettings busy;
     busy.BusyIconEn = settings.BusyIconEn;
@@ -207,7 +206,7 @@ DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const Storage::R
     scene.SoundEffects = shared.SoundEffects;
     scene.BgmManager = shared.BgmManager;
     scene.ShopView = shared.ShopView;
-    scene.ProfileView = shared.ProfileView;
+    scene.ProfileView = Match::Delivery::Engine::BuildProfileScreen(root, "DashboardProfile", profileSettings);
 
     // The frame, with the top bar, the home tab, the matches tab and the navigation bar in it.
     const auto frame = Delivery::Engine::BuildDashboardFrame(root, frameSettings);

@@ -87,20 +87,20 @@ struct DashboardScene {
 };
 
 // What the dashboard's scene shares with other screens: the sound effects and music, the shop tab (the
-// economy's), the own profile screen (the match screens'), and the store of the chosen board language.
+// economy's), and the store of the chosen board language.
 struct SharedViews {
     std::shared_ptr<Shell::Audio::SFXManager> SoundEffects;
     std::shared_ptr<Shell::Audio::BgmManager> BgmManager;
     std::shared_ptr<Metagame::Delivery::Engine::ShopView> ShopView;
-    std::shared_ptr<Match::Delivery::Engine::ProfileView> ProfileView;
     std::shared_ptr<Storage::Preferences> Preferences;
 };
 
-// Assembles the dashboard's views under a new root, headless, with the values of `Settings/Dashboard`,
-// `Settings/DashboardFrame`, `Settings/SettingsPopup`, `Settings/Matches` and `Settings/OpponentSelector`: the frame
-// with its tabs and bars, switched off until presented, and the popups and overlays, switched off. The engine
-// callbacks run once the whole set is assembled.
-DashboardScene BuildDashboardScene(Korvane::Engine::Host& host, const Storage::Resources& resources,
+// Assembles the dashboard's views under a new root stretched over `parent`, headless, with the values of
+// `Settings/Dashboard`, `Settings/DashboardFrame`, `Settings/SettingsPopup`, `Settings/Matches`,
+// `Settings/OpponentSelector` and `Settings/Profile`: the frame with its tabs and bars and the own profile, switched
+// off until presented, and the popups and overlays, switched off. The engine callbacks run once the whole set is
+// assembled.
+DashboardScene BuildDashboardScene(Korvane::Engine::GameObject& parent, const Storage::Resources& resources,
                                    const SharedViews& shared);
 
 }  // namespace Korvane::Tallorin::Dashboard

@@ -7,7 +7,6 @@
 #include "Dashboard/Context/Context.h"
 #include "Dashboard/Context/DashboardScene.h"
 #include "Foundation/Localization/TranslatorProvider.h"
-#include "Match/Delivery/Engine/MatchScreens.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/InMemoryPreferences.h"
@@ -21,7 +20,7 @@
 #include "backend/World/World.h"
 
 // The dashboard as the program composes it: the real registry over a local backend, the dashboard's scene with
-// the shipped settings, the shell's sounds and the match screens' own profile, and the context initialised over
+// the shipped settings, the shell's sounds and a shop tab, and the context initialised over
 // them. The dashboard's tests and its benchmark share it.
 namespace Korvane::Tallorin::Dashboard::Testing {
 
@@ -47,14 +46,10 @@ public:
         shop = host.CreateObject("Shop")->AddComponent<Metagame::Delivery::Engine::ShopView>();
         shop->Hide();
         audio = Shell::Delivery::Engine::BuildAudio(*canvas, Shell::Delivery::Engine::AudioSettings::Load(shipped));
-        matchScreens = Match::Delivery::Engine::BuildMatchScreens(
-            host, canvas.get(), Match::Delivery::Engine::MatchSummarySettings::Load(shipped),
-            Match::Delivery::Engine::ProfileSettings::Load(shipped), *audio.SoundEffects);
-        scene = BuildDashboardScene(host, shipped,
+        scene = BuildDashboardScene(*canvas, shipped,
                                     {.SoundEffects = audio.SoundEffects,
                                      .BgmManager = audio.Music,
                                      .ShopView = shop,
-                                     .ProfileView = matchScreens.Profile,
                                      .Preferences = preferences});
         context = std::make_unique<Context>();
         context->Scene = scene;
@@ -94,7 +89,6 @@ public:
     std::shared_ptr<Engine::GameObject> canvas;
     Shell::Delivery::Engine::ShellAudio audio;
     std::shared_ptr<Metagame::Delivery::Engine::ShopView> shop;
-    Match::Delivery::Engine::MatchScreens matchScreens;
     DashboardScene scene;
     std::unique_ptr<Context> context;
 };

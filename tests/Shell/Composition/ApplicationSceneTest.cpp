@@ -66,7 +66,7 @@ TEST_F(ApplicationSceneTest, AFirstStartNamesTheLocalEnvironmentAndReachesTheWel
     auto& authentication = Scene().Coordinator->AuthenticationContext->AuthenticationPresenter();
     ASSERT_TRUE(RunUntil([&] { return authentication.IsActive() && !Scene().Loader->WelcomeSplash->ActiveSelf(); }));
     EXPECT_EQ(authentication.Screen(), Authentication::Delivery::Presentation::AuthenticationScreen::Welcome);
-    EXPECT_TRUE(Scene().Dashboard->SetUps().empty()) << "nobody signed in";
+    EXPECT_EQ(Scene().Dashboard->Subscriptions(), 0u) << "nobody signed in";
     EXPECT_TRUE(RunUntil([&] { return Scene().Audio.Music->Home->IsPlaying(); })) << "once the intro is over";
     EXPECT_EQ(Scene().Audio.Music->Home->Starts("bgm_home"), 1);
     EXPECT_EQ(Scene().Coordinator->Wiring().UserWirings(), 0);
