@@ -90,8 +90,9 @@ TEST(ProgramTest, AHeadlessRunStopsAtSigtermOrSigintLikeTheFrameLoop) {
     Korvane::Testing::TempDirectory data;
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
+        // Late enough for the program to have started its frame loop, even on a loaded machine.
         Outcome run = Start({"--frames", "999999999999", "--data-dir", data.Path().string()}, signal,
-                            std::chrono::milliseconds(500));
+                            std::chrono::milliseconds(3000));
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.status, 0);
     }
