@@ -19,7 +19,7 @@ namespace {
 using Korvane::Tallorin::EndToEnd::AppHarness;
 
 bool HomeOpened(const AppHarness& app) {
-    return app.DashboardCalls("DashboardPresenter.PresentWithHome") > 0;
+    return app.HomeShown();
 }
 
 // A first start that creates an e-mail account, so that the boots measured find its credentials.

@@ -78,10 +78,9 @@ AppHarness::AppHarness(const std::string& backendUrl) {
     Frame();
 }
 
-int AppHarness::DashboardCalls(std::string_view call) const {
-    int count = 0;
-    for (const auto& made : Dashboard().Calls()) count += made == call ? 1 : 0;
-    return count;
+bool AppHarness::HomeShown() const {
+    const auto& home = Dashboard().Scene.HomeView;
+    return home && home->IsActive();
 }
 
 AppHarness::~AppHarness() {

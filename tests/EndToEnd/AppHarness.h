@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Dashboard/StandIn/RecordingDashboardContext.h"
+#include "Dashboard/Context/Context.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Shell/Composition/ApplicationScene.h"
@@ -41,9 +41,9 @@ public:
     Ui::EventSystem& Events() { return events_; }
     // The game's scene, assembled by the coordinator at the start-up (empty before).
     const Shell::Composition::ApplicationScene& Scene() const { return coordinator_->Scene(); }
-    Dashboard::StandIn::RecordingDashboardContext& Dashboard() const { return *Scene().Dashboard; }
-    // How often the dashboard was asked for that call ("DashboardPresenter.PresentWithHome").
-    int DashboardCalls(std::string_view call) const;
+    Dashboard::Context& Dashboard() const { return *Scene().Dashboard; }
+    // The dashboard's home tab is showing.
+    bool HomeShown() const;
     // Frames run since the boot.
     long long Frames() const { return frames_; }
 

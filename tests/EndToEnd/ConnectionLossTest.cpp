@@ -18,22 +18,25 @@ TEST_F(ConnectionLossTest, ABackendStoppedInMidFlowGivesTheConnectionPopupAndIts
     const int port = backend.Port();
     backend.Stop();
 
-    const int closedBefore = app->DashboardCalls("DashboardPresenter.CloseAll");
-    app->Dashboard().Pushes().OpponentChosen.OnNext(0);
-    app->Dashboard().User().OnNewGame.OnNext({"EN", 0});
+    app->Dashboard().Scene.HomeView->NewGame->Click();
+    app->RunFrames(30);
+    app->Dashboard().Scene.OpponentSelectorView->Play->Click();
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); })) << "no error popup";
     EXPECT_EQ(app->TextOf("ErrorPopup/Panel/ErrorMessage"),
               EngineTranslationClient::TranslatorProvider::GetTranslator()->Translate("kv3_connection_problem"));
     EXPECT_TRUE(app->IsShown("ErrorPopup/Panel/NoConnection"));
     EXPECT_FALSE(app->IsShown("ErrorPopup/Panel/Generic"));
-    EXPECT_GT(app->DashboardCalls("DashboardPresenter.CloseAll"), closedBefore) << "the error route closes it";
-    EXPECT_EQ(app->DashboardCalls("DashboardPresenter.PresentWithHomeAndResetBGM"), 0);
+    EXPECT_FALSE(app->Dashboard().Scene.DashboardView->IsShown()) << "the error route closes it";
+    EXPECT_FALSE(app->HomeShown());
 
     backend.Start(port);
+    // Requests sent while it was away may still fail after it is back, each showing the popup again; every accept
+    // leads home.
     ASSERT_TRUE(app->Tap(accept));
-    ASSERT_TRUE(app->RunUntil(
-        [&] { return app->DashboardCalls("DashboardPresenter.PresentWithHomeAndResetBGM") == 1; }))
-        << "home did not open after the accept";
+    ASSERT_TRUE(app->RunUntil([&] {
+        if (app->IsTouchable(accept)) app->Tap(accept);
+        return app->HomeShown() && !app->IsTouchable(accept);
+    })) << "home did not open after the accept";
 }
 
 }  // namespace

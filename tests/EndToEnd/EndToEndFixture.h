@@ -28,9 +28,9 @@ protected:
         app = std::make_unique<AppHarness>(backend.BaseUrl());
         return *app;
     }
-    // Frames until the dashboard's home was presented (once more than `before` times).
-    bool RunUntilHome(int before = 0) {
-        return app->RunUntil([&] { return app->DashboardCalls("DashboardPresenter.PresentWithHome") > before; });
+    // Frames until the dashboard's home shows.
+    bool RunUntilHome() {
+        return app->RunUntil([&] { return app->HomeShown(); });
     }
     // From the welcome screen of a first start: the e-mail button, the address typed, OK; true once home opened.
     bool SignUp(const std::string& email) {

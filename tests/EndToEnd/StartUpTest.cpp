@@ -15,7 +15,7 @@ constexpr const char* welcomeButton = "Authentication/Welcome/LoginAccount";
 TEST_F(StartUpTest, AFirstStartShowsTheWelcomeScreenAndANewEmailAccountOpensHome) {
     Boot();
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); })) << "the welcome screen never showed";
-    EXPECT_EQ(app->DashboardCalls("DashboardPresenter.PresentWithHome"), 0);
+    EXPECT_FALSE(app->HomeShown());
 
     ASSERT_TRUE(app->Tap(welcomeButton));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable("Authentication/EnterEmail/Ok"); }));
@@ -25,8 +25,7 @@ TEST_F(StartUpTest, AFirstStartShowsTheWelcomeScreenAndANewEmailAccountOpensHome
 
     const auto account = world.Accounts().UserByEmail("first.start@example.com");
     ASSERT_TRUE(account.IsPresent()) << "the account was not created on the backend";
-    ASSERT_EQ(app->Dashboard().SetUps().size(), 1u);
-    EXPECT_EQ(app->Dashboard().SetUps()[0].Id, account->Id);
+    EXPECT_EQ(app->Dashboard().LoggedUser().Id, account->Id);
     EXPECT_FALSE(app->IsTouchable(welcomeButton)) << "the welcome screen stays over home";
 }
 
@@ -43,11 +42,10 @@ TEST_F(StartUpTest, ARestartOnTheSameDeviceOpensHomeWithoutTheWelcomeScreen) {
     bool welcomeShown = false;
     ASSERT_TRUE(app->RunUntil([&] {
         welcomeShown = welcomeShown || app->IsTouchable(welcomeButton);
-        return app->DashboardCalls("DashboardPresenter.PresentWithHome") > 0;
+        return app->HomeShown();
     })) << "home never opened after the restart";
     EXPECT_FALSE(welcomeShown);
-    ASSERT_EQ(app->Dashboard().SetUps().size(), 1u);
-    EXPECT_EQ(app->Dashboard().SetUps()[0].Email, "returning@example.com");
+    EXPECT_EQ(app->Dashboard().LoggedUser().Email, "returning@example.com");
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "Authentication/Delivery/Engine/AuthenticationScene.h"
-#include "Dashboard/Delivery/Engine/BusyOverlay.h"
+#include "Dashboard/Context/Overlays.h"
 #include "Game/Delivery/Engine/GameScreen.h"
 #include "Match/Delivery/Engine/MatchScreens.h"
 #include "Metagame/Delivery/Engine/EconomySettings.h"
-#include "Metagame/Delivery/Presentation/BusyScreen.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Canvas.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
@@ -26,21 +25,10 @@ ObjectPtr Canvas(GameObject& root, std::string name) {
     return canvas;
 }
 
-// The busy overlay of the story and shop screens: the one the authentication screens show.
-class BusyScreen final : public Dashboard::Delivery::Engine::BusyOverlay, public Metagame::Delivery::Presentation::BusyScreen {
-public:
-    explicit BusyScreen(std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> view)
-        : view_(std::move(view)) {}
-    void Show() override { view_->Show(); }
-    void Hide() override { view_->Hide(); }
-
-private:
-    std::shared_ptr<Authentication::Delivery::Engine::BusyScreenView> view_;
-};
-
 // The economy's views on the dashboard: the shop tab and the daily reward.
 void AddEconomyViews(GameObject& canvas, Metagame::Context& economy, const Storage::Resources& resources,
-                     std::shared_ptr<BusyScreen> busy, std::shared_ptr<Audio::SFXManager> sounds) {
+                     std::shared_ptr<Dashboard::BusyScreenOverlay> busy,
+                     std::shared_ptr<Audio::SFXManager> sounds) {
     auto shop = Ui::Assembly::Hidden(Ui::Assembly::Stretched(canvas, "Shop"));
     economy.ShopView = shop->AddComponent<Metagame::Delivery::Engine::ShopView>();
     economy.NavigateShopView = shop->AddComponent<Metagame::Delivery::Engine::NavigateShopView>();
@@ -91,12 +79,18 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     authentication->BusyScreenView = Authentication::Delivery::Engine::BuildBusyScreen(*scene.Overlay, authSettings);
     authentication->SoundEffects = sounds;
     authentication->TermsAndAgreementUrl = authSettings.TermsAndAgreementUrl;
-    const auto busy = std::make_shared<BusyScreen>(authentication->BusyScreenView);
+    // The busy overlay of the story and shop screens: the one the authentication screens show.
+    const auto busy = std::make_shared<Dashboard::BusyScreenOverlay>(authentication->BusyScreenView);
 
-    // The dashboard, and the economy's views on it.
-    scene.Dashboard = std::make_shared<Dashboard::StandIn::RecordingDashboardContext>(scene.Audio.Music);
+    // The economy's views on the dashboard, and the dashboard over them.
     auto economy = std::make_shared<Metagame::Context>();
     AddEconomyViews(*scene.GeneralCanvas, *economy, resources, busy, sounds);
+    scene.Dashboard = std::make_shared<Dashboard::Context>();
+    scene.Dashboard->Scene = Dashboard::BuildDashboardScene(*scene.GeneralCanvas, resources,
+                                                            {.SoundEffects = sounds,
+                                                             .BgmManager = scene.Audio.Music,
+                                                             .ShopView = economy->ShopView,
+                                                             .Preferences = EngineInfrastructure::Preferences()});
 
     // The match screens and the match game.
     const auto matchScreens = Match::Delivery::Engine::BuildMatchScreens(

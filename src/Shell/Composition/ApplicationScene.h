@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Dashboard/StandIn/RecordingDashboardContext.h"
+#include "Dashboard/Context/Context.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/Resources.h"
@@ -22,8 +22,7 @@ struct ApplicationScene {
     Delivery::Engine::ShellAudio Audio;
     std::shared_ptr<Navigation::LoadingPanelView> Loader;
     std::shared_ptr<Navigation::ErrorPopup> Error;
-    // The dashboard's stand-in until its own context takes its place.
-    std::shared_ptr<Dashboard::StandIn::RecordingDashboardContext> Dashboard;
+    std::shared_ptr<Dashboard::Context> Dashboard;
     std::shared_ptr<RouteTable> Navigation;
     std::shared_ptr<EngineCoordinator> Coordinator;
 };

@@ -9,6 +9,9 @@ struct Navigator::Transition {
     Action onClose;
     bool done = false;
     Rx::Disposable wait;
+    // The canvases as they were before a canvas route switched them; an abandoned route puts them back, so that the
+    // screen an error route opens next is not left on a canvas that is off.
+    std::vector<std::pair<Canvas, bool>> canvasesBefore;
 };
 
 Navigator::Navigator(std::shared_ptr<Navigation::Loader> loader,
@@ -50,12 +53,15 @@ Navigator& Navigator::Add(Route route) {
 
 void Navigator::Begin(const Route& route) {
     if (route.onLoad) route.onLoad();
+    auto transition = std::make_shared<Transition>();
     if (route.canvas) {
+        for (const auto& canvas : canvases_) {
+            if (canvas) transition->canvasesBefore.emplace_back(canvas, canvas->ActiveSelf());
+        }
         route.canvas->SetActive(true);
         SwitchOthersOff(route.canvas);
     }
     // Counted as waiting before the wait is subscribed, so that an error raised by the subscription aborts it.
-    auto transition = std::make_shared<Transition>();
     transition->onClose = route.onClose;
     waiting_.push_back(transition);
     std::weak_ptr<Transition> weak = transition;
@@ -91,7 +97,9 @@ bool Navigator::Settle(const std::shared_ptr<Transition>& transition) {
 }
 
 void Navigator::Abandon(const std::shared_ptr<Transition>& transition) {
-    if (Settle(transition) && transition->onClose) transition->onClose();
+    if (!Settle(transition)) return;
+    for (const auto& [canvas, active] : transition->canvasesBefore) canvas->SetActive(active);
+    if (transition->onClose) transition->onClose();
 }
 
 void Navigator::RouteError(const std::exception_ptr& error) {

@@ -67,7 +67,7 @@ TEST_F(ApplicationSceneTest, AFirstStartNamesTheLocalEnvironmentAndReachesTheWel
     auto& authentication = Scene().Coordinator->AuthenticationContext->AuthenticationPresenter();
     ASSERT_TRUE(RunUntil([&] { return authentication.IsActive() && !Scene().Loader->WelcomeSplash->ActiveSelf(); }));
     EXPECT_EQ(authentication.Screen(), Authentication::Delivery::Presentation::AuthenticationScreen::Welcome);
-    EXPECT_TRUE(Scene().Dashboard->SetUps().empty()) << "nobody signed in";
+    EXPECT_EQ(Scene().Dashboard->Subscriptions(), 0u) << "nobody signed in";
     EXPECT_TRUE(RunUntil([&] { return Scene().Audio.Music->Home->IsPlaying(); })) << "once the intro is over";
     EXPECT_EQ(Scene().Audio.Music->Home->Starts("bgm_home"), 1);
     EXPECT_EQ(Scene().Coordinator->Wiring().UserWirings(), 0);
@@ -78,16 +78,10 @@ TEST_F(ApplicationSceneTest, ANewAccountOpensHomeAndARestartOpensItWithoutTheWel
     auto* authentication = &Scene().Coordinator->AuthenticationContext->AuthenticationPresenter();
     ASSERT_TRUE(RunUntil([&] { return authentication->IsActive(); }));
     Scene().Coordinator->AuthenticationContext->Core().CreateAccount().OnNext("ana@tallorin.example");
-    const auto home = [this] {
-        const auto& calls = Scene().Dashboard->Calls();
-        return std::find(calls.begin(), calls.end(), "DashboardPresenter.PresentWithHome") != calls.end();
-    };
-    ASSERT_TRUE(RunUntil(home)) << "the matches list fetched, then home\n"
-                                << ::testing::PrintToString(Scene().Dashboard->Calls()) << "\n"
-                                << ::testing::PrintToString(console.Lines());
+    const auto home = [this] { return Scene().Dashboard->Scene.HomeView->IsActive(); };
+    ASSERT_TRUE(RunUntil(home)) << "the matches list fetched, then home\n" << ::testing::PrintToString(console.Lines());
     EXPECT_FALSE(authentication->IsActive());
-    ASSERT_EQ(Scene().Dashboard->SetUps().size(), 1u);
-    EXPECT_EQ(Scene().Dashboard->SetUps().front().Email, "ana@tallorin.example");
+    EXPECT_EQ(Scene().Dashboard->LoggedUser().Email, "ana@tallorin.example");
     EXPECT_EQ(Scene().Coordinator->Wiring().UserWirings(), 1);
 
     // The same device's stores, a new run.

@@ -178,6 +178,21 @@ TEST_F(NavigatorTest, ACanvasRouteSwitchesItsCanvasOnAndTheOthersOffBeforeTheWai
     EXPECT_EQ(Taken(), (Strings{"close", "stories"}));
 }
 
+TEST_F(NavigatorTest, AnAbortedCanvasRoutePutsTheCanvasesBackForTheErrorRoutesScreen) {
+    navigator.Navigate(trigger.AsObservable(), Note(journal, "game"), Note(journal, "close"), ready.AsObservable(),
+                       multiplayer)
+        .OnOtherError(Note(journal, "home"));
+    multiplayer->SetActive(false);
+    trigger.OnNext(Rx::unit);
+    ASSERT_EQ(Canvases(), (std::vector<bool>{false, false, true}));
+    errors.OnNext(Failure());
+    EXPECT_EQ(Canvases(), (std::vector<bool>{true, true, false})) << "as before the route began";
+
+    trigger.OnNext(Rx::unit);
+    ready.OnNext(1);
+    EXPECT_EQ(Canvases(), (std::vector<bool>{false, false, true})) << "a route that arrives keeps its switch";
+}
+
 TEST_F(NavigatorTest, OneErrorAbortsEveryWaitingTransitionAndIsPresentedOnce) {
     navigator
         .Navigate(trigger.AsObservable(), Note(journal, "open first"), Note(journal, "close first"),

@@ -16,7 +16,7 @@ using ErrorBus = Rx::Observer<std::exception_ptr>;
 // One trigger's backend work for the signed-in user, read when the trigger arrives. Its failures (the missing
 // user's too) go onto the bus and end only that trigger.
 template <class T, class F>
-Rx::Observable<T> ForUser(const std::shared_ptr<Services::CredentialsService>& credentials, const ErrorBus& bus,
+Rx::Observable<T> ForUser(const std::shared_ptr<Tallorin::Services::CredentialsService>& credentials, const ErrorBus& bus,
                           F request) {
     return Generic::ErrorReporter::ReportError(
         Rx::Observable<T>::Defer([credentials, request] { return request(credentials->UserId()); }), bus);

@@ -439,6 +439,10 @@ MatchSummarySettings MatchSummarySettings::Load(const Storage::Resources& resour
     return settings;
 }
 
+std::shared_ptr<ProfileView> BuildProfileScreen(GameObject& parent, const char* name, const ProfileSettings& settings) {
+    return BuildProfile(parent, name, settings);
+}
+
 ProfileSettings ProfileSettings::Load(const Storage::Resources& resources) {
     const Record record(resources, ResourcePath);
     return {record.Texts("DefaultPictures"), record.Texts("Medals")};

@@ -79,4 +79,8 @@ MatchScreens BuildMatchScreens(Korvane::Engine::Host& host, Korvane::Engine::Gam
                                const MatchSummarySettings& summary, const ProfileSettings& profile,
                                Shell::Audio::SFXManager& soundEffects);
 
+// One more profile screen under `parent`, switched off: the dashboard's own profile.
+std::shared_ptr<ProfileView> BuildProfileScreen(Korvane::Engine::GameObject& parent, const char* name,
+                                                const ProfileSettings& settings);
+
 }  // namespace Korvane::Tallorin::Match::Delivery::Engine
