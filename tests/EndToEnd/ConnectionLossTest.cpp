@@ -2,6 +2,7 @@
 
 #include "EndToEnd/EndToEndFixture.h"
 #include "Foundation/Localization/TranslatorProvider.h"
+#include "Platform/Http/Facility.h"
 
 namespace Korvane::Tallorin::EndToEnd {
 namespace {
@@ -29,11 +30,21 @@ TEST_F(ConnectionLossTest, ABackendStoppedInMidFlowGivesTheConnectionPopupAndIts
     EXPECT_GT(app->DashboardCalls("DashboardPresenter.CloseAll"), closedBefore) << "the error route closes it";
     EXPECT_EQ(app->DashboardCalls("DashboardPresenter.PresentWithHomeAndResetBGM"), 0);
 
+    // Every request of the offline moment has failed (and presented the popup again) before the accept: an error
+    // that comes after the accept is presented anew.
+    ASSERT_TRUE(app->RunUntil([] { return Http::Facility::Default().ActiveTransfers() == 0; }));
+    app->RunFrames(2);
+
     backend.Start(port);
     ASSERT_TRUE(app->Tap(accept));
     ASSERT_TRUE(app->RunUntil(
         [&] { return app->DashboardCalls("DashboardPresenter.PresentWithHomeAndResetBGM") == 1; }))
         << "home did not open after the accept";
+    // The popup closes once its fade is over.
+    ASSERT_TRUE(app->RunUntil([&] { return !app->IsShown("ErrorPopup"); })) << "the error popup stays on";
+    app->RunFrames(5 * 60);
+    EXPECT_FALSE(app->IsShown("ErrorPopup"));
+    EXPECT_EQ(app->DashboardCalls("DashboardPresenter.PresentWithHomeAndResetBGM"), 1);
 }
 
 }  // namespace
