@@ -185,6 +185,9 @@ void Context::StartRound(const Domain::Dtos::Board& board, int currentRound) {
     keep(timeFreezePresenter_->DoSubscriptions(*core_));
     keep(grantedWordsPresenter_->DoSubscriptions(*core_));
 
+    // Held before the ready goes out, not on it: the round tutorial that the ready opens may close at once (seen
+    // before) inside the same delivery, and its release must come after the hold.
+    core_->Pauses().OnNext(true);
     gamePresenter_->Ready();
     classicVideoContinuePresenter_->RequestVideoReward().OnNext(Rx::unit);
 }
@@ -274,7 +277,6 @@ void Context::WireRound(const Domain::GameConfiguration& configuration) {
                   })
                   .Subscribe([board] { board->ResetMarkedTiles(); }));
     Subscribe(core.OnScoreUpdated().Subscribe([score = gameScorePresenter_](int total) { score->UpdateScore(total); }));
-    Subscribe(game->OnReady().Subscribe(hold));
     Subscribe(tutorialPresenter_->OnCloseGameplayTutorial()
                   .Do([this, release](Rx::Unit) {
                       release();
