@@ -1,5 +1,7 @@
 #include "Foundation/Localization/TranslatorLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Foundation/Localization/TranslatorFactory.h"
 
 TranslatorLoader TranslatorLoader::FromAsset(std::string_view path,

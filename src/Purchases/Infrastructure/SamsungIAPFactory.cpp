@@ -1,5 +1,7 @@
 #include "Purchases/Infrastructure/SamsungIAPFactory.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Engine/Host.h"
 
 namespace Korvane::Platform::Purchases::Infrastructure {

@@ -1,5 +1,7 @@
 #include "Shell/Registry/PlatformServicesSettings.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Korvane::Tallorin::Shell::Registry {
 
 namespace {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
 #include "Support/ScopedEnvironment.h"

@@ -1,5 +1,7 @@
 #include "Ads/Library/View/AdViewTemplates.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Foundation/Logging/Console.h"
 #include "Platform/Ui/Animator.h"
 #include "Platform/Ui/Button.h"

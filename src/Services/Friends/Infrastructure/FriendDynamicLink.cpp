@@ -1,5 +1,7 @@
 #include "Services/Friends/Infrastructure/FriendDynamicLink.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Foundation/Web/UrlEncoding.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/Resources.h"

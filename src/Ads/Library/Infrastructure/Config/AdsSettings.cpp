@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Foundation/Logging/Console.h"
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Config {

@@ -1,5 +1,7 @@
 #include "Ads/Library/Infrastructure/Config/ZupoSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Foundation/Logging/Console.h"
 
 namespace Korvane::Zupo::Scripts::Infrastructure::Config {
