@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
+#include "Foundation/Json/Errors.h"
 #include "Foundation/Web/Errors.h"
 #include "Services/Infrastructure/ClientErrors.h"
 #include "Services/Infrastructure/ClientLayer.h"
@@ -312,6 +314,41 @@ TEST_F(AuthenticatedWebClientTest, ConcurrentCallsWithAnExpiredTokenEachRenewAnd
     EXPECT_EQ(RequestsTo("/tokens").size(), 2u);
     EXPECT_EQ(RequestsTo("/favorites").size(), 4u);
     EXPECT_TRUE(reported.empty());
+}
+
+// An answer malformed inside a token fails with the reader's error, whose message must not carry the token on to
+// the logs and the analytics.
+TEST_F(AuthenticatedWebClientTest, AnAnswerMalformedInsideATokenFailsWithoutQuotingTheToken) {
+    const std::string token = "eyJhbGciOiJIUzI1NiJ9.bm90LWEtcmVhbC10b2tlbi1idXQtbG9uZw.c2lnbmF0dXJl";
+    const auto id = AddDeviceUser();
+    StoreSignedIn(id);
+    struct Case {
+        std::string what;
+        std::function<Rx::Observable<HttpWebResponse>()> call;
+    };
+    const Case cases[] = {
+        {"the e-mail log-in",
+         [&] {
+             backend.Answer("POST", "/ixtal/api/authentication/login-with-jwt",
+                            Reply{200, R"({"id":1,"jwt_token":")" + token, {{"Set-Cookie", "qz_session=s; Path=/"}}});
+             return login->Login("ana@example.com", "secret").Select([](const User&) {
+                 return HttpWebResponse(200, "");
+             });
+         }},
+        {"the token renewal",
+         [&] {
+             world.Accounts().ExpireAccessTokens(id);
+             backend.Answer("POST", "/platform/games/KTQ/users/" + std::to_string(id) + "/tokens",
+                            Reply{200, R"({"refreshToken":"r","token":")" + token + "\x01\"}"});
+             return authenticated->Get(FavoritesUrl(id));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto failed = Run(c.call());
+        ASSERT_TRUE(failed->FailedWith<Json::JsonReaderException>()) << failed->ErrorMessage();
+        EXPECT_EQ(failed->ErrorMessage().find(token.substr(9, 8)), std::string::npos) << failed->ErrorMessage();
+    }
 }
 
 TEST_F(AuthenticatedWebClientTest, AnotherUsersPathIsRefusedWithoutARenewal) {
