@@ -22,7 +22,7 @@
 #include "Platform/Rx/Rx.h"
 #include "Services/AccountService.h"
 #include "Services/TutorialService.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 #include "Stories/Infrastructure/StoryMetrics.h"
 
 // Stand-ins for what the screens take from the service registry, each keeping what was asked of it.
