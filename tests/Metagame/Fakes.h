@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Metagame/Domain/Services/AdsDisabler.h"
-#include "Metagame/Domain/Services/LocalNotificationService.h"
+#include "Common/Metagame/AdsDisabler.h"
+#include "Common/Metagame/LocalNotificationService.h"
 #include "Metagame/Domain/Services/ResourcesService.h"
 #include "Metagame/Domain/Services/RewardService.h"
 #include "Metagame/Domain/Services/ShopIAPService.h"

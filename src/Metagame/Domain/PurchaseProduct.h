@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "Common/Metagame/AdsDisabler.h"
 #include "Metagame/Domain/Services/Dto/Purchase.h"
 #include "Metagame/Domain/Services/ShopIAPService.h"
 #include "Metagame/Domain/Services/ShopMetricsService.h"

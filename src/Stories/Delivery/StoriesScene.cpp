@@ -5,7 +5,7 @@
 #include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/Assembly.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 
