@@ -103,18 +103,20 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     game->TakeViews(gameScreen);
     economy->PowerUpsView = gameScreen.PowerUpsView;
 
-    // The story mode.
+    // The quest game.
+    const auto singlePlayerSettings = SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources);
+    const auto singlePlayerScreen = SinglePlayerGame::Delivery::Engine::BuildSinglePlayerScreen(
+        host, scene.SingleplayerCanvas.get(), singlePlayerSettings);
+
+    // The story mode. The quest's end screen opens over the quest game, on the canvas the quest's routes keep on
+    // from the start of the quest until its back buttons lead out; built after the game screen, it lies over it.
     auto stories = Ui::Assembly::Stretched(*scene.GeneralCanvas, "Stories");
     auto storyScreens =
         Stories::Delivery::BuildStoriesScene(*stories, Stories::Delivery::StoriesSettings::Load(resources),
-                                             EngineInfrastructure::Preferences());
+                                             EngineInfrastructure::Preferences(), scene.SingleplayerCanvas.get());
     storyScreens.Stories->Hide();  // until the stories presenter shows it; it would lie over the welcome screen
     storyScreens.BusyScreen = busy;
 
-    // The quest game, its end screen on the story screens.
-    const auto singlePlayerSettings = SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources);
-    const auto singlePlayerScreen =
-        SinglePlayerGame::Delivery::Engine::BuildSinglePlayerScreen(host, scene.SingleplayerCanvas.get(), singlePlayerSettings);
     auto singlePlayer = singlePlayerScreen.Game.Root->AddComponent<SinglePlayerGame::SinglePlayerContext>();
     singlePlayer->TakeViews(singlePlayerScreen);
     singlePlayer->TakeSettings(singlePlayerSettings);
