@@ -192,7 +192,7 @@ TEST_F(StoriesPresenterTest, TheBackKeyOnTheEndScreenLeavesItAsItsBackButtonDoes
         EXPECT_EQ(toStory.Values().size(), c.toStory);
         EXPECT_EQ(ads->Count("ShowInterstitial interstitial_story"), 1);
         ads->calls.clear();
-        presenter->StoryCompleted().OnNext("");
+        presenter->ForgetCompletedStory();
     }
 
     Recorder<Rx::Unit> toQuests(presenter->OnBackToQuests());
@@ -203,6 +203,19 @@ TEST_F(StoriesPresenterTest, TheBackKeyOnTheEndScreenLeavesItAsItsBackButtonDoes
     screens.QuestEnd->Reset();
     back->presses.OnNext({});
     EXPECT_TRUE(toQuests.Values().empty()) << "no end screen shown";
+}
+
+TEST_F(StoriesPresenterTest, AStoryCompletedBeforeANewPlayerIsSetUpIsForgotten) {
+    Recorder<Rx::Unit> toStory(presenter->OnBackToStory());
+    Recorder<Rx::Unit> toQuests(presenter->OnBackToQuests());
+    adsDisabler->adsFree = true;
+    presenter->StoryCompleted().OnNext("StoryPirateBronze");
+    presenter->ForgetCompletedStory();
+    PlayLast();
+    screens.QuestEnd->BackFromWin->Click();
+    EXPECT_TRUE(toStory.Values().empty());
+    EXPECT_EQ(toQuests.Values().size(), 1u);
+    EXPECT_EQ(popups->presented, 0) << "no completion popup of the story another player completed";
 }
 
 TEST_F(StoriesPresenterTest, AFinishedListOpensTheChestOnTheNextPresent) {

@@ -161,6 +161,11 @@ StoriesPresenter::~StoriesPresenter() {
     own_.Dispose();
 }
 
+void StoriesPresenter::ForgetCompletedStory() {
+    latestCompletedStory_.clear();
+    hasCompletedStory_ = false;
+}
+
 void StoriesPresenter::ShowParticles() const {
     if (services_.ParticleSystem) services_.ParticleSystem->ShowStorySelector();
 }
