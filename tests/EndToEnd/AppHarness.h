@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Dashboard/Context/Context.h"
 #include "Platform/Engine/Host.h"
@@ -36,6 +37,8 @@ public:
     static const std::filesystem::path& DataDirectory();
     // Forgets what earlier boots stored: the preferences and the stored credentials.
     static void WipeDevice();
+    // Whether the device has a network, for the running app and the boots after (online until told otherwise).
+    static void SetDeviceOnline(bool online);
 
     Engine::Host& Host() { return host_; }
     Ui::EventSystem& Events() { return events_; }
@@ -62,18 +65,34 @@ public:
     bool IsShown(std::string_view path) const;
     // The text of the element's own text component, or of the first one under it; empty when none.
     std::string TextOf(std::string_view path) const;
+    // The shown children of the element at the path, in their order (the tiles of a board, say); none without it.
+    std::vector<std::shared_ptr<Engine::GameObject>> ShownChildren(std::string_view path) const;
     // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
     bool IsTouchable(std::string_view path) const;
+    bool IsTouchable(const Engine::GameObject& element) const;
+    // What a touch at the element's centre reaches, as a path from the scene's root ("-" for nothing, "missing"
+    // when there is no such element): for a failing step to say what lies over its target.
+    std::string TouchedAt(std::string_view path) const;
     // A touch down and up at the element's centre, then a frame; false, touching nothing, when it is not touchable.
     bool Tap(std::string_view path);
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
+
+    // One finger's trace: put down at an element's centre (false, touching nothing, when a touch there does not
+    // reach it), moved over the centres of others while it stays down, then lifted where it is. A frame passes
+    // after each step, as between the moves of a finger on a device.
+    bool TouchDown(const Engine::GameObject& element);
+    void MoveTo(const Engine::GameObject& element);
+    void Lift();
+    // The device's back key, then a frame.
+    void PressBack();
 
 private:
     Engine::Host host_;
     Ui::EventSystem events_{host_};
     std::shared_ptr<Shell::Composition::SceneCoordinator> coordinator_;
     long long frames_ = 0;
+    bool fingerDown_ = false;
 };
 
 }  // namespace Korvane::Tallorin::EndToEnd
