@@ -88,20 +88,19 @@ protected:
     }
     // Home's stories button, then the story selector's quests button.
     void OpenFirstStorysQuests() {
-        ASSERT_TRUE(app->Tap(singlePlayer)) << "a touch on the stories button reaches " << app->TouchedAt(singlePlayer);
+        ASSERT_TRUE(app->Tap(singlePlayer));
         ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(showQuests); }))
-            << "a touch on the story selector's quests button reaches " << app->TouchedAt(showQuests);
+            << "the story selector's quests button: " << app->WhyNotTouchable(showQuests);
         ASSERT_TRUE(app->Tap(showQuests));
         ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(buyFirst) || app->IsTouchable(playFirst); }))
-            << "the first quest's card offers neither buy nor play: a touch there reaches "
-            << app->TouchedAt(playFirst);
+            << "the first quest's card offers neither buy nor play; play: " << app->WhyNotTouchable(playFirst);
     }
     // The first quest bought when it must be, then played: the quest tutorial closed, the countdown waited out.
     void PlayFirstQuest() {
         if (app->IsTouchable(buyFirst)) {
             ASSERT_TRUE(app->Tap(buyFirst));
             ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(playFirst); }))
-                << "bought, but a touch on its play button reaches " << app->TouchedAt(playFirst);
+                << "bought, but its play button: " << app->WhyNotTouchable(playFirst);
         }
         language = app->TextOf(boardLanguage);
         ASSERT_FALSE(language.empty()) << "the quest list shows no board language";
@@ -113,8 +112,8 @@ protected:
             const auto tiles = app->ShownChildren(board);
             return tiles.size() == 16 && std::all_of(tiles.begin(), tiles.end(),
                                                      [&](const ObjectPtr& tile) { return app->IsTouchable(*tile); });
-        })) << "the quest's board never took touches: a touch on it reaches "
-            << app->TouchedAt(board);
+        })) << "the quest's board never took touches: "
+            << app->WhyNotTouchable(board);
     }
 
     std::vector<ShownTile> Tiles() const {
@@ -212,8 +211,7 @@ protected:
     std::string traced;
 };
 
-// Disabled until the story selector is laid out: its reward chest lies over its quests button.
-TEST_F(StoryQuestTest, DISABLED_AQuestPlayedToItsGoalShowsTheWinScreenWhoseBackLeadsToTheListAndPaysItsRewardOnce) {
+TEST_F(StoryQuestTest, AQuestPlayedToItsGoalShowsTheWinScreenWhoseBackLeadsToTheListAndPaysItsRewardOnce) {
     SetFirstQuestGoal(1);
     ASSERT_NO_FATAL_FAILURE(SignUpOnHome("quest.winner@example.com"));
     const int coinsBefore = ShownCoins();
@@ -245,14 +243,12 @@ TEST_F(StoryQuestTest, DISABLED_AQuestPlayedToItsGoalShowsTheWinScreenWhoseBackL
         << "home shows " << ShownCoins() << " coins, not " << expected;
 }
 
-// Disabled until the story selector is laid out: its reward chest lies over its quests button.
-TEST_F(StoryQuestTest, DISABLED_AQuestWhoseClockRunsOutWithTheContinueDeclinedShowsTheLoseScreenWhoseBackLeadsToTheList) {
+TEST_F(StoryQuestTest, AQuestWhoseClockRunsOutWithTheContinueDeclinedShowsTheLoseScreenWhoseBackLeadsToTheList) {
     ASSERT_NO_FATAL_FAILURE(SignUpOnHome("quest.loser@example.com"));
     ASSERT_NO_FATAL_FAILURE(OpenFirstStorysQuests());
     ASSERT_NO_FATAL_FAILURE(PlayFirstQuest());
-    ASSERT_TRUE(RunOutTheClock()) << "no continue offer before the time ran out: a touch on its surrender reaches "
-                                  << app->TouchedAt(surrender)
-                                  << (app->IsShown(surrender) ? " (shown)" : " (not shown)")
+    ASSERT_TRUE(RunOutTheClock()) << "no continue offer before the time ran out; its surrender: "
+                                  << app->WhyNotTouchable(surrender)
                                   << (app->IsShown(losePanel) ? "; the lose screen shows" : "");
     ASSERT_TRUE(app->Tap(surrender));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(backFromLose); }))
