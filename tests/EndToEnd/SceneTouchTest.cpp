@@ -161,6 +161,11 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
         {"quest round", {}, {quest}, quest, {}},
         {"quest pause", {}, {quest + "Pause/PopUp"}, quest + "Pause/PopUp", {quest + "Pause/PopUp"}},
         {"error", {}, {"Overlay/ErrorPopup"}, "Overlay/ErrorPopup", {"Overlay/ErrorPopup"}},
+        {"error over the busy overlay",
+         {},
+         {"Overlay/BusyScreen", "Overlay/ErrorPopup"},
+         "Overlay/ErrorPopup",
+         {"Overlay/ErrorPopup", "Overlay/BusyScreen"}},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);

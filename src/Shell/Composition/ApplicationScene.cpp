@@ -68,10 +68,13 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     scene.Audio = Delivery::Engine::BuildAudio(root, audioSettings);
     const auto sounds = scene.Audio.SoundEffects;
     scene.Loader = Delivery::Engine::BuildLoadingPanel(*scene.Overlay, Delivery::Engine::LoadingPanelSettings::Load(resources));
+    // The busy overlay takes the touches under it, so the error popup lies over it: an error that ends the work
+    // it covers is accepted while it is still up.
+    const auto authSettings = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources);
+    auto busyScreen = Authentication::Delivery::Engine::BuildBusyScreen(*scene.Overlay, authSettings);
     scene.Error = Delivery::Engine::BuildErrorPopup(*scene.Overlay, Delivery::Engine::ErrorPopupSettings::Load(resources));
 
     // Accounts.
-    const auto authSettings = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources);
     auto authScreens = Authentication::Delivery::Engine::BuildAuthenticationScreens(*scene.GeneralCanvas, authSettings);
     auto authentication = authScreens.Root->AddComponent<Authentication::Context>();
     authentication->WelcomeView = authScreens.Welcome;
@@ -79,7 +82,7 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     authentication->EnterPasswordView = authScreens.EnterPassword;
     authentication->ErrorView = authScreens.Errors;
     authentication->passwordPopup = authScreens.Password;
-    authentication->BusyScreenView = Authentication::Delivery::Engine::BuildBusyScreen(*scene.Overlay, authSettings);
+    authentication->BusyScreenView = std::move(busyScreen);
     authentication->SoundEffects = sounds;
     authentication->TermsAndAgreementUrl = authSettings.TermsAndAgreementUrl;
     // The busy overlay of the story and shop screens: the one the authentication screens show.
