@@ -39,7 +39,8 @@ TEST_F(StartUpErrorRoadsTest, AnAccountCreationAnswered500LeadsBackToTheWelcomeS
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable("Authentication/EnterEmail/Ok"); }));
     ASSERT_TRUE(app->Type("Authentication/EnterEmail/Email", "second.try@example.com"));
     ASSERT_TRUE(app->Tap("Authentication/EnterEmail/Ok"));
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); })) << "no error popup for the refused creation";
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept for the refused creation: " << app->WhyNotTouchable(accept);
     EXPECT_EQ(*creations, 1);
     EXPECT_FALSE(world.Accounts().UserByEmail("second.try@example.com").IsPresent());
 
@@ -66,6 +67,7 @@ TEST_F(StartUpErrorRoadsTest, AStartThatCannotReachTheBackendOpensHomeForTheStor
     const Case cases[] = {{"backend down", false}, {"device offline", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        app.reset();  // a new device for each case: nothing runs on it while it is wiped
         AppHarness::WipeDevice();
         const std::string email = std::string(c.offline ? "offline" : "down") + ".start@example.com";
         Boot();
@@ -81,7 +83,8 @@ TEST_F(StartUpErrorRoadsTest, AStartThatCannotReachTheBackendOpensHomeForTheStor
             backend.Stop();
         }
         Boot();
-        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); })) << "no error popup";
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+            << "the error popup's accept: " << app->WhyNotTouchable(accept);
         EXPECT_FALSE(app->HomeShown());
 
         if (c.offline) {
