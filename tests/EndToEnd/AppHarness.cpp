@@ -1,5 +1,7 @@
 #include "EndToEnd/AppHarness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Authentication/Platform/Security/FileSecureStorage.h"
@@ -268,6 +270,81 @@ bool AppHarness::Type(std::string_view path, const std::string& text) {
     if (!field) return false;
     field->SetText(text);
     return true;
+}
+
+void AppHarness::PressBack() {
+    events_.PressBack();
+    Frame();
+}
+
+bool AppHarness::Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements) {
+    const auto reaches = [this](const Engine::GameObject& element) {
+        if (!element.ActiveInHierarchy()) return false;
+        const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(element));
+        for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
+            if (under == &element) return true;
+        }
+        return false;
+    };
+    if (elements.empty() || !reaches(*elements.front())) return false;
+    events_.TouchDown(0, Ui::EventSystem::ScreenCenter(*elements.front()));
+    Frame();
+    for (std::size_t k = 1; k < elements.size(); ++k) {
+        // A finger cannot reach an element that another lies over: it is lifted there.
+        const bool reached = reaches(*elements[k]);
+        events_.TouchMove(0, Ui::EventSystem::ScreenCenter(*elements[k]));
+        Frame();
+        if (!reached) {
+            events_.TouchUp(0);
+            Frame();
+            return false;
+        }
+    }
+    events_.TouchUp(0);
+    Frame();
+    return true;
+}
+
+std::vector<std::vector<AppHarness::Cell>> AppHarness::GridOf(std::string_view path, std::string_view textChild) const {
+    struct Placed {
+        Cell cell;
+        Engine::Vector2 centre;
+    };
+    std::vector<Placed> placed;
+    if (const auto parent = Find(path)) {
+        for (const auto& child : parent->Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            const auto named = FindUnder(*child, textChild);
+            const auto text = named ? named->GetComponent<Ui::Text>() : nullptr;
+            placed.push_back({{child, text ? text->GetText() : std::string()}, Ui::EventSystem::ScreenCenter(*child)});
+        }
+    }
+    // The engine's screen y grows upwards: the top row has the largest.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::abs(a.centre.y - b.centre.y) > 1.0f ? a.centre.y > b.centre.y : a.centre.x < b.centre.x;
+    });
+    std::vector<std::vector<Cell>> rows;
+    float rowY = 0.0f;
+    for (const auto& p : placed) {
+        if (rows.empty() || std::abs(p.centre.y - rowY) > 1.0f) {
+            rows.emplace_back();
+            rowY = p.centre.y;
+        }
+        rows.back().push_back(p.cell);
+    }
+    return rows;
+}
+
+std::string AppHarness::WhatLiesOver(std::string_view path) const {
+    const auto found = Find(path);
+    if (!found) return "no element " + std::string(path);
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    if (!hit) return "nothing";
+    std::string names;
+    for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
+        names = under->Name() + (names.empty() ? "" : "/") + names;
+    }
+    return names;
 }
 
 }  // namespace Korvane::Tallorin::EndToEnd
