@@ -28,6 +28,12 @@ void OpenDeviceStores() {
     if (!opened) throw std::logic_error("the device's stores were opened before the first boot");
 }
 
+bool deviceOnline = true;
+
+void ApplyReachability() {
+    Http::Facility::Default().SetReachability([] { return deviceOnline; });
+}
+
 // The path's first name; `rest` becomes what follows its "/".
 std::string_view Head(std::string_view path, std::string_view& rest) {
     const auto slash = path.find('/');
@@ -75,9 +81,14 @@ void AppHarness::WipeDevice() {
     preferences->Save();
 }
 
+void AppHarness::SetDeviceOnline(bool online) {
+    deviceOnline = online;
+    ApplyReachability();
+}
+
 AppHarness::AppHarness(const std::string& backendUrl) {
     OpenDeviceStores();
-    Http::Facility::Default().SetReachability([] { return true; });
+    ApplyReachability();
     // As the program starts: the start-up component first, which hands the endpoints to the coordinator.
     auto resources = std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
     auto settings = Shell::Coordination::StartupSettings::Load(*resources, backendUrl);
@@ -144,12 +155,26 @@ std::string AppHarness::TextOf(std::string_view path) const {
     return text ? text->GetText() : std::string();
 }
 
+std::vector<std::shared_ptr<Engine::GameObject>> AppHarness::ShownChildren(std::string_view path) const {
+    std::vector<std::shared_ptr<Engine::GameObject>> shown;
+    const auto found = Find(path);
+    if (!found) return shown;
+    for (const auto& child : found->Children()) {
+        if (child->ActiveInHierarchy()) shown.push_back(child);
+    }
+    return shown;
+}
+
 bool AppHarness::IsTouchable(std::string_view path) const {
     const auto found = Find(path);
-    if (!found || !found->ActiveInHierarchy()) return false;
-    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    return found && IsTouchable(*found);
+}
+
+bool AppHarness::IsTouchable(const Engine::GameObject& element) const {
+    if (!element.ActiveInHierarchy()) return false;
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(element));
     for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
-        if (under == found.get()) return true;
+        if (under == &element) return true;
     }
     return false;
 }
@@ -209,6 +234,32 @@ std::vector<std::string> AppHarness::UnreachableButtons(std::string_view path) c
     events_.Tap(Ui::EventSystem::ScreenCenter(*Find(path)));
     Frame();
     return ::testing::AssertionSuccess();
+}
+
+bool AppHarness::TouchDown(const Engine::GameObject& element) {
+    if (fingerDown_ || !IsTouchable(element)) return false;
+    events_.TouchDown(0, Ui::EventSystem::ScreenCenter(element));
+    fingerDown_ = true;
+    Frame();
+    return true;
+}
+
+void AppHarness::MoveTo(const Engine::GameObject& element) {
+    if (!fingerDown_) return;
+    events_.TouchMove(0, Ui::EventSystem::ScreenCenter(element));
+    Frame();
+}
+
+void AppHarness::Lift() {
+    if (!fingerDown_) return;
+    events_.TouchUp(0);
+    fingerDown_ = false;
+    Frame();
+}
+
+void AppHarness::PressBack() {
+    events_.PressBack();
+    Frame();
 }
 
 bool AppHarness::Type(std::string_view path, const std::string& text) {

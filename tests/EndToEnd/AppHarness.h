@@ -39,6 +39,8 @@ public:
     static const std::filesystem::path& DataDirectory();
     // Forgets what earlier boots stored: the preferences and the stored credentials.
     static void WipeDevice();
+    // Whether the device has a network, for the running app and the boots after (online until told otherwise).
+    static void SetDeviceOnline(bool online);
 
     Engine::Host& Host() { return host_; }
     Ui::EventSystem& Events() { return events_; }
@@ -65,8 +67,11 @@ public:
     bool IsShown(std::string_view path) const;
     // The text of the element's own text component, or of the first one under it; empty when none.
     std::string TextOf(std::string_view path) const;
+    // The shown children of the element at the path, in their order (the tiles of a board, say); none without it.
+    std::vector<std::shared_ptr<Engine::GameObject>> ShownChildren(std::string_view path) const;
     // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
     bool IsTouchable(std::string_view path) const;
+    bool IsTouchable(const Engine::GameObject& element) const;
     // A touch down and up at the element's centre, then a frame. When it is not touchable it touches nothing and
     // fails, saying what lies at that point instead.
     ::testing::AssertionResult Tap(std::string_view path);
@@ -82,11 +87,21 @@ public:
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
 
+    // One finger's trace: put down at an element's centre (false, touching nothing, when a touch there does not
+    // reach it), moved over the centres of others while it stays down, then lifted where it is. A frame passes
+    // after each step, as between the moves of a finger on a device.
+    bool TouchDown(const Engine::GameObject& element);
+    void MoveTo(const Engine::GameObject& element);
+    void Lift();
+    // The device's back key, then a frame.
+    void PressBack();
+
 private:
     Engine::Host host_;
     Ui::EventSystem events_{host_};
     std::shared_ptr<Shell::Composition::SceneCoordinator> coordinator_;
     long long frames_ = 0;
+    bool fingerDown_ = false;
 };
 
 }  // namespace Korvane::Tallorin::EndToEnd

@@ -116,8 +116,17 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
          {"Stories/Stories/QuestsPanel"}},
         {"story rewards", {}, {"StoryRewardsPopup"}, "StoryRewardsPopup", {"StoryRewardsPopup"}},
         {"completed story", {}, {"CompleteStoryPopupPirate"}, "CompleteStoryPopupPirate", {"CompleteStoryPopupPirate"}},
-        {"quest won", {}, {"QuestEnd/WinPanel"}, "QuestEnd", {"QuestEnd/WinPanel"}},
-        {"quest lost", {}, {"QuestEnd/LosePanel"}, "QuestEnd", {"QuestEnd/LosePanel", "Stories/Stories"}},
+        // The quest's end screen lies over the quest game, on the single-player canvas.
+        {"quest won",
+         {},
+         {"SingleplayerCanvas/QuestEnd/WinPanel"},
+         "SingleplayerCanvas/QuestEnd",
+         {"SingleplayerCanvas/QuestEnd/WinPanel"}},
+        {"quest lost",
+         {},
+         {"SingleplayerCanvas/QuestEnd/LosePanel"},
+         "SingleplayerCanvas/QuestEnd",
+         {"SingleplayerCanvas/QuestEnd/LosePanel", "SingleplayerCanvas", "Stories/Stories"}},
         {"match summary", {}, {"Match/MatchSummary"}, "Match/MatchSummary", {}},
         {"round words",
          {},
@@ -152,6 +161,11 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
         {"quest round", {}, {quest}, quest, {}},
         {"quest pause", {}, {quest + "Pause/PopUp"}, quest + "Pause/PopUp", {quest + "Pause/PopUp"}},
         {"error", {}, {"Overlay/ErrorPopup"}, "Overlay/ErrorPopup", {"Overlay/ErrorPopup"}},
+        {"error over the busy overlay",
+         {},
+         {"Overlay/BusyScreen", "Overlay/ErrorPopup"},
+         "Overlay/ErrorPopup",
+         {"Overlay/ErrorPopup", "Overlay/BusyScreen"}},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);

@@ -5,7 +5,7 @@
 #include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/Assembly.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 
@@ -188,7 +188,8 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
 }
 
 Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSettings& settings,
-                                               std::shared_ptr<Storage::Preferences> preferences) {
+                                               std::shared_ptr<Storage::Preferences> preferences,
+                                               GameObject* questEndParent) {
     Presentation::StoriesScreens screens;
     // The views wake up once every setting is in place.
     Korvane::Engine::Host::AssemblyScope assembly(root.Host());
@@ -315,17 +316,17 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
         screens.CompletePopups[story.Tag] = popup;
     }
 
-    // The quest end screen.
-    auto endObject = Stretched(root, "QuestEnd");
+    // The quest end screen. Each panel covers the whole screen and takes the touches meant for the game under it.
+    auto endObject = Stretched(questEndParent ? *questEndParent : root, "QuestEnd");
     assembly.Include(endObject);
     auto end = endObject->AddComponent<QuestEndView>();
     end->WinPanel = Hidden(Stretched(*endObject, "WinPanel"));
     end->LosePanel = Hidden(Stretched(*endObject, "LosePanel"));
+    end->WinBackground = AddImage(*end->WinPanel, "", true);
+    end->LoseBackground = AddImage(*end->LosePanel, "", true);
     end->BackFromWin = AddButton(*end->WinPanel, "BackFromWin");
     end->BackFromLose = AddButton(*end->LosePanel, "BackFromLose");
     end->WinImage = AddImage(*Child(*end->WinPanel, "WinImage", Center, {200, 200}), "");
-    end->WinBackground = AddImage(*end->WinPanel, "");
-    end->LoseBackground = AddImage(*end->LosePanel, "");
     end->WinContainer = AddImage(*Stretched(*end->WinPanel, "WinContainer"), "");
     end->LoseContainer = AddImage(*Stretched(*end->LosePanel, "LoseContainer"), "");
     for (std::size_t kind = 0; kind < kPowerUps.size(); ++kind)
@@ -336,7 +337,8 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
                                                              &end->WizardCollectables};
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const auto& story = settings.Stories[i];
-        auto character = Hidden(Child(*endObject, story.Character, Center, {300, 300}));
+        // The story's character stands on the lose panel, so that it shows with the end screen only.
+        auto character = Hidden(Child(*end->LosePanel, story.Character, Center, {300, 300}));
         AddImage(*character, story.Character);
         *looks[i] = {character, {story.EndBackground}, story.LoseColor, story.WinColor};
         for (const auto& collectable : story.Collectables)
