@@ -118,6 +118,16 @@ TEST(ProgramTest, ARefusedArgumentIsEchoedCutTo200Characters) {
     }
 }
 
+TEST(ProgramTest, ADemoStoreFileItCannotUseStopsTheStart) {
+    Korvane::Testing::TempDirectory data;
+    const auto missing = (data.Path() / "store.json").string();
+    Outcome run = Start({"--frames", "1", "--data-dir", data.Path().string(), "--demo-store", missing});
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.standardError.find("The demo store's file " + missing + " cannot be read"), std::string::npos)
+        << run.standardError.substr(0, 300);
+}
+
 // The real start-up flow against the local backend with its world, headless, in a data directory of its own.
 TEST(ProgramTest, BootsAgainstTheLocalBackendAndExitsAfterItsFrames) {
     Korvane::Backend::World world;
