@@ -6,8 +6,10 @@
 #include "Platform/Http/Facility.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/InputField.h"
+#include "Platform/Ui/Selectable.h"
 #include "Shell/Composition/EngineInfrastructure.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
 #include "Support/TempDirectory.h"
@@ -48,6 +50,14 @@ std::shared_ptr<Engine::GameObject> FindUnder(const Engine::GameObject& parent, 
         if (auto found = FindUnder(*child, name)) return found;
     }
     return nullptr;
+}
+
+std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::GameObject* above = object.Parent(); above; above = above->Parent()) {
+        path = above->Name() + "/" + path;
+    }
+    return path;
 }
 
 }  // namespace
@@ -144,11 +154,61 @@ bool AppHarness::IsTouchable(std::string_view path) const {
     return false;
 }
 
-bool AppHarness::Tap(std::string_view path) {
-    if (!IsTouchable(path)) return false;
+std::string AppHarness::WhatIsAt(Engine::Vector2 point) const {
+    const auto hit = events_.Raycast(point);
+    return hit ? PathOf(*hit) : "nothing";
+}
+
+std::string AppHarness::WhyNotTouchable(std::string_view path) const {
+    const auto found = Find(path);
+    if (!found) return "there is no such element";
+    if (!found->ActiveInHierarchy()) return "it is not shown";
+    if (IsTouchable(path)) return {};
+    const auto centre = Ui::EventSystem::ScreenCenter(*found);
+    return "a touch at its centre (" + std::to_string(static_cast<int>(centre.x)) + ", " +
+           std::to_string(static_cast<int>(centre.y)) + ") reaches " + WhatIsAt(centre);
+}
+
+std::vector<std::string> AppHarness::UnreachableButtons(std::string_view path) const {
+    std::vector<std::string> faults;
+    const auto root = Find(path);
+    if (!root || !root->ActiveInHierarchy()) return {std::string(path) + " is not shown"};
+    const float width = static_cast<float>(host_.Screen().Width());
+    const float height = static_cast<float>(host_.Screen().Height());
+    for (const auto& button : root->GetComponentsInChildren<Ui::Selectable>()) {
+        const auto& object = button->Object();
+        // Switched off, or in a part of the screen that is closed to touches (a shut dropdown, a closed panel).
+        if (!button->IsActiveAndEnabled() || !Ui::GroupRulesOf(object).blocksRaycasts) continue;
+        Engine::Vector2 corners[4];
+        object.Transform().WorldCorners(corners);
+        const bool fullScreen = corners[0].x <= 0 && corners[0].y <= 0 && corners[2].x >= width && corners[2].y >= height;
+        std::vector<Engine::Vector2> points;
+        if (fullScreen) {
+            constexpr float inset = 10.0f;
+            points = {{inset, inset}, {width - inset, inset}, {width - inset, height - inset}, {inset, height - inset}};
+        } else {
+            points = {Ui::EventSystem::ScreenCenter(object)};
+        }
+        for (const auto point : points) {
+            // The touch goes to the nearest element, from the one hit upwards, that takes presses.
+            const Engine::GameObject* taker = events_.Raycast(point).get();
+            while (taker && !taker->GetComponent<Ui::Selectable>()) taker = taker->Parent();
+            if (taker == &object) continue;
+            faults.push_back(PathOf(object) + ": a touch at (" + std::to_string(static_cast<int>(point.x)) + ", " +
+                             std::to_string(static_cast<int>(point.y)) + ") reaches " + WhatIsAt(point));
+            break;
+        }
+    }
+    return faults;
+}
+
+::testing::AssertionResult AppHarness::Tap(std::string_view path) {
+    if (const auto why = WhyNotTouchable(path); !why.empty()) {
+        return ::testing::AssertionFailure() << "cannot tap \"" << path << "\": " << why;
+    }
     events_.Tap(Ui::EventSystem::ScreenCenter(*Find(path)));
     Frame();
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 bool AppHarness::Type(std::string_view path, const std::string& text) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Dashboard/Context/Context.h"
 #include "Platform/Engine/Host.h"
@@ -64,8 +67,18 @@ public:
     std::string TextOf(std::string_view path) const;
     // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
     bool IsTouchable(std::string_view path) const;
-    // A touch down and up at the element's centre, then a frame; false, touching nothing, when it is not touchable.
-    bool Tap(std::string_view path);
+    // A touch down and up at the element's centre, then a frame. When it is not touchable it touches nothing and
+    // fails, saying what lies at that point instead.
+    ::testing::AssertionResult Tap(std::string_view path);
+    // The path of the element a touch at that screen point reaches ("Scene/Overlay/BusyScreen"), or "nothing".
+    std::string WhatIsAt(Engine::Vector2 point) const;
+    // Why a touch at the element's centre does not reach it; empty when it does.
+    std::string WhyNotTouchable(std::string_view path) const;
+    // The buttons shown under the element (and not closed to touches by a canvas group) that a player's touch does
+    // not reach, each with what the touch reaches
+    // instead. A button is touched at its centre; one that covers the whole screen (a popup's background) near each
+    // of the screen's corners, where nothing of the popup should lie over it.
+    std::vector<std::string> UnreachableButtons(std::string_view path) const;
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
 

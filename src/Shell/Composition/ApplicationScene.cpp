@@ -11,6 +11,7 @@
 #include "Metagame/Delivery/Engine/ShopScene.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Canvas.h"
+#include "Shell/Navigation/SplashTrigger.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
 #include "Stories/Delivery/StoriesScene.h"
 
@@ -60,6 +61,8 @@ void AddDashboardViews(Metagame::Context& economy, const Dashboard::DashboardSce
 ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storage::Resources& resources) {
     ApplicationScene scene;
     scene.Root = host.CreateObject("Scene");
+    // The root fills the screen, so that every view stretched down from it does too.
+    scene.Root->Transform().Stretch();
     auto& root = *scene.Root;
     scene.GeneralCanvas = Canvas(root, "GeneralCanvas");
     scene.SingleplayerCanvas = Canvas(root, "SingleplayerCanvas");
@@ -132,6 +135,10 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     singlePlayer->SFXManager = sounds;
     singlePlayer->BgmManager = scene.Audio.Music;
     economy->SinglePlayerPowerUpsView = singlePlayerScreen.Game.PowerUpsView;
+
+    // Records the splash's visit when the engine starts the scene.
+    root.CreateChild("SplashTrigger")->AddComponent<Navigation::SplashTrigger>()->MetricsService =
+        EngineInfrastructure::MetricsService();
 
     auto navigation = root.CreateChild("Navigation");
     scene.Navigation = navigation->AddComponent<RouteTable>();

@@ -5,7 +5,7 @@
 #include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/Assembly.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 
@@ -134,9 +134,11 @@ std::shared_ptr<QuestView> BuildCard(GameObject& list, int index, const StoriesS
     card->AvailableQuest = Stretched(*object, "AvailableQuest");
     card->ButtonsPanel = Stretched(*object, "ButtonsPanel");
     card->PlayQuest = AddButton(*card->ButtonsPanel, "PlayQuest");
+    // One of the three shows at a time, as the quest's state says.
     card->BuyQuest = AddButton(*card->ButtonsPanel, "BuyQuest");
+    card->BuyQuest->Object().SetActive(false);
     card->Price = AddLabel(card->BuyQuest->Object(), "Price");
-    card->CannotBuyQuest = Child(*card->ButtonsPanel, "CannotBuyQuest", Center, {160, 60});
+    card->CannotBuyQuest = Hidden(Child(*card->ButtonsPanel, "CannotBuyQuest", Center, {160, 60}));
     card->CannotBuyPrice = AddLabel(*card->CannotBuyQuest, "CannotBuyPrice");
     card->CompletedPanel = Stretched(*object, "CompletedPanel");
     card->CompleteBackground = AddImage(*card->CompletedPanel, "quest_complete_background");
@@ -185,6 +187,7 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
     settings.SelectorHorizontalPosition = Number(*record, "SelectorHorizontalPosition");
     settings.SelectedLanguageColor = ColorOf(*record, "SelectedLanguageColor");
     settings.BaseLanguageColor = ColorOf(*record, "BaseLanguageColor");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
     const auto& stories = Required(*record, "Stories");
     if (!stories.is_array() || stories.size() != settings.Stories.size()) Unreadable("\"Stories\" is not five stories");
     for (std::size_t i = 0; i < settings.Stories.size(); ++i) {
@@ -350,6 +353,7 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
             collectables[i]->push_back({collectable.Title, {collectable.Sprite}});
     }
     screens.QuestEnd = end;
+    settings.Layout.ApplyTo(root);
     return screens;
 }
 

@@ -9,6 +9,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 #include "Stories/Delivery/Presentation/StoriesPresenter.h"
 
 // The story screens assembled as the scene holds them, with the values the scene held read from
@@ -41,6 +42,8 @@ struct StoriesSettings {
     float SelectorHorizontalPosition = 0.0f;
     Ui::Color SelectedLanguageColor, BaseLanguageColor;
     std::array<StorySetting, 5> Stories;  // in the order of the story tags
+    // Where the story screens' controls sit, under the stories' root.
+    Ui::ScreenLayout Layout;
 
     static StoriesSettings Load(const Storage::Resources& resources);
 };
