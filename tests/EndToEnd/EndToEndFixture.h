@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "EndToEnd/AppHarness.h"
+#include "Support/TempDirectory.h"
 #include "Support/TestBackendFixture.h"
+#include "backend/World/DemoStore.h"
 
 namespace Korvane::Tallorin::EndToEnd {
 
@@ -22,12 +25,18 @@ protected:
         LocalBackendFixture::TearDown();
     }
 
-    // Ends the running app, if any, and starts another one on the same device.
+    // Ends the running app, if any, and starts another one on the same device, with the demo world's store as
+    // run.sh starts the program.
     AppHarness& Boot() {
         app.reset();
-        app = std::make_unique<AppHarness>(backend.BaseUrl());
+        if (!demoStoreOpened) {
+            Backend::OpenDemoStore(world, DemoStore());
+            demoStoreOpened = true;
+        }
+        app = std::make_unique<AppHarness>(backend.BaseUrl(), DemoStore());
         return *app;
     }
+    std::filesystem::path DemoStore() const { return demoWorld.Path() / "store.json"; }
     // Frames until the dashboard's home shows.
     bool RunUntilHome() {
         return app->RunUntil([&] { return app->HomeShown(); });
@@ -41,6 +50,8 @@ protected:
                app->Type("Authentication/EnterEmail/Email", email) && app->Tap(ok) && RunUntilHome();
     }
 
+    Korvane::Testing::TempDirectory demoWorld;
+    bool demoStoreOpened = false;
     std::unique_ptr<AppHarness> app;
 };
 
