@@ -31,6 +31,7 @@ void StoriesContext::SetUp() {
     // The selector shows the story the set-up starts on.
     screens_.Navigation->ReturnToFirst();
     selectedQuest_ = {};
+    presenter_->ForgetCompletedStory();
 
     auto& core = *coreQuest_;
     auto& story = *coreStory_;

@@ -1,5 +1,7 @@
 #include "EndToEnd/AppHarness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -29,6 +31,12 @@ void OpenDeviceStores() {
         {.Preferences = Storage::SqlitePreferences::Open(AppHarness::DataDirectory()),
          .SecureStorage = std::make_shared<Korvane::Platform::Security::FileSecureStorage>(AppHarness::DataDirectory())});
     if (!opened) throw std::logic_error("the device's stores were opened before the first boot");
+}
+
+bool deviceOnline = true;
+
+void ApplyReachability() {
+    Http::Facility::Default().SetReachability([] { return deviceOnline; });
 }
 
 // The path's first name; `rest` becomes what follows its "/".
@@ -79,9 +87,14 @@ void AppHarness::WipeDevice() {
     preferences->Save();
 }
 
+void AppHarness::SetDeviceOnline(bool online) {
+    deviceOnline = online;
+    ApplyReachability();
+}
+
 AppHarness::AppHarness(const std::string& backendUrl, const std::filesystem::path& demoStore) {
     OpenDeviceStores();
-    Http::Facility::Default().SetReachability([] { return true; });
+    ApplyReachability();
     // A new run of the app: the device's store keeps its listings and the transactions left open, and the app
     // knows nothing of the store until it initialises it again.
     auto& store = Native::Purchasing::Store::Device();
@@ -167,12 +180,26 @@ std::string AppHarness::TextOf(std::string_view path) const {
     return text ? text->GetText() : std::string();
 }
 
+std::vector<std::shared_ptr<Engine::GameObject>> AppHarness::ShownChildren(std::string_view path) const {
+    std::vector<std::shared_ptr<Engine::GameObject>> shown;
+    const auto found = Find(path);
+    if (!found) return shown;
+    for (const auto& child : found->Children()) {
+        if (child->ActiveInHierarchy()) shown.push_back(child);
+    }
+    return shown;
+}
+
 bool AppHarness::IsTouchable(std::string_view path) const {
     const auto found = Find(path);
-    if (!found || !found->ActiveInHierarchy()) return false;
-    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    return found && IsTouchable(*found);
+}
+
+bool AppHarness::IsTouchable(const Engine::GameObject& element) const {
+    if (!element.ActiveInHierarchy()) return false;
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(element));
     for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
-        if (under == found.get()) return true;
+        if (under == &element) return true;
     }
     return false;
 }
@@ -255,6 +282,27 @@ bool AppHarness::Settle(int maxFrames) {
     return RunUntil([] { return Http::Facility::Default().ActiveTransfers() == 0; }, maxFrames);
 }
 
+bool AppHarness::TouchDown(const Engine::GameObject& element) {
+    if (fingerDown_ || !IsTouchable(element)) return false;
+    events_.TouchDown(0, Ui::EventSystem::ScreenCenter(element));
+    fingerDown_ = true;
+    Frame();
+    return true;
+}
+
+void AppHarness::MoveTo(const Engine::GameObject& element) {
+    if (!fingerDown_) return;
+    events_.TouchMove(0, Ui::EventSystem::ScreenCenter(element));
+    Frame();
+}
+
+void AppHarness::Lift() {
+    if (!fingerDown_) return;
+    events_.TouchUp(0);
+    fingerDown_ = false;
+    Frame();
+}
+
 void AppHarness::PressBack() {
     events_.PressBack();
     Frame();
@@ -266,6 +314,51 @@ bool AppHarness::Type(std::string_view path, const std::string& text) {
     if (!field) return false;
     field->SetText(text);
     return true;
+}
+
+bool AppHarness::Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements) {
+    if (elements.empty() || !TouchDown(*elements.front())) return false;
+    for (std::size_t k = 1; k < elements.size(); ++k) {
+        // A finger cannot reach an element that another lies over: it is lifted there.
+        const bool reached = IsTouchable(*elements[k]);
+        MoveTo(*elements[k]);
+        if (!reached) {
+            Lift();
+            return false;
+        }
+    }
+    Lift();
+    return true;
+}
+
+std::vector<std::vector<AppHarness::Cell>> AppHarness::GridOf(std::string_view path, std::string_view textChild) const {
+    struct Placed {
+        Cell cell;
+        Engine::Vector2 centre;
+    };
+    std::vector<Placed> placed;
+    if (const auto parent = Find(path)) {
+        for (const auto& child : parent->Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            const auto named = FindUnder(*child, textChild);
+            const auto text = named ? named->GetComponent<Ui::Text>() : nullptr;
+            placed.push_back({{child, text ? text->GetText() : std::string()}, Ui::EventSystem::ScreenCenter(*child)});
+        }
+    }
+    // The engine's screen y grows upwards: the top row has the largest.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::abs(a.centre.y - b.centre.y) > 1.0f ? a.centre.y > b.centre.y : a.centre.x < b.centre.x;
+    });
+    std::vector<std::vector<Cell>> rows;
+    float rowY = 0.0f;
+    for (const auto& p : placed) {
+        if (rows.empty() || std::abs(p.centre.y - rowY) > 1.0f) {
+            rows.emplace_back();
+            rowY = p.centre.y;
+        }
+        rows.back().push_back(p.cell);
+    }
+    return rows;
 }
 
 }  // namespace Korvane::Tallorin::EndToEnd

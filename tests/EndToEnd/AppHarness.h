@@ -41,6 +41,8 @@ public:
     static const std::filesystem::path& DataDirectory();
     // Forgets what earlier boots stored: the preferences, the stored credentials and what the store holds.
     static void WipeDevice();
+    // Whether the device has a network, for the running app and the boots after (online until told otherwise).
+    static void SetDeviceOnline(bool online);
 
     Engine::Host& Host() { return host_; }
     Ui::EventSystem& Events() { return events_; }
@@ -69,8 +71,11 @@ public:
     std::size_t CountShown(std::string_view name) const;
     // The text of the element's own text component, or of the first one under it; empty when none.
     std::string TextOf(std::string_view path) const;
+    // The shown children of the element at the path, in their order (the tiles of a board, say); none without it.
+    std::vector<std::shared_ptr<Engine::GameObject>> ShownChildren(std::string_view path) const;
     // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
     bool IsTouchable(std::string_view path) const;
+    bool IsTouchable(const Engine::GameObject& element) const;
     // A touch down and up at the element's centre, then a frame. When it is not touchable it touches nothing and
     // fails, saying what lies at that point instead.
     ::testing::AssertionResult Tap(std::string_view path);
@@ -89,16 +94,37 @@ public:
     // apart, and lifted there, then a frame. When the element is not touchable it touches nothing and fails,
     // saying what lies at its centre instead.
     ::testing::AssertionResult Drag(std::string_view path, Engine::Vector2 by, int steps = 8);
-    // The device's back key, then a frame.
-    void PressBack();
     // Frames until no transfer of the app is under way, every answer delivered (at most `maxFrames`).
     bool Settle(int maxFrames = 600);
+    // A finger put down at the centre of the first element, moved to the centre of each next one (a frame after
+    // each step) and lifted there, then a frame. False when one of them is not touchable: touching nothing for the
+    // first, else lifted on the one that another element lies over.
+    bool Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements);
+
+    // One element of a grid as it is shown: the element and the text of its child named as asked.
+    struct Cell {
+        std::shared_ptr<Engine::GameObject> Element;
+        std::string Text;
+    };
+    // The shown children of the element at the path, in rows by where their centres lie on the screen, each row
+    // from left to right; the rows from the top of the screen down.
+    std::vector<std::vector<Cell>> GridOf(std::string_view path, std::string_view textChild) const;
+
+    // One finger's trace: put down at an element's centre (false, touching nothing, when a touch there does not
+    // reach it), moved over the centres of others while it stays down, then lifted where it is. A frame passes
+    // after each step, as between the moves of a finger on a device.
+    bool TouchDown(const Engine::GameObject& element);
+    void MoveTo(const Engine::GameObject& element);
+    void Lift();
+    // The device's back key, then a frame.
+    void PressBack();
 
 private:
     Engine::Host host_;
     Ui::EventSystem events_{host_};
     std::shared_ptr<Shell::Composition::SceneCoordinator> coordinator_;
     long long frames_ = 0;
+    bool fingerDown_ = false;
 };
 
 }  // namespace Korvane::Tallorin::EndToEnd

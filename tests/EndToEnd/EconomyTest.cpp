@@ -12,7 +12,6 @@
 #include "backend/World/Friends.h"
 #include "backend/World/Missions.h"
 #include "backend/World/SeededUsers.h"
-#include "backend/World/Settings.h"
 
 namespace Korvane::Tallorin::EndToEnd {
 namespace {
@@ -265,18 +264,16 @@ TEST_F(DailyMissionTest, AGameWithAFriendCompletesItsMissionWhoseRewardIsClaimed
 }
 
 // A round against a random opponent played to its end, the player's last mark word used in it, then back home
-// through the match summary. The player has two power-ups of the mission used already and has seen the rewards
-// tutorial of an earlier day.
+// through the match summary. The player has two power-ups of the mission used already.
 TEST_F(DailyMissionTest, APowerUpUsedInARoundCompletesItsMissionWhoseRewardIsClaimedIntoTheBalance) {
     SignUpNewPlayer("powered@example.com");
     ASSERT_TRUE(app->RunUntil([&] { return MissionIs("daily-powerups-3", "ACTIVE"); })) << "no daily missions";
     ASSERT_TRUE(world.Get<Backend::Missions>().SetProgress(player, "daily-powerups-3", 2));
     Economy().SetBalance(player, {{"mark word", 1}});
-    world.Get<Backend::Settings>().SetFlag(player, "RewardsTutorialSeen", true);
     Boot();
     ASSERT_TRUE(RunUntilHome());
     StartAGame(false);
-    const std::string tutorial = std::string(round) + "RoundTutorials/TutorialPanel/GameplayTutorial";
+    const std::string tutorial = "Overlay/RoundTutorials/TutorialPanel/GameplayTutorial";
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(tutorial + "/CloseGameplayTutorial"); }));
     ASSERT_TRUE(app->Tap(tutorial + "/CloseGameplayTutorial"));
     const std::string markWord = std::string(round) + "PowerUps/MarkWord";
@@ -295,10 +292,11 @@ TEST_F(DailyMissionTest, APowerUpUsedInARoundCompletesItsMissionWhoseRewardIsCla
         }
     }
     ASSERT_TRUE(app->RunUntil([&] { return MissionIs("daily-powerups-3", "COMPLETED"); }));
-    // The desktop's simulated interstitial after the round, when it had loaded.
-    if (app->IsTouchable("Interstitial/Close")) {
-        ASSERT_TRUE(app->Tap("Interstitial/Close"));
-    }
+    // The desktop's simulated interstitial after the round, then the first round's rewards tutorial.
+    const std::string rewardsTutorial = "Overlay/RoundTutorials/TutorialPanel/RewardsTutorial/CloseRewardsTutorial";
+    ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(rewardsTutorial); }))
+        << app->WhyNotTouchable(rewardsTutorial);
+    ASSERT_TRUE(app->Tap(rewardsTutorial));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable("Match/MatchSummary/Back"); }))
         << "no match summary: " << app->WhyNotTouchable("Match/MatchSummary/Back");
     ASSERT_TRUE(app->Tap("Match/MatchSummary/Back"));  // to the matches tab

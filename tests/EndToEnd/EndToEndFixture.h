@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         LocalBackendFixture::SetUp();
         AppHarness::WipeDevice();
+        AppHarness::SetDeviceOnline(true);
     }
     void TearDown() override {
         app.reset();
@@ -37,6 +39,17 @@ protected:
         return *app;
     }
     std::filesystem::path DemoStore() const { return demoWorld.Path() / "store.json"; }
+    // Frames until `next` holds, the desktop's simulated full-screen ads (the interstitial after a match round or on
+    // the story screens) closed as a player closes them whenever one lies over the screen.
+    bool RunUntilPastTheAds(const std::function<bool()>& next, int maxFrames = 3600) {
+        constexpr const char* close = "Interstitial/Close";
+        return app->RunUntil(
+            [&] {
+                if (app->IsTouchable(close)) app->Tap(close);
+                return next();
+            },
+            maxFrames);
+    }
     // Frames until the dashboard's home shows.
     bool RunUntilHome() {
         return app->RunUntil([&] { return app->HomeShown(); });

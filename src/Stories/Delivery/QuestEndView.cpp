@@ -38,6 +38,18 @@ void QuestEndView::PopulateEndQuestScreen(const std::string& key) {
     if (WinContainer) WinContainer->SetColor(look->second->WinColor);
 }
 
+bool QuestEndView::IsShown() const {
+    return (WinPanel && WinPanel->ActiveInHierarchy()) || (LosePanel && LosePanel->ActiveInHierarchy());
+}
+
+void QuestEndView::PressBack() {
+    if (WinPanel && WinPanel->ActiveInHierarchy()) {
+        backKeyWin_.OnNext(Rx::unit);
+    } else if (LosePanel && LosePanel->ActiveInHierarchy()) {
+        backKeyLose_.OnNext(Rx::unit);
+    }
+}
+
 void QuestEndView::Reset() {
     SetActive(WinPanel, false);
     SetActive(LosePanel, false);

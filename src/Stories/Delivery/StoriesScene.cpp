@@ -99,16 +99,6 @@ StoriesSettings::StorySetting StoryOf(const Json& record) {
 
 // ---- assembling ---------------------------------------------------------------------------------------------
 
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name) {
-    auto object = Child(parent, std::move(name), Center, {160, 60});
-    AddImage(*object, object->Name(), true);
-    return object->AddComponent<Ui::Button>();
-}
-
-TextPtr AddLabel(GameObject& parent, std::string name) {
-    return AddText(parent, std::move(name), Center, {160, 40});
-}
-
 RewardSlot AddSlot(GameObject& parent, const std::string& name) {
     auto container = Child(parent, name + "Container", Center, {60, 60});
     return {container, AddLabel(*container, name + "Text")};
@@ -198,7 +188,8 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
 }
 
 Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSettings& settings,
-                                               std::shared_ptr<Storage::Preferences> preferences) {
+                                               std::shared_ptr<Storage::Preferences> preferences,
+                                               GameObject* questEndParent) {
     Presentation::StoriesScreens screens;
     // The views wake up once every setting is in place.
     Korvane::Engine::Host::AssemblyScope assembly(root.Host());
@@ -325,17 +316,17 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
         screens.CompletePopups[story.Tag] = popup;
     }
 
-    // The quest end screen.
-    auto endObject = Stretched(root, "QuestEnd");
+    // The quest end screen. Each panel covers the whole screen and takes the touches meant for the game under it.
+    auto endObject = Stretched(questEndParent ? *questEndParent : root, "QuestEnd");
     assembly.Include(endObject);
     auto end = endObject->AddComponent<QuestEndView>();
     end->WinPanel = Hidden(Stretched(*endObject, "WinPanel"));
     end->LosePanel = Hidden(Stretched(*endObject, "LosePanel"));
+    end->WinBackground = AddImage(*end->WinPanel, "", true);
+    end->LoseBackground = AddImage(*end->LosePanel, "", true);
     end->BackFromWin = AddButton(*end->WinPanel, "BackFromWin");
     end->BackFromLose = AddButton(*end->LosePanel, "BackFromLose");
     end->WinImage = AddImage(*Child(*end->WinPanel, "WinImage", Center, {200, 200}), "");
-    end->WinBackground = AddImage(*end->WinPanel, "");
-    end->LoseBackground = AddImage(*end->LosePanel, "");
     end->WinContainer = AddImage(*Stretched(*end->WinPanel, "WinContainer"), "");
     end->LoseContainer = AddImage(*Stretched(*end->LosePanel, "LoseContainer"), "");
     for (std::size_t kind = 0; kind < kPowerUps.size(); ++kind)
@@ -346,7 +337,8 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
                                                              &end->WizardCollectables};
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const auto& story = settings.Stories[i];
-        auto character = Hidden(Child(*endObject, story.Character, Center, {300, 300}));
+        // The story's character stands on the lose panel, so that it shows with the end screen only.
+        auto character = Hidden(Child(*end->LosePanel, story.Character, Center, {300, 300}));
         AddImage(*character, story.Character);
         *looks[i] = {character, {story.EndBackground}, story.LoseColor, story.WinColor};
         for (const auto& collectable : story.Collectables)

@@ -48,8 +48,10 @@ struct StoriesSettings {
     static StoriesSettings Load(const Storage::Resources& resources);
 };
 
-// Builds every story screen under `root`; the busy overlay is the caller's.
+// Builds every story screen under `root`, the quest end screen under `questEndParent` (`root` when null): it is
+// shown over the quest game, so it belongs where the quest game is shown. The busy overlay is the caller's.
 Presentation::StoriesScreens BuildStoriesScene(Korvane::Engine::GameObject& root, const StoriesSettings& settings,
-                                               std::shared_ptr<Storage::Preferences> preferences);
+                                               std::shared_ptr<Storage::Preferences> preferences,
+                                               Korvane::Engine::GameObject* questEndParent = nullptr);
 
 }  // namespace Korvane::Tallorin::Stories::Delivery
