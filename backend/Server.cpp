@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <sys/socket.h>
+
 namespace Korvane::Backend {
 
 namespace {
@@ -130,9 +132,10 @@ Server::Server(std::unique_ptr<httplib::Server> server, bool secure)
     server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
     server_->set_payload_max_length(MaxBodySize);
     // A port in use is refused: without the shared-port option another server could listen beside this one.
-    server_->set_socket_options([](socket_t socket) {
+    server_->set_socket_options([this](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+        listening_ = socket;  // only the listening socket comes here
     });
     const std::string any = ".*";
     // The server hands a request with a body to the body-reading route of its method, one without (a GET, a
@@ -165,6 +168,9 @@ void Server::Start(int port) {
         port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     }
     if (port_ <= 0) throw std::runtime_error("the backend could not listen on 127.0.0.1");
+    // The server listens with a queue of 5 waiting connections: a burst of clients overflowed it, and now and then
+    // a connection was lost before its first answer. Listening again only lengthens the queue.
+    if (listening_ >= 0) listen(listening_, SOMAXCONN);
     auto ended = std::make_shared<std::atomic<bool>>(false);
     thread_ = std::thread([this, ended] {
         server_->listen_after_bind();

@@ -69,6 +69,7 @@ private:
     std::thread thread_;
     bool secure_ = false;
     int port_ = 0;
+    int listening_ = -1;  // the listening socket, once bound
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;
