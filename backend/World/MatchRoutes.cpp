@@ -245,6 +245,7 @@ Reply Matches::EndMatch(Call& call, const std::string& turnType) {
     match.EndedReason = rejecting ? "REJECTED" : "RESIGNED";
     match.EndedBy = me;
     match.LastPlayed = world_.Now();
+    PayRewards(match);
     return JsonReply(200, MatchJson(match, call.ActingUser()));
 }
 

@@ -34,7 +34,7 @@
 #include "Game/Domain/RoundSummary.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Rx/Rx.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 
 namespace Korvane::Tallorin::Game {
 

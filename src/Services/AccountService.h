@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 #include "Platform/Rx/Rx.h"
 
 namespace Korvane::Tallorin::Services {

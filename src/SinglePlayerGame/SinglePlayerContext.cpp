@@ -9,7 +9,7 @@
 #include "Game/Infrastructure/EnginePicker.h"
 #include "Platform/Engine/GameObject.h"
 #include "Shell/Registry/ApplicationFocus.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::SinglePlayerGame {
 namespace {

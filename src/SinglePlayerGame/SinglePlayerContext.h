@@ -32,7 +32,7 @@
 #include "Platform/Rx/Rx.h"
 #include "Shell/Audio/BgmManager.h"
 #include "Shell/Audio/SFXManager.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
 #include "SinglePlayerGame/Delivery/Presentation/FinishPresenter.h"
 #include "SinglePlayerGame/Delivery/Presentation/QuestFreeContinuePresenter.h"

@@ -1,7 +1,7 @@
 #include "Stories/Context.h"
 
 #include "Foundation/Utilities/FeatureToggles.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories {
 
@@ -31,6 +31,7 @@ void StoriesContext::SetUp() {
     // The selector shows the story the set-up starts on.
     screens_.Navigation->ReturnToFirst();
     selectedQuest_ = {};
+    presenter_->ForgetCompletedStory();
 
     auto& core = *coreQuest_;
     auto& story = *coreStory_;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Authentication/AuthenticationFixture.h"
-#include "Authentication/Context.h"
+#include "Authentication/Context/Context.h"
 #include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Foundation/Web/UnauthorizedError.h"

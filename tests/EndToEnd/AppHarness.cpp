@@ -1,13 +1,17 @@
 #include "EndToEnd/AppHarness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Authentication/Platform/Security/FileSecureStorage.h"
 #include "Platform/Http/Facility.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/InputField.h"
+#include "Platform/Ui/Selectable.h"
 #include "Shell/Composition/EngineInfrastructure.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
 #include "Support/TempDirectory.h"
@@ -24,6 +28,12 @@ void OpenDeviceStores() {
         {.Preferences = Storage::SqlitePreferences::Open(AppHarness::DataDirectory()),
          .SecureStorage = std::make_shared<Korvane::Platform::Security::FileSecureStorage>(AppHarness::DataDirectory())});
     if (!opened) throw std::logic_error("the device's stores were opened before the first boot");
+}
+
+bool deviceOnline = true;
+
+void ApplyReachability() {
+    Http::Facility::Default().SetReachability([] { return deviceOnline; });
 }
 
 // The path's first name; `rest` becomes what follows its "/".
@@ -50,6 +60,14 @@ std::shared_ptr<Engine::GameObject> FindUnder(const Engine::GameObject& parent, 
     return nullptr;
 }
 
+std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::GameObject* above = object.Parent(); above; above = above->Parent()) {
+        path = above->Name() + "/" + path;
+    }
+    return path;
+}
+
 }  // namespace
 
 const std::filesystem::path& AppHarness::DataDirectory() {
@@ -65,9 +83,14 @@ void AppHarness::WipeDevice() {
     preferences->Save();
 }
 
+void AppHarness::SetDeviceOnline(bool online) {
+    deviceOnline = online;
+    ApplyReachability();
+}
+
 AppHarness::AppHarness(const std::string& backendUrl) {
     OpenDeviceStores();
-    Http::Facility::Default().SetReachability([] { return true; });
+    ApplyReachability();
     // As the program starts: the start-up component first, which hands the endpoints to the coordinator.
     auto resources = std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
     auto settings = Shell::Coordination::StartupSettings::Load(*resources, backendUrl);
@@ -134,21 +157,111 @@ std::string AppHarness::TextOf(std::string_view path) const {
     return text ? text->GetText() : std::string();
 }
 
+std::vector<std::shared_ptr<Engine::GameObject>> AppHarness::ShownChildren(std::string_view path) const {
+    std::vector<std::shared_ptr<Engine::GameObject>> shown;
+    const auto found = Find(path);
+    if (!found) return shown;
+    for (const auto& child : found->Children()) {
+        if (child->ActiveInHierarchy()) shown.push_back(child);
+    }
+    return shown;
+}
+
 bool AppHarness::IsTouchable(std::string_view path) const {
     const auto found = Find(path);
-    if (!found || !found->ActiveInHierarchy()) return false;
-    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    return found && IsTouchable(*found);
+}
+
+bool AppHarness::IsTouchable(const Engine::GameObject& element) const {
+    if (!element.ActiveInHierarchy()) return false;
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(element));
     for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
-        if (under == found.get()) return true;
+        if (under == &element) return true;
     }
     return false;
 }
 
-bool AppHarness::Tap(std::string_view path) {
-    if (!IsTouchable(path)) return false;
+std::string AppHarness::WhatIsAt(Engine::Vector2 point) const {
+    const auto hit = events_.Raycast(point);
+    return hit ? PathOf(*hit) : "nothing";
+}
+
+std::string AppHarness::WhyNotTouchable(std::string_view path) const {
+    const auto found = Find(path);
+    if (!found) return "there is no such element";
+    if (!found->ActiveInHierarchy()) return "it is not shown";
+    if (IsTouchable(path)) return {};
+    const auto centre = Ui::EventSystem::ScreenCenter(*found);
+    return "a touch at its centre (" + std::to_string(static_cast<int>(centre.x)) + ", " +
+           std::to_string(static_cast<int>(centre.y)) + ") reaches " + WhatIsAt(centre);
+}
+
+std::vector<std::string> AppHarness::UnreachableButtons(std::string_view path) const {
+    std::vector<std::string> faults;
+    const auto root = Find(path);
+    if (!root || !root->ActiveInHierarchy()) return {std::string(path) + " is not shown"};
+    const float width = static_cast<float>(host_.Screen().Width());
+    const float height = static_cast<float>(host_.Screen().Height());
+    for (const auto& button : root->GetComponentsInChildren<Ui::Selectable>()) {
+        const auto& object = button->Object();
+        // Switched off, or in a part of the screen that is closed to touches (a shut dropdown, a closed panel).
+        if (!button->IsActiveAndEnabled() || !Ui::GroupRulesOf(object).blocksRaycasts) continue;
+        Engine::Vector2 corners[4];
+        object.Transform().WorldCorners(corners);
+        const bool fullScreen = corners[0].x <= 0 && corners[0].y <= 0 && corners[2].x >= width && corners[2].y >= height;
+        std::vector<Engine::Vector2> points;
+        if (fullScreen) {
+            constexpr float inset = 10.0f;
+            points = {{inset, inset}, {width - inset, inset}, {width - inset, height - inset}, {inset, height - inset}};
+        } else {
+            points = {Ui::EventSystem::ScreenCenter(object)};
+        }
+        for (const auto point : points) {
+            // The touch goes to the nearest element, from the one hit upwards, that takes presses.
+            const Engine::GameObject* taker = events_.Raycast(point).get();
+            while (taker && !taker->GetComponent<Ui::Selectable>()) taker = taker->Parent();
+            if (taker == &object) continue;
+            faults.push_back(PathOf(object) + ": a touch at (" + std::to_string(static_cast<int>(point.x)) + ", " +
+                             std::to_string(static_cast<int>(point.y)) + ") reaches " + WhatIsAt(point));
+            break;
+        }
+    }
+    return faults;
+}
+
+::testing::AssertionResult AppHarness::Tap(std::string_view path) {
+    if (const auto why = WhyNotTouchable(path); !why.empty()) {
+        return ::testing::AssertionFailure() << "cannot tap \"" << path << "\": " << why;
+    }
     events_.Tap(Ui::EventSystem::ScreenCenter(*Find(path)));
     Frame();
+    return ::testing::AssertionSuccess();
+}
+
+bool AppHarness::TouchDown(const Engine::GameObject& element) {
+    if (fingerDown_ || !IsTouchable(element)) return false;
+    events_.TouchDown(0, Ui::EventSystem::ScreenCenter(element));
+    fingerDown_ = true;
+    Frame();
     return true;
+}
+
+void AppHarness::MoveTo(const Engine::GameObject& element) {
+    if (!fingerDown_) return;
+    events_.TouchMove(0, Ui::EventSystem::ScreenCenter(element));
+    Frame();
+}
+
+void AppHarness::Lift() {
+    if (!fingerDown_) return;
+    events_.TouchUp(0);
+    fingerDown_ = false;
+    Frame();
+}
+
+void AppHarness::PressBack() {
+    events_.PressBack();
+    Frame();
 }
 
 bool AppHarness::Type(std::string_view path, const std::string& text) {
@@ -157,6 +270,81 @@ bool AppHarness::Type(std::string_view path, const std::string& text) {
     if (!field) return false;
     field->SetText(text);
     return true;
+}
+
+void AppHarness::PressBack() {
+    events_.PressBack();
+    Frame();
+}
+
+bool AppHarness::Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements) {
+    const auto reaches = [this](const Engine::GameObject& element) {
+        if (!element.ActiveInHierarchy()) return false;
+        const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(element));
+        for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
+            if (under == &element) return true;
+        }
+        return false;
+    };
+    if (elements.empty() || !reaches(*elements.front())) return false;
+    events_.TouchDown(0, Ui::EventSystem::ScreenCenter(*elements.front()));
+    Frame();
+    for (std::size_t k = 1; k < elements.size(); ++k) {
+        // A finger cannot reach an element that another lies over: it is lifted there.
+        const bool reached = reaches(*elements[k]);
+        events_.TouchMove(0, Ui::EventSystem::ScreenCenter(*elements[k]));
+        Frame();
+        if (!reached) {
+            events_.TouchUp(0);
+            Frame();
+            return false;
+        }
+    }
+    events_.TouchUp(0);
+    Frame();
+    return true;
+}
+
+std::vector<std::vector<AppHarness::Cell>> AppHarness::GridOf(std::string_view path, std::string_view textChild) const {
+    struct Placed {
+        Cell cell;
+        Engine::Vector2 centre;
+    };
+    std::vector<Placed> placed;
+    if (const auto parent = Find(path)) {
+        for (const auto& child : parent->Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            const auto named = FindUnder(*child, textChild);
+            const auto text = named ? named->GetComponent<Ui::Text>() : nullptr;
+            placed.push_back({{child, text ? text->GetText() : std::string()}, Ui::EventSystem::ScreenCenter(*child)});
+        }
+    }
+    // The engine's screen y grows upwards: the top row has the largest.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::abs(a.centre.y - b.centre.y) > 1.0f ? a.centre.y > b.centre.y : a.centre.x < b.centre.x;
+    });
+    std::vector<std::vector<Cell>> rows;
+    float rowY = 0.0f;
+    for (const auto& p : placed) {
+        if (rows.empty() || std::abs(p.centre.y - rowY) > 1.0f) {
+            rows.emplace_back();
+            rowY = p.centre.y;
+        }
+        rows.back().push_back(p.cell);
+    }
+    return rows;
+}
+
+std::string AppHarness::WhatLiesOver(std::string_view path) const {
+    const auto found = Find(path);
+    if (!found) return "no element " + std::string(path);
+    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
+    if (!hit) return "nothing";
+    std::string names;
+    for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
+        names = under->Name() + (names.empty() ? "" : "/") + names;
+    }
+    return names;
 }
 
 }  // namespace Korvane::Tallorin::EndToEnd

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Dashboard/Context/Context.h"
 #include "Platform/Engine/Host.h"
@@ -36,6 +39,8 @@ public:
     static const std::filesystem::path& DataDirectory();
     // Forgets what earlier boots stored: the preferences and the stored credentials.
     static void WipeDevice();
+    // Whether the device has a network, for the running app and the boots after (online until told otherwise).
+    static void SetDeviceOnline(bool online);
 
     Engine::Host& Host() { return host_; }
     Ui::EventSystem& Events() { return events_; }
@@ -62,18 +67,59 @@ public:
     bool IsShown(std::string_view path) const;
     // The text of the element's own text component, or of the first one under it; empty when none.
     std::string TextOf(std::string_view path) const;
+    // The shown children of the element at the path, in their order (the tiles of a board, say); none without it.
+    std::vector<std::shared_ptr<Engine::GameObject>> ShownChildren(std::string_view path) const;
     // Whether a touch at the element's centre reaches it (or an element under it): shown, on top, taking touches.
     bool IsTouchable(std::string_view path) const;
-    // A touch down and up at the element's centre, then a frame; false, touching nothing, when it is not touchable.
-    bool Tap(std::string_view path);
+    bool IsTouchable(const Engine::GameObject& element) const;
+    // A touch down and up at the element's centre, then a frame. When it is not touchable it touches nothing and
+    // fails, saying what lies at that point instead.
+    ::testing::AssertionResult Tap(std::string_view path);
+    // The path of the element a touch at that screen point reaches ("Scene/Overlay/BusyScreen"), or "nothing".
+    std::string WhatIsAt(Engine::Vector2 point) const;
+    // Why a touch at the element's centre does not reach it; empty when it does.
+    std::string WhyNotTouchable(std::string_view path) const;
+    // The buttons shown under the element (and not closed to touches by a canvas group) that a player's touch does
+    // not reach, each with what the touch reaches
+    // instead. A button is touched at its centre; one that covers the whole screen (a popup's background) near each
+    // of the screen's corners, where nothing of the popup should lie over it.
+    std::vector<std::string> UnreachableButtons(std::string_view path) const;
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
+    // The device's back key, then a frame.
+    void PressBack();
+    // A finger put down at the centre of the first element, moved to the centre of each next one (a frame after
+    // each step) and lifted there, then a frame. False when one of them is not touchable: touching nothing for the
+    // first, else lifted on the one that another element lies over.
+    bool Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements);
+
+    // One element of a grid as it is shown: the element and the text of its child named as asked.
+    struct Cell {
+        std::shared_ptr<Engine::GameObject> Element;
+        std::string Text;
+    };
+    // The shown children of the element at the path, in rows by where their centres lie on the screen, each row
+    // from left to right; the rows from the top of the screen down.
+    std::vector<std::vector<Cell>> GridOf(std::string_view path, std::string_view textChild) const;
+    // What a touch at the centre of the element at the path would reach, as the names from the root down ("nothing"
+    // when no element takes it); for saying what lies over a control a step cannot touch.
+    std::string WhatLiesOver(std::string_view path) const;
+
+    // One finger's trace: put down at an element's centre (false, touching nothing, when a touch there does not
+    // reach it), moved over the centres of others while it stays down, then lifted where it is. A frame passes
+    // after each step, as between the moves of a finger on a device.
+    bool TouchDown(const Engine::GameObject& element);
+    void MoveTo(const Engine::GameObject& element);
+    void Lift();
+    // The device's back key, then a frame.
+    void PressBack();
 
 private:
     Engine::Host host_;
     Ui::EventSystem events_{host_};
     std::shared_ptr<Shell::Composition::SceneCoordinator> coordinator_;
     long long frames_ = 0;
+    bool fingerDown_ = false;
 };
 
 }  // namespace Korvane::Tallorin::EndToEnd

@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         LocalBackendFixture::SetUp();
         AppHarness::WipeDevice();
+        AppHarness::SetDeviceOnline(true);
     }
     void TearDown() override {
         app.reset();

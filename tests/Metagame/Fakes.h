@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Metagame/Domain/Services/AdsDisabler.h"
-#include "Metagame/Domain/Services/LocalNotificationService.h"
+#include "Common/Metagame/AdsDisabler.h"
+#include "Common/Metagame/LocalNotificationService.h"
 #include "Metagame/Domain/Services/ResourcesService.h"
 #include "Metagame/Domain/Services/RewardService.h"
 #include "Metagame/Domain/Services/ShopIAPService.h"
@@ -30,20 +30,24 @@ struct Answers {
     struct Answer {
         Maybe<T> value;
         std::exception_ptr error;
+        Maybe<Rx::Observable<T>> stream;
     };
     Rx::Observable<T> Next() {
         ++calls;
         if (script.empty()) return fallback ? Rx::Observable<T>::Return(*fallback) : Rx::Observable<T>::Empty();
         auto answer = script.front();
         script.pop_front();
+        if (answer.stream) return *answer.stream;
         if (answer.error) return Rx::Observable<T>::Throw(answer.error);
         return answer.value ? Rx::Observable<T>::Return(*answer.value) : Rx::Observable<T>::Empty();
     }
-    void Value(T value) { script.push_back({std::move(value), nullptr}); }
-    void Nothing() { script.push_back({{}, nullptr}); }
+    void Value(T value) { script.push_back({std::move(value), nullptr, {}}); }
+    void Nothing() { script.push_back({{}, nullptr, {}}); }
     void Fail(const std::string& message) {
-        script.push_back({{}, std::make_exception_ptr(std::runtime_error(message))});
+        script.push_back({{}, std::make_exception_ptr(std::runtime_error(message)), {}});
     }
+    // An answer that comes when the test pushes it into the stream.
+    void Later(Rx::Observable<T> stream) { script.push_back({{}, nullptr, std::move(stream)}); }
     std::deque<Answer> script;
     Maybe<T> fallback;
     int calls = 0;
@@ -92,13 +96,19 @@ public:
     void LoadProducts(const std::vector<Dto::Product>& products) override { loads.push_back(products); }
     void ConfirmPurchase(const Dto::IAPRequest& request) override { confirmed.push_back(request); }
 
-    void Complete(const std::string& productId) { succeeded.OnNext({productId, "store." + productId, "R", ""}); }
+    // The store completes a purchase of the catalogue product: a new transaction unless one is named (handed over
+    // again), its store entry's id when given.
+    void Complete(const std::string& productId, std::string transaction = {}, std::string iapId = {}) {
+        if (transaction.empty()) transaction = "TXN-" + std::to_string(++transactions);
+        succeeded.OnNext({productId, "store." + productId, "R", "", std::move(transaction), std::move(iapId)});
+    }
 
     Rx::Subject<Dto::IAPRequest> succeeded;
     Rx::Subject<std::exception_ptr> errors;
     std::vector<std::string> bought;
     std::vector<std::vector<Dto::Product>> loads;
     std::vector<Dto::IAPRequest> confirmed;
+    int transactions = 0;
 };
 
 class RecordingShopMetrics final : public ShopMetricsService {

@@ -198,5 +198,35 @@ TEST_F(StoriesContextTest, ACompletionQuestFoundCompletedIsClaimedAtOnceAndAStor
     EXPECT_EQ(metrics->Count("nav_story_completed"), 1);
 }
 
+TEST_F(StoriesContextTest, AStoryOnePlayerCompletedIsNotTheNextPlayersWhenTheyLeaveAnEndScreen) {
+    adsDisabler->adsFree = true;
+    backend->quests[0].Status = QuestStatus::Claimed;
+    backend->quests[1].IsBought = true;
+    context->SetUp();
+    Korvane::Testing::Recorder<Rx::Unit> toStory(context->StoriesPresenter().OnBackToStory());
+    Korvane::Testing::Recorder<Rx::Unit> toQuests(context->StoriesPresenter().OnBackToQuests());
+    const auto playFirstStory = [&](std::size_t card) {
+        context->StoriesPresenter().Present();
+        View().ShowQuests->Click();
+        View().QuestViews[card]->PlayQuest->Click();
+    };
+    playFirstStory(1);  // the story's last quest
+    context->QuestCompleted().OnNext({});
+    screens.QuestEnd->ShowWin();
+    screens.QuestEnd->BackFromWin->Click();
+    ASSERT_EQ(toStory.Values().size(), 1u) << "the player who completed it is shown its completion";
+    ASSERT_EQ(popups->presented, 1);
+
+    // Another player is set up and plays a quest of the same story.
+    backend->quests[0].Status = QuestStatus::Active;
+    context->SetUp();
+    playFirstStory(0);
+    screens.QuestEnd->ShowLose();
+    screens.QuestEnd->BackFromLose->Click();
+    EXPECT_EQ(toStory.Values().size(), 1u);
+    EXPECT_EQ(toQuests.Values().size(), 1u);
+    EXPECT_EQ(popups->presented, 1) << "no completion popup of the story the other player completed";
+}
+
 }  // namespace
 }  // namespace Korvane::Tallorin::Stories

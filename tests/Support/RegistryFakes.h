@@ -15,14 +15,14 @@
 #include "Ads/AdsMetrics.h"
 #include "Ads/AdsServices.h"
 #include "Analytics/MetricsService.h"
+#include "Common/Metagame/PowerUp.h"
 #include "Game/Domain/Services/AdsDisabler.h"
 #include "Game/Domain/Services/FreeContinueService.h"
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Rx/Rx.h"
 #include "Services/AccountService.h"
 #include "Services/TutorialService.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 #include "Stories/Infrastructure/StoryMetrics.h"
 
 // Stand-ins for what the screens take from the service registry, each keeping what was asked of it.

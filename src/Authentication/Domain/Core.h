@@ -9,7 +9,7 @@
 #include "Authentication/Domain/PasswordAndLogout.h"
 #include "Authentication/Domain/SessionStartup.h"
 #include "Authentication/Domain/SocialLogin.h"
-#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "Common/Metagame/AdsDisabler.h"
 
 namespace Korvane::Tallorin::Authentication::Domain {
 

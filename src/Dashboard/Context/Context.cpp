@@ -5,8 +5,8 @@
 
 #include "Dashboard/Context/Overlays.h"
 #include "Foundation/Utilities/ErrorReporter.h"
-#include "Dashboard/Domain/Services/FreeContinueService.h"
-#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "Common/Dashboard/FreeContinueService.h"
+#include "Common/Metagame/AdsDisabler.h"
 #include "Metagame/Domain/Services/ResourcesService.h"
 #include "Notifications/Game/PushNotifications.h"
 #include "Services/DashboardService.h"

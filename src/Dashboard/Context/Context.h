@@ -33,7 +33,7 @@
 #include "Platform/Rx/Rx.h"
 #include "Services/Dtos/MatchFetched.h"
 #include "Services/Dtos/User.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 
 namespace Korvane::Tallorin::Dashboard {
 

@@ -12,6 +12,7 @@
 #include "Platform/Storage/SettingsRecord.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/ParticleSystem.h"
 
@@ -34,13 +35,19 @@ std::shared_ptr<Ui::Text> AddLabel(GameObject& parent, std::string name) {
 std::shared_ptr<Delivery::Engine::NavigationBarView> BuildNavigationBar(GameObject& root) {
     auto object = Child(root, "NavigationBar", Bottom, {1080, 200});
     auto bar = object->AddComponent<Delivery::Engine::NavigationBarView>();
-    const auto tab = [&](const char* name, std::shared_ptr<Ui::Button>& button, std::shared_ptr<Ui::Animator>& look) {
+    const std::weak_ptr<Delivery::Engine::NavigationBarView> weakBar = bar;
+    // A drag that ends over a tab puts the tab's look back.
+    const auto tab = [&](const char* name, std::shared_ptr<Ui::Button>& button, std::shared_ptr<Ui::Animator>& look,
+                         void (Delivery::Engine::NavigationBarView::*endDrag)()) {
         button = AddButton(*object, name);
         look = button->Object().AddComponent<Ui::Animator>();
+        button->Object().AddComponent<Ui::EventTrigger>()->EndDrag.push_back([weakBar, endDrag](const auto&) {
+            if (const auto view = weakBar.lock()) ((*view).*endDrag)();
+        });
     };
-    tab("MatchesButton", bar->MatchesButton, bar->MatchesAnimator);
-    tab("HomeButton", bar->HomeButton, bar->HomeAnimator);
-    tab("ShopButton", bar->ShopButton, bar->ShopAnimator);
+    tab("MatchesButton", bar->MatchesButton, bar->MatchesAnimator, &Delivery::Engine::NavigationBarView::EndDragMatches);
+    tab("HomeButton", bar->HomeButton, bar->HomeAnimator, &Delivery::Engine::NavigationBarView::EndDragHome);
+    tab("ShopButton", bar->ShopButton, bar->ShopAnimator, &Delivery::Engine::NavigationBarView::EndDragShop);
     auto& matches = bar->MatchesButton->Object();
     bar->MatchNotificationIdle = Hidden(Child(matches, "MatchNotificationIdle", Top, {40, 40}));
     bar->MatchNotificationHighlight = Hidden(Child(matches, "MatchNotificationHighlight", Top, {40, 40}));
@@ -178,6 +185,7 @@ DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
     settings.RatingStars = record.Count("RatingStars");
     settings.BusyIconEn = record.Text("BusyIconEn");
     settings.BusyIconEs = record.Text("BusyIconEs");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
     return settings;
 }
 
@@ -221,6 +229,8 @@ DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources&
     scene.MatchesRefresh = matches.Refresh;
     scene.NavigationBarView = BuildNavigationBar(frameRoot);
     scene.ShopBusyScreenView = busyScreen(frameRoot);
+    // Over the navigation bar: the popup takes every touch outside its dialog.
+    scene.MatchesView->DeleteGamesPopup->Object().SetAsLastSibling();
 
     // The new-game screen with its waiting popup, its board-language chooser and its grid's overlay.
     const auto selector = Delivery::Engine::BuildOpponentSelector(root, selectorSettings, shared.Preferences, busy);
@@ -246,6 +256,7 @@ DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources&
         {&scene.TopBar, "TopBarAnimator"}, {&scene.Matches, "MatchesAnimator"},   {&scene.Shop, "ShopAnimator"},
         {&scene.Home, "HomeAnimator"},     {&scene.BundleIAP, "BundleIAPAnimator"}, {&scene.Missions, "MissionsAnimator"}};
     for (const auto& [animator, name] : animators) *animator = Stretched(root, name)->AddComponent<Ui::Animator>();
+    settings.Layout.ApplyTo(root);
     return scene;
 }
 

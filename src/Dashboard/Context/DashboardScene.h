@@ -25,6 +25,7 @@
 #include "Match/Delivery/Engine/ProfileView.h"
 #include "Metagame/Delivery/Engine/OfferBundlePopupView.h"
 #include "Metagame/Delivery/Engine/ShopView.h"
+#include "Platform/Ui/ScreenLayout.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/Resources.h"
@@ -44,6 +45,8 @@ struct DashboardSettings {
     int MissionCards = 0;
     int RatingStars = 0;
     std::string BusyIconEn, BusyIconEs;  // sprite names
+    // Where the navigation bar and the popups' controls sit, under the dashboard's root.
+    Ui::ScreenLayout Layout;
 
     static DashboardSettings Load(const Storage::Resources& resources);
 };

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Common/Dashboard/MissionTask.h"
+#include "Common/Metagame/LocalNotificationService.h"
 #include "Dashboard/Missions/MissionMetrics.h"
-#include "Dashboard/Missions/MissionTask.h"
 #include "Dashboard/Missions/MissionsTimeService.h"
-#include "Metagame/Domain/Services/LocalNotificationService.h"
 #include "Platform/Rx/Rx.h"
 #include "Shell/Registry/LocalizationService.h"
 #include "Stories/Dtos/MissionData.h"

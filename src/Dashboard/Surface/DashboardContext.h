@@ -22,7 +22,7 @@
 #include "Services/Dtos/MatchFetched.h"
 #include "Services/Dtos/User.h"
 #include "Shell/Audio/UIParticleSystem.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 
 namespace Korvane::Tallorin::Dashboard::Surface {
 

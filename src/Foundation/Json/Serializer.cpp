@@ -16,6 +16,26 @@ namespace {
 // over a node (writing, masking, converting) far from the stack's end.
 constexpr int kMaxDepth = 256;
 
+// The reader's message quotes the text it stopped on ("last read: '…'"), which may be a whole token or password
+// of a log-in answer: only its first characters are kept, cut at a character's start.
+constexpr std::size_t kQuotedPrefix = 10;
+
+std::string WithShortLexeme(std::string message) {
+    constexpr std::string_view marker = "last read: '";
+    const auto at = message.find(marker);
+    if (at == std::string::npos) return message;
+    const auto from = at + marker.size();
+    // What the reader expected may follow the quote, and may hold quotes of its own.
+    auto end = message.rfind("'; expected ");
+    if (end == std::string::npos || end < from) end = message.rfind('\'');
+    if (end == std::string::npos || end < from) end = message.size();
+    if (end - from <= kQuotedPrefix) return message;
+    auto cut = from + kQuotedPrefix;
+    while (cut > from && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+    message.replace(cut, end - cut, "...");
+    return message;
+}
+
 constexpr std::int64_t kTicksPerSecond = 10'000'000;  // dates and spans keep 100 ns ticks
 // The range of the backend's time spans: a signed 64-bit count of ticks.
 constexpr std::uint64_t kLongestSpanTicks = static_cast<std::uint64_t>(INT64_MAX);
@@ -214,7 +234,7 @@ Node ParseNode(std::string_view text) {
             return true;
         });
     } catch (const nlohmann::json::exception& e) {
-        throw JsonReaderException(e.what());
+        throw JsonReaderException(WithShortLexeme(e.what()));
     }
 }
 

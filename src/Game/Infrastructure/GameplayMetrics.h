@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Analytics/MetricsService.h"
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 #include "Platform/Error.h"
 
 namespace Korvane::Tallorin::Game::Infrastructure {

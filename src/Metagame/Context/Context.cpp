@@ -54,11 +54,11 @@ void Context::Setup(const EconomyServices& services) {
 
     // 2-9. The set-up's stock, facade and presenters.
     auto stock = std::make_shared<Domain::Services::InMemoryPowerUps>();
-    core_ = std::make_unique<Domain::Core>(errorBus_.AsObserver(), services.AccountService, services.RewardTimeService,
-                                           services.ShopService, services.ShopIAPService, services.ResourcesService,
-                                           services.RewardService, stock, services.LocalNotificationService,
-                                           services.ShopMetrics, services.LocalizationService, services.AdsDisabler,
-                                           services.Platform);
+    core_ = std::make_unique<Domain::Core>(errorBus_.AsObserver(), services.IgnorableErrorBus.AsObserver(),
+                                           services.AccountService, services.RewardTimeService, services.ShopService,
+                                           services.ShopIAPService, services.ResourcesService, services.RewardService,
+                                           stock, services.LocalNotificationService, services.ShopMetrics,
+                                           services.LocalizationService, services.AdsDisabler, services.Platform);
     auto& core = *core_;
     shopPresenter_ = std::make_unique<Delivery::Presentation::ShopPresenter>(
         core.OnPowerUpTraded(), ShopView, NavigateShopView, ShopResourcesView, BusyScreen,
@@ -199,8 +199,11 @@ void Context::Setup(const EconomyServices& services) {
                                   [&shop](const Dto::IncomingIap& purchase) { shop.NotePurchase(purchase); }))
                        .Subscribe(core.PurchaseProduct()));
     subs.push_back(buyInAppMessageOffer_.Subscribe(core.PurchaseIapBundle()));
-    // 31: any error, from anywhere, takes the busy overlay down.
-    subs.push_back(errorBus_.Subscribe([&shop](const std::exception_ptr&) { shop.HideBusyScreen(); }));
+    // 31: any error, from anywhere, takes the busy overlay down; so does a credited removal of ads whose flag could
+    // not be read again, which shows nothing else.
+    subs.push_back(errorBus_.AsObservable().AsUnit().Merge(core.OnUserAdsFreeUnread()).Subscribe([&shop](Unit) {
+        shop.HideBusyScreen();
+    }));
     // 32: the back key on the shop with no popup open offers to leave the app.
     subs.push_back(shop.OnProcessBack().Subscribe(showExitPopup));
 }

@@ -30,6 +30,7 @@ namespace Korvane::Tallorin::Metagame {
 // What one set-up of the economy reads of the service registry.
 struct EconomyServices {
     Rx::Subject<std::exception_ptr> ErrorBus;
+    Rx::Subject<std::exception_ptr> IgnorableErrorBus;
     std::shared_ptr<Game::Infrastructure::GameplayMetrics> GameplayMetrics;
     std::shared_ptr<Shell::Navigation::UserMetrics> UserMetrics;
     std::shared_ptr<Domain::Services::ShopService> ShopService;

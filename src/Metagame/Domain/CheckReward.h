@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Metagame/Domain/Services/LocalNotificationService.h"
+#include "Common/Metagame/LocalNotificationService.h"
 #include "Metagame/Domain/Services/RewardService.h"
 #include "Platform/Rx/Rx.h"
 #include "Shell/Registry/LocalizationService.h"

@@ -2,7 +2,8 @@
 
 namespace Korvane::Tallorin::Metagame::Domain {
 
-Core::Core(ErrorBus errorBus, std::shared_ptr<Tallorin::Services::AccountService> accountService,
+Core::Core(ErrorBus errorBus, ErrorBus ignorableErrorBus,
+           std::shared_ptr<Tallorin::Services::AccountService> accountService,
            std::shared_ptr<Services::RewardTimeService> rewardTimeService,
            std::shared_ptr<Services::ShopService> shopService, std::shared_ptr<Services::ShopIAPService> shopIAPService,
            std::shared_ptr<Services::ResourcesService> resourcesService,
@@ -23,8 +24,8 @@ Core::Core(ErrorBus errorBus, std::shared_ptr<Tallorin::Services::AccountService
       send_(sendConsumedPowerUps_, consumePowerUp_),
       // Store purchases listen at once.
       purchase_(std::make_unique<Domain::PurchaseProduct>(
-          purchaseProduct_, purchaseIapBundle_, shop_.OnOfferBundleIapFetched(), errorBus, shopIAPService, shopService,
-          accountService, shopMetricsService, adsDisabler)),
+          purchaseProduct_, purchaseIapBundle_, shop_.OnOfferBundleIapFetched(), errorBus, ignorableErrorBus,
+          shopIAPService, shopService, accountService, shopMetricsService, adsDisabler)),
       // A shop load, an explicit refresh and every claimed reward re-read the balance; a trade's reply is written
       // like a fetched one. A bundle's balance bypasses the counters.
       update_(Rx::Observable<Rx::Unit>::Merge(

@@ -18,7 +18,10 @@ namespace Korvane::Tallorin::Metagame::Domain {
 // purchase listener and the forwarding of store errors to the error bus) end with it.
 class Core {
 public:
-    Core(ErrorBus errorBus, std::shared_ptr<Tallorin::Services::AccountService> accountService,
+    // ignorableErrorBus: the failures of no interest to the player (a credited removal of ads whose flag could not
+    // be read again).
+    Core(ErrorBus errorBus, ErrorBus ignorableErrorBus,
+         std::shared_ptr<Tallorin::Services::AccountService> accountService,
          std::shared_ptr<Services::RewardTimeService> rewardTimeService,
          std::shared_ptr<Services::ShopService> shopService, std::shared_ptr<Services::ShopIAPService> shopIAPService,
          std::shared_ptr<Services::ResourcesService> resourcesService,
@@ -64,6 +67,7 @@ public:
     const Rx::Observable<std::vector<IapProduct>>& OnCoinsIapFetched() const { return shop_.OnCoinsIapFetched(); }
     const Rx::Observable<std::vector<IapProduct>>& OnAdsFreeIapFetched() const { return shop_.OnAdsFreeIapFetched(); }
     Rx::Observable<Rx::Unit> OnUserAdsFree() const { return purchase_->OnUserAdsFree(); }
+    Rx::Observable<Rx::Unit> OnUserAdsFreeUnread() const { return purchase_->OnUserAdsFreeUnread(); }
 
 private:
     Rx::Subject<Rx::Unit> checkReward_;

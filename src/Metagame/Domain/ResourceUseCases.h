@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 #include "Metagame/Domain/Services/Dto/Resources.h"
 #include "Metagame/Domain/Services/InGamePowerUps.h"
 #include "Metagame/Domain/Services/ResourcesService.h"

@@ -14,11 +14,17 @@ namespace Purchasing = Native::Purchasing;
 using Domain::Services::Dto::IAPRequest;
 using Domain::Services::Dto::StorePlatform;
 
+// The catalogue product a store product stands for, and its store entry's id.
+struct CatalogueEntry {
+    std::string productId;
+    std::string iapId;
+};
+
 // What every instance shares for the life of the process.
 struct StoreHandles {
     std::shared_ptr<Purchasing::IStoreController> controller;
     std::shared_ptr<Purchasing::IExtensionProvider> extensions;
-    std::map<std::string, std::string> productIds;  // store product id -> catalogue product id
+    std::map<std::string, CatalogueEntry> products;  // by store product id
     bool Ready() const { return controller && extensions; }
 };
 
@@ -61,14 +67,19 @@ public:
     Purchasing::PurchaseProcessingResult ProcessPurchase(const Purchasing::PurchaseEventArgs& purchase) override {
         const auto& product = purchase.PurchasedProduct;
         const auto& storeId = product->Definition().StoreSpecificId;
-        const auto& ids = Handles().productIds;
-        const auto productId = ids.find(storeId);
-        if (productId == ids.end()) {
+        const auto& products = Handles().products;
+        const auto entry = products.find(storeId);
+        if (entry == products.end()) {
             Log("ProcessPurchase", "no catalogue product for the store product '" + storeId + "'; left open");
             return Purchasing::PurchaseProcessingResult::Pending;
         }
         try {
-            succeeded_.OnNext(Request(productId->second, storeId, product->Receipt().Or(std::string())));
+            auto request = Request(entry->second.productId, storeId, product->Receipt().Or(std::string()));
+            // The product carries its latest transaction's receipt: this one is named, so that its confirmation
+            // closes it and no other transaction of the product.
+            request.transactionId = product->TransactionId().Or(std::string());
+            request.iapId = entry->second.iapId;
+            succeeded_.OnNext(request);
         } catch (...) {
             Fail("ProcessPurchase", std::current_exception());
         }
@@ -111,15 +122,15 @@ Rx::Observable<std::exception_ptr> EngineIAPShopService::OnPurchaseError() const
 }
 
 void EngineIAPShopService::LoadProducts(const std::vector<Domain::Services::Dto::Product>& products) {
-    std::map<std::string, std::string> productIds;
+    std::map<std::string, CatalogueEntry> entries;
     auto builder = Purchasing::ConfigurationBuilder::Instance(Purchasing::StandardPurchasingModule::Instance());
     for (const auto& product : products) {
         const auto& iap = product.InAppPurchase(listener_->platform_);
         if (!iap) continue;
-        productIds.insert_or_assign(iap->StoreProductId, product.Id);
+        entries.insert_or_assign(iap->StoreProductId, CatalogueEntry{product.Id, iap->Id});
         builder.AddProduct(iap->StoreProductId, Purchasing::ProductType::Consumable);
     }
-    Handles().productIds = std::move(productIds);
+    Handles().products = std::move(entries);
     if (!Handles().Ready()) Purchasing::EnginePurchasing::Initialize(listener_, builder);
 }
 
@@ -141,7 +152,7 @@ void EngineIAPShopService::ConfirmPurchase(const IAPRequest& request) {
     const auto& handles = Handles();
     if (!handles.controller) return;
     if (auto product = handles.controller->Products().WithStoreSpecificId(request.storeProductId)) {
-        handles.controller->ConfirmPendingPurchase(product);
+        handles.controller->ConfirmPendingPurchase(product, request.transactionId);
     }
 }
 

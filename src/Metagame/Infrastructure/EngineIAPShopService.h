@@ -13,9 +13,9 @@ namespace Korvane::Tallorin::Metagame::Infrastructure {
 // The store adapter over the engine's purchase module. The store counts as ready once the module has handed
 // over its controller and extensions; that, and the map from store product ids to catalogue ids, is shared by
 // every instance for the life of the process. A purchase the store completes is answered Pending: it stays
-// open in the store until the backend has credited it (ConfirmPurchase), so a purchase whose redemption failed
-// is delivered again at the next start. One whose store id maps to no catalogue product is logged and left
-// open.
+// open in the store until the backend has credited it (ConfirmPurchase, which closes the transaction the request
+// names), so a purchase whose redemption failed is delivered again at the next start. One whose store id maps to
+// no catalogue product is logged and left open.
 class EngineIAPShopService final : public Domain::Services::ShopIAPService {
 public:
     explicit EngineIAPShopService(

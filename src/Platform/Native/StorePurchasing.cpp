@@ -135,8 +135,8 @@ void StoreController::InitiatePurchase(const std::string& productId) {
     Store::Device().InitiatePurchase(shared_from_this(), products_.WithId(productId), productId);
 }
 
-void StoreController::ConfirmPendingPurchase(const ProductPtr& product) {
-    Store::Device().ConfirmPendingPurchase(shared_from_this(), product);
+void StoreController::ConfirmPendingPurchase(const ProductPtr& product, const std::string& transactionId) {
+    Store::Device().ConfirmPendingPurchase(shared_from_this(), product, transactionId);
 }
 
 void StoreController::Attach(const ProductPtr& product, const Transaction& transaction) {
@@ -317,10 +317,11 @@ bool Store::IsCurrent(const StoreController& controller) const {
     return controller.Generation() == generation_;
 }
 
-void Store::Finish(const std::string& transactionId) {
+void Store::Finish(const std::string& transactionId, const std::string& storeSpecificId) {
     std::lock_guard lock(mutex_);
-    auto found = std::find_if(open_.begin(), open_.end(),
-                              [&](const Transaction& t) { return t.TransactionId == transactionId; });
+    auto found = std::find_if(open_.begin(), open_.end(), [&](const Transaction& t) {
+        return t.TransactionId == transactionId && t.StoreSpecificId == storeSpecificId;
+    });
     if (found == open_.end()) return;
     finished_.push_back(std::move(*found));
     open_.erase(found);
@@ -331,7 +332,9 @@ void Store::Deliver(const std::shared_ptr<StoreController>& controller, const Tr
     auto listener = controller->Listener();
     if (!product || !listener) return;
     StoreController::Attach(product, transaction);
-    if (listener->ProcessPurchase({product}) == PurchaseProcessingResult::Complete) Finish(transaction.TransactionId);
+    if (listener->ProcessPurchase({product}) == PurchaseProcessingResult::Complete) {
+        Finish(transaction.TransactionId, transaction.StoreSpecificId);
+    }
 }
 
 void Store::Initialize(const std::shared_ptr<IStoreListener>& listener, std::vector<ProductDefinition> products) {
@@ -446,10 +449,12 @@ void Store::InitiatePurchase(const std::shared_ptr<StoreController>& controller,
     });
 }
 
-void Store::ConfirmPendingPurchase(const std::shared_ptr<StoreController>& controller, const ProductPtr& product) {
-    recorder_.Record({"ConfirmPendingPurchase", {product ? product->Definition().Id : std::string()}, {}});
-    if (!product || !IsCurrent(*controller) || !product->TransactionId()) return;
-    Finish(*product->TransactionId());
+void Store::ConfirmPendingPurchase(const std::shared_ptr<StoreController>& controller, const ProductPtr& product,
+                                   const std::string& transactionId) {
+    recorder_.Record(
+        {"ConfirmPendingPurchase", {product ? product->Definition().Id : std::string(), transactionId}, {}});
+    if (!product || !IsCurrent(*controller)) return;
+    Finish(transactionId, product->Definition().StoreSpecificId);
 }
 
 }  // namespace Korvane::Native::Purchasing

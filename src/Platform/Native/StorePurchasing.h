@@ -19,10 +19,10 @@
 // records every call. The game side configures consumable products and initialises the module with a store
 // listener; the store controller lists the products the store knows (availability, localized price text, ISO
 // currency code, decimal price, the receipt of the latest transaction), starts purchases and confirms pending
-// ones. A transaction the listener answers Pending stays open in the store, across runs of the application, and
-// is delivered again after every initialisation until it is confirmed. The store answers on a thread of its own;
-// every answer reaches the listener through the main-thread queue, on the main thread. Tests play the store
-// through `Store::Device()`.
+// ones, each confirmation naming its transaction. A transaction the listener answers Pending stays open in the
+// store, across runs of the application, and is delivered again after every initialisation until it is
+// confirmed. The store answers on a thread of its own; every answer reaches the listener through the main-thread
+// queue, on the main thread. Tests play the store through `Store::Device()`.
 namespace Korvane::Native::Purchasing {
 
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
@@ -121,7 +121,9 @@ public:
     virtual const ProductCollection& Products() const = 0;
     virtual void InitiatePurchase(const ProductPtr& product) = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
-    virtual void ConfirmPendingPurchase(const ProductPtr& product) = 0;
+    // Closes the product's open transaction of that id (the product's TransactionId() when it was handed over),
+    // whichever transaction the product carries by now; an id that is not open for the product closes nothing.
+    virtual void ConfirmPendingPurchase(const ProductPtr& product, const std::string& transactionId) = 0;
 };
 
 // The store-specific extensions; nothing here uses one beyond keeping it.
@@ -248,7 +250,8 @@ public:
 
     // ---- what happened -------------------------------------------------------------------------------------
     // Every call of the game side: "ServicesCore.InitializeAsync" (environment name), "Initialize" (the
-    // configured ids, then their types), "InitiatePurchase" (product id), "ConfirmPendingPurchase" (product id).
+    // configured ids, then their types), "InitiatePurchase" (product id), "ConfirmPendingPurchase" (product id,
+    // transaction id).
     std::vector<SdkCall> Calls() const;
     std::vector<SdkCall> CallsOf(std::string_view method) const;
     std::vector<Transaction> OpenTransactions() const;
@@ -267,7 +270,8 @@ public:
     Rx::Observable<Rx::Unit> StartServices(const InitializationOptions& options);
     void InitiatePurchase(const std::shared_ptr<StoreController>& controller, const ProductPtr& product,
                           const std::string& productId);
-    void ConfirmPendingPurchase(const std::shared_ptr<StoreController>& controller, const ProductPtr& product);
+    void ConfirmPendingPurchase(const std::shared_ptr<StoreController>& controller, const ProductPtr& product,
+                                const std::string& transactionId);
 
 private:
     Store();
@@ -284,7 +288,8 @@ private:
     Transaction NewTransaction(const std::string& storeSpecificId);
     // Hands an open transaction to the listener; finishes it when the listener answers Complete.
     void Deliver(const std::shared_ptr<StoreController>& controller, const Transaction& transaction);
-    void Finish(const std::string& transactionId);
+    // Finishes the open transaction of that id, when it is one of the store product.
+    void Finish(const std::string& transactionId, const std::string& storeSpecificId);
     bool IsCurrent(const StoreController& controller) const;
     // The controller of the latest successful initialisation of this run.
     std::weak_ptr<StoreController> current_;
@@ -316,7 +321,7 @@ public:
     const ProductCollection& Products() const override { return products_; }
     void InitiatePurchase(const ProductPtr& product) override;
     void InitiatePurchase(const std::string& productId) override;
-    void ConfirmPendingPurchase(const ProductPtr& product) override;
+    void ConfirmPendingPurchase(const ProductPtr& product, const std::string& transactionId) override;
 
     std::shared_ptr<IStoreListener> Listener() const { return listener_.lock(); }
     std::uint64_t Generation() const { return generation_; }

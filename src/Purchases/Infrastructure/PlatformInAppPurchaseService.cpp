@@ -22,12 +22,12 @@ StoreHandles& Handles() {
     return handles;
 }
 
-// The mobile store's proof from the product's receipt: {"Payload": "{\"json\": …, \"signature\": …}"}.
-Domain::InAppPurchasePayloadPtr GooglePlayProof(const Store::ProductPtr& product,
+// The mobile store's proof from the transaction's receipt: {"Payload": "{\"json\": …, \"signature\": …}"}.
+Domain::InAppPurchasePayloadPtr GooglePlayProof(const Store::ProductPtr& product, const std::string& receiptText,
                                                 const Maybe<Domain::PurchaseOrder>& order) {
     const std::string& storeProductId = product->Definition().Id;
     if (!order) throw Korvane::Error("Cannot process purchase " + storeProductId + " , not found in registry");
-    const auto receipt = Json::JsonObject::FromJson(product->Receipt().Or(std::string()));
+    const auto receipt = Json::JsonObject::FromJson(receiptText);
     const auto payload = receipt.GetString("Payload");
     if (!payload) throw Json::Errors::InvalidObjectTypeException("Payload");
     const auto inner = Json::JsonObject::FromJson(*payload);
@@ -153,18 +153,24 @@ void PlatformInAppPurchaseService::OnPurchaseFailed(const Store::ProductPtr&,
 Store::PurchaseProcessingResult PlatformInAppPurchaseService::ProcessPurchase(
     const Store::PurchaseEventArgs& purchaseResult) {
     auto product = purchaseResult.PurchasedProduct;
+    // The product carries the receipt of whichever of its transactions the store handed over last: this one's is
+    // taken now, and its confirmation closes this transaction alone.
+    const std::string receipt = product->Receipt().Or(std::string());
+    const std::string transactionId = product->TransactionId().Or(std::string());
     auto confirmation = TakeConfirmation(product->Definition().StoreSpecificId);
     std::weak_ptr<PlatformInAppPurchaseService> weak = weak_from_this();
     const std::string productId = product->Definition().Id;
     Confirm(
         std::move(confirmation),
-        [product](const Maybe<Domain::PurchaseOrder>& order) { return GooglePlayProof(product, order); },
-        [weak, productId](const std::exception_ptr& error) {
+        [product, receipt](const Maybe<Domain::PurchaseOrder>& order) {
+            return GooglePlayProof(product, receipt, order);
+        },
+        [weak, productId, transactionId](const std::exception_ptr& error) {
             auto self = weak.lock();
             if (!self) return;
             // Closed once the backend has it; any other refusal leaves the transaction open in the store.
             if (!error || IsError<Domain::Errors::PurchaseAlreadyProcessedException>(error)) {
-                self->CompletePurchase(productId);
+                CompleteTransaction(productId, transactionId);
             }
         });
     return Store::PurchaseProcessingResult::Pending;
@@ -173,7 +179,17 @@ Store::PurchaseProcessingResult PlatformInAppPurchaseService::ProcessPurchase(
 void PlatformInAppPurchaseService::CompletePurchase(const std::string& productId) {
     auto controller = Controller();
     if (!controller) return;
-    if (auto product = controller->Products().WithId(productId)) controller->ConfirmPendingPurchase(product);
+    if (auto product = controller->Products().WithId(productId)) {
+        controller->ConfirmPendingPurchase(product, product->TransactionId().Or(std::string()));
+    }
+}
+
+void PlatformInAppPurchaseService::CompleteTransaction(const std::string& productId, const std::string& transactionId) {
+    auto controller = Controller();
+    if (!controller) return;
+    if (auto product = controller->Products().WithId(productId)) {
+        controller->ConfirmPendingPurchase(product, transactionId);
+    }
 }
 
 // ---- prices -----------------------------------------------------------------------------------------------

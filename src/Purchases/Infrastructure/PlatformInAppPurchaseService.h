@@ -14,9 +14,10 @@ namespace Korvane::Platform::Purchases::Infrastructure {
 // The adapter to the engine's in-app purchase module: registers the catalogue's store products and initialises
 // the module, buys one product at a time, has every bought product confirmed at the backend and closes the
 // store transaction only once the backend accepted it or reports it processed before; any other refusal leaves
-// the transaction open in the store, which hands it over again at the next start. Answers localized prices from
-// the store. The store handles are kept for the whole process, shared by every instance. Hold it in a
-// shared_ptr: the module calls it back as its store listener. Main thread only.
+// the transaction open in the store, which hands it over again at the next start. Each confirmation closes the
+// transaction it confirmed, also while a later transaction of the same product is in flight. Answers localized prices
+// from the store. The store handles are kept for the whole process, shared by every instance. Hold it in a shared_ptr:
+// the module calls it back as its store listener. Main thread only.
 class PlatformInAppPurchaseService final : public Domain::Services::IInAppPurchaseService,
                                            public Domain::Services::IPriceLocalizationService,
                                            public Native::Purchasing::IStoreListener,
@@ -48,6 +49,7 @@ public:
     // registered last.
     Rx::Observable<Rx::Unit> RegisterProducts(
         const std::string& userId, const std::vector<InAppProductRegistration>& consumableProductIds) override;
+    // Closes the transaction of the product that the store handed over last.
     void CompletePurchase(const std::string& productId) override;
     Rx::Observable<Domain::LocalizedPrice> Localize(const std::string& storeProductId) override;
 
@@ -60,6 +62,8 @@ private:
     void StartPurchase(const std::string& userId, const Domain::PurchaseOrder& order,
                        const Rx::Observer<Domain::Services::PurchaseResult>& observer);
     void FailInitialization(const std::string& message);
+    // Closes the one transaction a confirmation was for, whichever the product carries by now.
+    static void CompleteTransaction(const std::string& productId, const std::string& transactionId);
 };
 
 }  // namespace Korvane::Platform::Purchases::Infrastructure

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "Common/Metagame/AdsDisabler.h"
 #include "Services/Infrastructure/AccountSettings.h"
 #include "Services/Infrastructure/AuthenticatedWebClient.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Dashboard/Domain/Services/FreeContinueService.h"
+#include "Common/Dashboard/FreeContinueService.h"
 #include "Game/Domain/Services/FreeContinueService.h"
 #include "Services/Infrastructure/AccountSettings.h"
 #include "Services/Infrastructure/AuthenticatedWebClient.h"

@@ -46,7 +46,7 @@ int TallorinWebClientResponseProxy::UnauthorizedCount(const std::string& url) co
 bool TallorinWebClientResponseProxy::CarriesUserToken(const Web::Client::IHttpWebRequest& request) const {
     auto bearer = BearerOf(request);
     if (!bearer || bearer->empty()) return false;
-    if (renewedTokens_.count(*bearer) != 0) return true;
+    if (refusedTokens_.count(*bearer) != 0) return true;
     auto stored = credentialsService_->Credentials();
     return stored && stored->jwt_token == *bearer;
 }
@@ -58,30 +58,57 @@ Response TallorinWebClientResponseProxy::Proxy(const RequestPtr& request, const 
         return Response::Return(response);
     }
     if (!CarriesUserToken(*request)) return Response::Return(response);
+    const std::string bearer = *BearerOf(*request);
+    const auto sendAgain = [request](const PlatformTokens& tokens) { return SendAgain(request, tokens.token); };
+    // The expiry is being cured already: wait for its tokens.
+    if (renewal_) {
+        refusedTokens_.insert(bearer);
+        return renewal_->SelectMany(sendAgain);
+    }
+    // Sent before a renewal landed: the stored token is the new one.
+    const auto stored = credentialsService_->Credentials();
+    if (refusedTokens_.count(bearer) != 0 && stored && !stored->jwt_token.empty() && stored->jwt_token != bearer) {
+        return SendAgain(request, stored->jwt_token);
+    }
+    refusedTokens_.insert(bearer);
     if (++unauthorizedRequests_[url] >= MAX_RETRY) {
         unauthorizedRequests_.clear();
         return Response::Throw(RenegotiateTokenException());
     }
-    return Refresh(request);
+    return Renewal().SelectMany(sendAgain);
 }
 
-Response TallorinWebClientResponseProxy::Refresh(const RequestPtr& request) {
+Rx::Observable<PlatformTokens> TallorinWebClientResponseProxy::Renewal() {
+    if (renewal_) return *renewal_;
     auto self = shared_from_this();
-    return Response::Defer([self, request] {
+    const auto id = ++renewals_;
+    auto tokens = Rx::Observable<PlatformTokens>::Defer([self] {
         const std::int64_t userId = self->credentialsService_->UserId();
         const std::string refreshToken = self->credentialsService_->GetRefreshToken();
         // A client of its own: no proxies, no log, no cookie and no user agent.
-        auto tokens = Web::Client::ReactiveWebClient::Create()->Post(self->platform_.NegotiateToken(userId));
-        tokens->PutHeaders("Authorization", std::string(kBearer) + refreshToken);
-        return tokens->Send().SelectMany([self, request](const HttpWebResponse& answer) {
+        auto request = Web::Client::ReactiveWebClient::Create()->Post(self->platform_.NegotiateToken(userId));
+        request->PutHeaders("Authorization", std::string(kBearer) + refreshToken);
+        return request->Send().Select([self](const HttpWebResponse& answer) {
             const auto renewed = PlatformTokens::FromJson(answer.Body());
-            if (auto old = BearerOf(*request)) self->renewedTokens_.insert(*old);
             self->credentialsService_->SetJwtToken(renewed.token);
             self->credentialsService_->SetRefreshToken(renewed.refreshToken);
-            auto again = request->PutHeaders("Authorization", std::string(kBearer) + renewed.token);
-            return again->SendJson(request->GetBody());
+            return renewed;
         });
     });
+    // Over however it ends, so that the next expiry renews anew.
+    std::weak_ptr<TallorinWebClientResponseProxy> weak = self;
+    renewal_ = tokens
+                   .Finally([weak, id] {
+                       auto proxy = weak.lock();
+                       if (proxy && proxy->renewals_ == id) proxy->renewal_ = {};
+                   })
+                   .Share();
+    return *renewal_;
+}
+
+Response TallorinWebClientResponseProxy::SendAgain(const RequestPtr& request, const std::string& token) {
+    auto again = request->PutHeaders("Authorization", std::string(kBearer) + token);
+    return again->SendJson(request->GetBody());
 }
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

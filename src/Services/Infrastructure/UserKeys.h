@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 

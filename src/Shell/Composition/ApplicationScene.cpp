@@ -10,6 +10,7 @@
 #include "Metagame/Delivery/Engine/EconomySettings.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Canvas.h"
+#include "Shell/Navigation/SplashTrigger.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
 #include "Stories/Delivery/StoriesScene.h"
 
@@ -51,6 +52,8 @@ void AddEconomyViews(GameObject& canvas, Metagame::Context& economy, const Stora
 ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storage::Resources& resources) {
     ApplicationScene scene;
     scene.Root = host.CreateObject("Scene");
+    // The root fills the screen, so that every view stretched down from it does too.
+    scene.Root->Transform().Stretch();
     auto& root = *scene.Root;
     scene.GeneralCanvas = Canvas(root, "GeneralCanvas");
     scene.SingleplayerCanvas = Canvas(root, "SingleplayerCanvas");
@@ -65,10 +68,13 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     scene.Audio = Delivery::Engine::BuildAudio(root, audioSettings);
     const auto sounds = scene.Audio.SoundEffects;
     scene.Loader = Delivery::Engine::BuildLoadingPanel(*scene.Overlay, Delivery::Engine::LoadingPanelSettings::Load(resources));
+    // The busy overlay takes the touches under it, so the error popup lies over it: an error that ends the work
+    // it covers is accepted while it is still up.
+    const auto authSettings = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources);
+    auto busyScreen = Authentication::Delivery::Engine::BuildBusyScreen(*scene.Overlay, authSettings);
     scene.Error = Delivery::Engine::BuildErrorPopup(*scene.Overlay, Delivery::Engine::ErrorPopupSettings::Load(resources));
 
     // Accounts.
-    const auto authSettings = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources);
     auto authScreens = Authentication::Delivery::Engine::BuildAuthenticationScreens(*scene.GeneralCanvas, authSettings);
     auto authentication = authScreens.Root->AddComponent<Authentication::Context>();
     authentication->WelcomeView = authScreens.Welcome;
@@ -76,7 +82,7 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     authentication->EnterPasswordView = authScreens.EnterPassword;
     authentication->ErrorView = authScreens.Errors;
     authentication->passwordPopup = authScreens.Password;
-    authentication->BusyScreenView = Authentication::Delivery::Engine::BuildBusyScreen(*scene.Overlay, authSettings);
+    authentication->BusyScreenView = std::move(busyScreen);
     authentication->SoundEffects = sounds;
     authentication->TermsAndAgreementUrl = authSettings.TermsAndAgreementUrl;
     // The busy overlay of the story and shop screens: the one the authentication screens show.
@@ -99,22 +105,28 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     auto match = matchScreens.Root->AddComponent<Match::Context>();
     match->SetScene(matchScreens, sounds);
     const auto gameScreen = Game::Delivery::Engine::BuildGameScreen(host, scene.MultiplayerCanvas.get());
+    // The round tutorials go on the overlay, beneath the loading panel and the error popup: the rewards tutorial
+    // opens once the round is over and the game's canvas is off, over the general canvas's match summary.
+    gameScreen.TutorialView->Object().SetParent(scene.Overlay.get());
+    gameScreen.TutorialView->Object().SetSiblingIndex(0);
     auto game = gameScreen.Root->AddComponent<Game::Context>();
     game->TakeViews(gameScreen);
     economy->PowerUpsView = gameScreen.PowerUpsView;
 
-    // The story mode.
+    // The quest game.
+    const auto singlePlayerSettings = SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources);
+    const auto singlePlayerScreen = SinglePlayerGame::Delivery::Engine::BuildSinglePlayerScreen(
+        host, scene.SingleplayerCanvas.get(), singlePlayerSettings);
+
+    // The story mode. The quest's end screen opens over the quest game, on the canvas the quest's routes keep on
+    // from the start of the quest until its back buttons lead out; built after the game screen, it lies over it.
     auto stories = Ui::Assembly::Stretched(*scene.GeneralCanvas, "Stories");
     auto storyScreens =
         Stories::Delivery::BuildStoriesScene(*stories, Stories::Delivery::StoriesSettings::Load(resources),
-                                             EngineInfrastructure::Preferences());
+                                             EngineInfrastructure::Preferences(), scene.SingleplayerCanvas.get());
     storyScreens.Stories->Hide();  // until the stories presenter shows it; it would lie over the welcome screen
     storyScreens.BusyScreen = busy;
 
-    // The quest game, its end screen on the story screens.
-    const auto singlePlayerSettings = SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources);
-    const auto singlePlayerScreen =
-        SinglePlayerGame::Delivery::Engine::BuildSinglePlayerScreen(host, scene.SingleplayerCanvas.get(), singlePlayerSettings);
     auto singlePlayer = singlePlayerScreen.Game.Root->AddComponent<SinglePlayerGame::SinglePlayerContext>();
     singlePlayer->TakeViews(singlePlayerScreen);
     singlePlayer->TakeSettings(singlePlayerSettings);
@@ -122,6 +134,10 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     singlePlayer->SFXManager = sounds;
     singlePlayer->BgmManager = scene.Audio.Music;
     economy->SinglePlayerPowerUpsView = singlePlayerScreen.Game.PowerUpsView;
+
+    // Records the splash's visit when the engine starts the scene.
+    root.CreateChild("SplashTrigger")->AddComponent<Navigation::SplashTrigger>()->MetricsService =
+        EngineInfrastructure::MetricsService();
 
     auto navigation = root.CreateChild("Navigation");
     scene.Navigation = navigation->AddComponent<RouteTable>();

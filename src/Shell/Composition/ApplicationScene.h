@@ -13,7 +13,7 @@
 namespace Korvane::Tallorin::Shell::Composition {
 
 // The game's scene as the program runs it headless: the three canvases the routes switch and an overlay over
-// them (welcome splash, loading panel, error popup, busy overlay), every feature's screens with its context, the
+// them (welcome splash, loading panel, busy overlay, error popup), every feature's screens with its context, the
 // route table and the coordinator, each given its scene references. The values the scene held come from the
 // settings records; an unreadable one is a Storage::ResourceFormatError.
 struct ApplicationScene {

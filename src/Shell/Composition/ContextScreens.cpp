@@ -43,7 +43,8 @@ RouteScreens ScreensOf(Authentication::Context& authentication, Dashboard::Surfa
                         .OnAuthenticated = auth.OnAuthenticated(),
                         .OnPasswordUpdatedFromLogout = auth.OnPasswordUpdatedFromLogout(),
                         .PresentWelcome = [&auth] { auth.PresentWelcome(); },
-                        .Close = [&auth] { auth.Close(); }};
+                        .Close = [&auth] { auth.Close(); },
+                        .CheckCredentials = [&authentication] { authentication.CheckCredentials().OnNext(Rx::unit); }};
 
     auto& startUp = dashboard.StartUpPresenter();
     s.startUp = {.onMatchSelected = startUp.OnMatchSelected(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Authentication/Context.h"
+#include "Authentication/Context/Context.h"
 #include "Dashboard/Delivery/Presentation/TutorialPresenter.h"
 #include "Dashboard/Surface/DashboardContext.h"
 #include "Game/Context.h"

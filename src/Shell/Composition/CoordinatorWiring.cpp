@@ -82,6 +82,11 @@ void CoordinatorWiring::WireOnce() {
                   .Switch()
                   .Subscribe(auth.logOut));
     once_.Add(dashboardReady.Subscribe([this](const User& user) { WireUser(user); }));
+    // A Facebook link or unlink re-runs the per-user wiring while its user is being delivered, so wiring made then
+    // would never hear it: the dashboard hears both here, after the wiring they started, on the set-up made for
+    // that user. Every link or unlink starts a new wiring, so there is never an earlier one to hear them.
+    once_.Add(auth.OnUserFacebookLink.Subscribe(dashboard.LinkFacebook()));
+    once_.Add(auth.OnUserFacebookUnlink.Subscribe(dashboard.UnlinkFacebook()));
 }
 
 void CoordinatorWiring::WireUser(const User& user) {
@@ -104,8 +109,6 @@ void CoordinatorWiring::WireUser(const User& user) {
     Keep(OfLatestSetup(&Context::OnMatchLoaded), match.showMatch);
     Keep(OfLatestSetup(&Context::OnPasswordChange).TakeUntil(auth.OnUserDidLogout), auth.updatePassword);
     KeepUser(auth.OnUserPasswordUpdated.Subscribe(dashboard.UpdatePasswordSucceed()));
-    KeepUser(auth.OnUserFacebookLink.Subscribe(dashboard.LinkFacebook()));
-    KeepUser(auth.OnUserFacebookUnlink.Subscribe(dashboard.UnlinkFacebook()));
     KeepUser(auth.OnFacebookError.Subscribe(dashboard.FacebookError()));
     KeepUser(match.onNewTurn.Subscribe(
         [start = ports_.game.StartRound, check = metagame.checkPowerUps](const Match::Domain::Dtos::Turn& turn) {

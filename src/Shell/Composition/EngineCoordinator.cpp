@@ -35,6 +35,7 @@ Metagame::EconomyServices EngineCoordinator::EconomyServices() const {
     const auto& r = *registry_;
     Metagame::EconomyServices services;
     services.ErrorBus = r.ErrorBus();
+    services.IgnorableErrorBus = r.IgnorableErrorBus();
     services.GameplayMetrics = r.GameplayMetrics();
     services.UserMetrics = r.UserMetrics();
     services.ShopService = r.ShopService();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Authentication/Context.h"
+#include "Authentication/Context/Context.h"
 #include "Dashboard/Surface/DashboardContext.h"
 #include "Foundation/Utilities/AudioMixerController.h"
 #include "Game/Context.h"

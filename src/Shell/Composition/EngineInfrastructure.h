@@ -20,7 +20,7 @@
 #include "Services/Infrastructure/Orvu.h"
 #include "Services/Infrastructure/Platform.h"
 #include "Shell/Coordination/ServiceEndpoints.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
 

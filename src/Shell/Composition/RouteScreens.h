@@ -15,7 +15,8 @@ struct RouteScreens {
 
     struct Authentication {
         Trigger OnUserMustLogin, OnAuthenticated, OnPasswordUpdatedFromLogout;
-        Action PresentWelcome, Close;
+        // CheckCredentials runs the start-up's check of the stored credentials again.
+        Action PresentWelcome, Close, CheckCredentials;
     };
     struct StartUp {
         Trigger onMatchSelected, onPresentDashboardFromNoConnection, onPresentAuthentication;

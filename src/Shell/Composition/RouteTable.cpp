@@ -104,8 +104,10 @@ void RouteTable::RegisterStartUp() {
                             s.matches.OnReady)
         .NavigateFromSplash(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return isAuthenticated_; }),
                             s.dashboard.PresentWithHome, closeAllExceptHome)
-        .NavigateFromSplash(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return !isAuthenticated_; }),
-                            s.authentication.PresentWelcome, closeAllDashboardScreens)
+        // Before anyone was signed in, stored credentials are the start-up's to use: the check runs again (under the
+        // splash, when it is still up), so that a player whose account has no password gets in.
+        .Navigate(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return !isAuthenticated_; }),
+                  s.authentication.CheckCredentials, closeAllDashboardScreens)
         // The recovery from a no-connection error without stored credentials asks for the authentication screens:
         // the welcome screen, as when it asks for the dashboard before any user was authenticated.
         .NavigateFromSplash(When(s.startUp.onPresentAuthentication, [this] { return recovering_; }),
@@ -203,7 +205,16 @@ void RouteTable::RegisterErrors() {
         .OnError<Services::UserHasPassword>(welcome)
         .OnError<Services::UserCancelLogin>(welcome)
         .OnError<Services::UserCancelLinkWithFacebook>(s.dashboard.PresentWithHome, s.settings.Close)
-        .OnOtherError(s.dashboard.PresentWithHomeAndResetBGM, s.dashboard.CloseAll);
+        // Home has nobody behind it before a user was set up: the start-up road is taken again instead, as after a
+        // connection problem (the check again with stored credentials, the welcome screen without).
+        .OnOtherError(
+            [this, home = s.dashboard.PresentWithHomeAndResetBGM, recover] {
+                if (!isAuthenticated_) return recover();
+                if (home) home();
+            },
+            [this, closeAll = s.dashboard.CloseAll] {
+                if (isAuthenticated_ && closeAll) closeAll();
+            });
 }
 
 }  // namespace Korvane::Tallorin::Shell::Composition

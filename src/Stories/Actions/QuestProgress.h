@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Dashboard/Domain/Services/FreeContinueService.h"
+#include "Common/Dashboard/FreeContinueService.h"
 #include "Game/Domain/Dtos/Board.h"
 #include "Platform/Rx/Rx.h"
 #include "Stories/Actions/FetchQuest.h"

@@ -1,6 +1,6 @@
 #include "Stories/Delivery/QuestEndView.h"
 
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 
@@ -36,6 +36,18 @@ void QuestEndView::PopulateEndQuestScreen(const std::string& key) {
     if (WinBackground) WinBackground->SetSprite(look->second->Background);
     if (LoseContainer) LoseContainer->SetColor(look->second->LoseColor);
     if (WinContainer) WinContainer->SetColor(look->second->WinColor);
+}
+
+bool QuestEndView::IsShown() const {
+    return (WinPanel && WinPanel->ActiveInHierarchy()) || (LosePanel && LosePanel->ActiveInHierarchy());
+}
+
+void QuestEndView::PressBack() {
+    if (WinPanel && WinPanel->ActiveInHierarchy()) {
+        backKeyWin_.OnNext(Rx::unit);
+    } else if (LosePanel && LosePanel->ActiveInHierarchy()) {
+        backKeyLose_.OnNext(Rx::unit);
+    }
 }
 
 void QuestEndView::Reset() {

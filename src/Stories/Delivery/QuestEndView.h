@@ -39,9 +39,14 @@ public:
     std::vector<Collectable> PirateCollectables, KingCollectables, QueenCollectables, NinjaCollectables,
         WizardCollectables;
 
-    Rx::Observable<Rx::Unit> OnBackWin() const { return BackFromWin->OnClickAsObservable(); }
-    Rx::Observable<Rx::Unit> OnBackLose() const { return BackFromLose->OnClickAsObservable(); }
+    // A click of the panel's back button, or the device's back key on it (PressBack).
+    Rx::Observable<Rx::Unit> OnBackWin() const { return BackFromWin->OnClickAsObservable().Merge(backKeyWin_); }
+    Rx::Observable<Rx::Unit> OnBackLose() const { return BackFromLose->OnClickAsObservable().Merge(backKeyLose_); }
     Rx::Observable<Rx::Unit> Back() const { return OnBackWin().Merge(OnBackLose()); }
+    // A panel is shown.
+    bool IsShown() const;
+    // The device's back key on the shown panel: as its back button. Nothing when no panel is shown.
+    void PressBack();
 
     void Initialize();
     void UpdateStory(const std::string& story) { currentStory_ = story; }
@@ -61,6 +66,7 @@ private:
     void ShowAmount(int kind, int amount);
 
     std::string currentStory_;
+    Rx::Subject<Rx::Unit> backKeyWin_, backKeyLose_;
     std::map<std::string, const std::vector<Collectable>*> collectables_;
     std::map<std::string, const EndScreen*> loseItems_;
 };

@@ -1,7 +1,7 @@
 #include "Stories/Delivery/StoriesNavigationView.h"
 
 #include "Foundation/Utilities/FeatureToggles.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 

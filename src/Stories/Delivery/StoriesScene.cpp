@@ -5,7 +5,7 @@
 #include "Dashboard/Delivery/Engine/ChangeLanguageAssembly.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Ui/Assembly.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 
@@ -134,9 +134,11 @@ std::shared_ptr<QuestView> BuildCard(GameObject& list, int index, const StoriesS
     card->AvailableQuest = Stretched(*object, "AvailableQuest");
     card->ButtonsPanel = Stretched(*object, "ButtonsPanel");
     card->PlayQuest = AddButton(*card->ButtonsPanel, "PlayQuest");
+    // One of the three shows at a time, as the quest's state says.
     card->BuyQuest = AddButton(*card->ButtonsPanel, "BuyQuest");
+    card->BuyQuest->Object().SetActive(false);
     card->Price = AddLabel(card->BuyQuest->Object(), "Price");
-    card->CannotBuyQuest = Child(*card->ButtonsPanel, "CannotBuyQuest", Center, {160, 60});
+    card->CannotBuyQuest = Hidden(Child(*card->ButtonsPanel, "CannotBuyQuest", Center, {160, 60}));
     card->CannotBuyPrice = AddLabel(*card->CannotBuyQuest, "CannotBuyPrice");
     card->CompletedPanel = Stretched(*object, "CompletedPanel");
     card->CompleteBackground = AddImage(*card->CompletedPanel, "quest_complete_background");
@@ -185,6 +187,7 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
     settings.SelectorHorizontalPosition = Number(*record, "SelectorHorizontalPosition");
     settings.SelectedLanguageColor = ColorOf(*record, "SelectedLanguageColor");
     settings.BaseLanguageColor = ColorOf(*record, "BaseLanguageColor");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
     const auto& stories = Required(*record, "Stories");
     if (!stories.is_array() || stories.size() != settings.Stories.size()) Unreadable("\"Stories\" is not five stories");
     for (std::size_t i = 0; i < settings.Stories.size(); ++i) {
@@ -195,7 +198,8 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
 }
 
 Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSettings& settings,
-                                               std::shared_ptr<Storage::Preferences> preferences) {
+                                               std::shared_ptr<Storage::Preferences> preferences,
+                                               GameObject* questEndParent) {
     Presentation::StoriesScreens screens;
     // The views wake up once every setting is in place.
     Korvane::Engine::Host::AssemblyScope assembly(root.Host());
@@ -322,17 +326,17 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
         screens.CompletePopups[story.Tag] = popup;
     }
 
-    // The quest end screen.
-    auto endObject = Stretched(root, "QuestEnd");
+    // The quest end screen. Each panel covers the whole screen and takes the touches meant for the game under it.
+    auto endObject = Stretched(questEndParent ? *questEndParent : root, "QuestEnd");
     assembly.Include(endObject);
     auto end = endObject->AddComponent<QuestEndView>();
     end->WinPanel = Hidden(Stretched(*endObject, "WinPanel"));
     end->LosePanel = Hidden(Stretched(*endObject, "LosePanel"));
+    end->WinBackground = AddImage(*end->WinPanel, "", true);
+    end->LoseBackground = AddImage(*end->LosePanel, "", true);
     end->BackFromWin = AddButton(*end->WinPanel, "BackFromWin");
     end->BackFromLose = AddButton(*end->LosePanel, "BackFromLose");
     end->WinImage = AddImage(*Child(*end->WinPanel, "WinImage", Center, {200, 200}), "");
-    end->WinBackground = AddImage(*end->WinPanel, "");
-    end->LoseBackground = AddImage(*end->LosePanel, "");
     end->WinContainer = AddImage(*Stretched(*end->WinPanel, "WinContainer"), "");
     end->LoseContainer = AddImage(*Stretched(*end->LosePanel, "LoseContainer"), "");
     for (std::size_t kind = 0; kind < kPowerUps.size(); ++kind)
@@ -343,13 +347,15 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
                                                              &end->WizardCollectables};
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const auto& story = settings.Stories[i];
-        auto character = Hidden(Child(*endObject, story.Character, Center, {300, 300}));
+        // The story's character stands on the lose panel, so that it shows with the end screen only.
+        auto character = Hidden(Child(*end->LosePanel, story.Character, Center, {300, 300}));
         AddImage(*character, story.Character);
         *looks[i] = {character, {story.EndBackground}, story.LoseColor, story.WinColor};
         for (const auto& collectable : story.Collectables)
             collectables[i]->push_back({collectable.Title, {collectable.Sprite}});
     }
     screens.QuestEnd = end;
+    settings.Layout.ApplyTo(root);
     return screens;
 }
 

@@ -9,6 +9,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 #include "Stories/Delivery/Presentation/StoriesPresenter.h"
 
 // The story screens assembled as the scene holds them, with the values the scene held read from
@@ -41,12 +42,16 @@ struct StoriesSettings {
     float SelectorHorizontalPosition = 0.0f;
     Ui::Color SelectedLanguageColor, BaseLanguageColor;
     std::array<StorySetting, 5> Stories;  // in the order of the story tags
+    // Where the story screens' controls sit, under the stories' root.
+    Ui::ScreenLayout Layout;
 
     static StoriesSettings Load(const Storage::Resources& resources);
 };
 
-// Builds every story screen under `root`; the busy overlay is the caller's.
+// Builds every story screen under `root`, the quest end screen under `questEndParent` (`root` when null): it is
+// shown over the quest game, so it belongs where the quest game is shown. The busy overlay is the caller's.
 Presentation::StoriesScreens BuildStoriesScene(Korvane::Engine::GameObject& root, const StoriesSettings& settings,
-                                               std::shared_ptr<Storage::Preferences> preferences);
+                                               std::shared_ptr<Storage::Preferences> preferences,
+                                               Korvane::Engine::GameObject* questEndParent = nullptr);
 
 }  // namespace Korvane::Tallorin::Stories::Delivery

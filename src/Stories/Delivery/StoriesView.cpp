@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 

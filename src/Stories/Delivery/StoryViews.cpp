@@ -1,6 +1,6 @@
 #include "Stories/Delivery/StoryViews.h"
 
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
 

@@ -1,7 +1,7 @@
 #include "Stories/Services/HttpQuestAvailabilityService.h"
 
+#include "Common/Metagame/ConsumedPowerUps.h"
 #include "Foundation/Web/HttpErrorMapping.h"
-#include "Metagame/Domain/Services/Dto/ConsumedPowerUps.h"
 #include "Services/Infrastructure/BodyError.h"
 #include "Stories/Services/HttpBadgeService.h"
 

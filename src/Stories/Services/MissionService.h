@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Dashboard/Missions/MissionTask.h"
+#include "Common/Dashboard/MissionTask.h"
 #include "Platform/Rx/Rx.h"
 #include "Stories/Dtos/MissionData.h"
 

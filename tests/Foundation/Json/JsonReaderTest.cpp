@@ -24,5 +24,43 @@ TEST(JsonReaderTest, ANulByteAnywhereMakesTheTextMalformed) {
     EXPECT_EQ(JsonObject::FromJson("{\"a\":\"x\\u0000\"}").GetString("a"), "x\0"s);  // an escaped NUL is a value
 }
 
+// The reader's own message names the text it stopped on; a malformed answer around a token must not carry the
+// token into an error message, and from there into the logs and the analytics.
+TEST(JsonReaderTest, AnErrorQuotesNoMoreThanTheStartOfTheTextItStoppedOn) {
+    const std::string secret = "eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXBheWxvYWQ.c2lnbmF0dXJl";
+    struct Case {
+        std::string what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a string without its closing quote", R"({"jwt_token":")" + secret},
+        {"a control character inside a string", R"({"jwt_token":")" + secret + "\x01" + R"("})"},
+        {"an unknown escape inside a string", R"({"refresh_token":")" + secret + R"(\q"})"},
+        {"a broken unicode escape inside a string", R"({"token":")" + secret + R"(\u12"})"},
+        {"an ill-formed UTF-8 byte inside a string", R"({"session":")" + secret + "\xC3(\"}"},
+        {"a bare word", R"({"token":)" + secret + "}"},
+        {"two-byte characters across the cut", R"({"token":"éééééééé)" + secret},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            JsonObject::FromJson(c.text);
+            ADD_FAILURE() << "read";
+        } catch (const JsonReaderException& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.find(secret.substr(9, 8)), std::string::npos) << message;
+            EXPECT_NE(message.find("last read: '"), std::string::npos) << message;
+            EXPECT_EQ(message.find("\xC3..."), std::string::npos) << "a character cut in two: " << message;
+        }
+    }
+    // A short lexeme stays as the reader wrote it.
+    try {
+        JsonObject::FromJson("tru");
+        ADD_FAILURE() << "read";
+    } catch (const JsonReaderException& e) {
+        EXPECT_NE(std::string(e.what()).find("last read: 'tru'"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Json

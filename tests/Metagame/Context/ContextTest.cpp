@@ -15,6 +15,7 @@
 #include "Metagame/Infrastructure/ShopMetrics.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Native/StorePurchasing.h"
+#include "Support/ReceiptSigner.h"
 #include "Support/Recorder.h"
 #include "Support/RegistryFakes.h"
 
@@ -273,6 +274,36 @@ TEST_F(ContextTest, AnyErrorOnTheBusHidesTheShopsBusyOverlay) {
     busy->Show();
     errorBus.OnNext(std::make_exception_ptr(std::runtime_error("unrelated")));
     EXPECT_FALSE(busy->shown);
+}
+
+// The removal of ads is credited, but its flag cannot be read again: nothing is shown for it, the wait ends, and the
+// failure is only logged.
+TEST_F(ContextTest, ACreditedRemovalOfAdsWhoseFlagCannotBeReadAgainTakesTheBusyOverlayDown) {
+    Korvane::Testing::ReceiptSigner signer;
+    auto& store = Native::Purchasing::Store::Device();
+    store.SetSigner([&signer](const std::string& data) { return signer.Sign(data); });
+    store.SetReceiptForm(Native::Purchasing::ReceiptForm::Editor);
+    store.SetEnvelopeForAllForms(true);
+    for (const auto& product : Backend::Economy::StandardCatalogue()) {
+        if (product.Ios) store.List({product.Ios->StoreProductId, {"$1", "", "", "USD", 1.0}, true});
+    }
+    Economy().SetReceiptKey(signer.PublicKeyPem());
+    auto services = Services();
+    Korvane::Testing::Recorder<std::exception_ptr> ignored(services.IgnorableErrorBus.AsObservable());
+    economy->Setup(services);
+    scene->shop->Show();
+    economy->OpenShop().OnNext(Rx::unit);
+    Settle([&] { return scene->shop->AdsFreePrice->GetText() != ""; });
+    Settle();
+    adsDisabler->fail = true;
+    scene->shop->BuyAdsFreeButton->Click();
+    EXPECT_TRUE(busy->shown);
+    Settle([&] { return !ignored.Values().empty(); });
+    EXPECT_TRUE(Economy().AdsFree(player));
+    EXPECT_FALSE(busy->shown);
+    EXPECT_TRUE(reported.empty());
+    ASSERT_EQ(ignored.Values().size(), 1u);
+    EXPECT_EQ(ErrorMessage(ignored.Values()[0]), "CouldNotFetchAdsFree");
 }
 
 TEST_F(ContextTest, TheBackKeyOnTheShopOpensTheExitPopupOncePerPress) {

@@ -33,15 +33,19 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         busLog = errorBus.Subscribe([this](const std::exception_ptr& e) { reported.push_back(e); });
+        ignorableLog = ignorableBus.Subscribe([this](const std::exception_ptr& e) { ignored.push_back(e); });
         Build();
     }
-    void TearDown() override { busLog.Dispose(); }
+    void TearDown() override {
+        busLog.Dispose();
+        ignorableLog.Dispose();
+    }
 
     void Build() {
         core.reset();
-        core =
-            std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop, store, resources, rewards, stock,
-                                   notifications, metrics, localization, adsDisabler, Dto::StorePlatform::Editor);
+        core = std::make_unique<Core>(errorBus.AsObserver(), ignorableBus.AsObserver(), account, rewardTime, shop,
+                                      store, resources, rewards, stock, notifications, metrics, localization,
+                                      adsDisabler, Dto::StorePlatform::Editor);
     }
     // One second passes on the shared timeline.
     void Tick(int seconds = 1) {
@@ -56,6 +60,9 @@ protected:
     Rx::Subject<std::exception_ptr> errorBus;
     Rx::Disposable busLog;
     std::vector<std::exception_ptr> reported;
+    Rx::Subject<std::exception_ptr> ignorableBus;
+    Rx::Disposable ignorableLog;
+    std::vector<std::exception_ptr> ignored;
     Rx::Subject<TimeSpan> timeline;
     std::shared_ptr<RecordingAccount> account = std::make_shared<RecordingAccount>();
     std::shared_ptr<Infrastructure::EngineRewardTimeService> rewardTime =
@@ -172,15 +179,84 @@ TEST_F(CoreTest, ACoinPackIsRedeemedOnceThenCountedStoredAndConfirmed) {
 TEST_F(CoreTest, AFailedRedemptionStoresNothingPublishesNothingAndLeavesTheStoreOpen) {
     Recorder<std::int32_t> coins(core->OnUserCoinsUpdated());
     shop->purchases.Fail("CouldNotPurchaseProduct");
-    store->Complete("coinpack_small");
+    store->Complete("coinpack_small", "TXN-7");
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_TRUE(account->writes.empty());
     EXPECT_TRUE(metrics->events.empty());
     EXPECT_TRUE(store->confirmed.empty());
     // The store delivers it again; now it is credited.
     shop->purchases.Value({600, 0, 0, 0, 0, 0});
-    store->Complete("coinpack_small");
+    store->Complete("coinpack_small", "TXN-7");
     EXPECT_EQ(coins.Values(), (std::vector<std::int32_t>{600}));
+    EXPECT_EQ(store->confirmed.size(), 1u);
+}
+
+// Every initialisation of the store hands over what is open, so one transaction may come while its redemption is
+// on its way, or after it was credited.
+TEST_F(CoreTest, ATransactionHandedOverAgainIsRedeemedAnnouncedAndConfirmedOnce) {
+    Recorder<std::int32_t> coins(core->OnUserCoinsUpdated());
+    Rx::Subject<UserResources> credit;
+    shop->purchases.Later(credit.AsObservable());
+    store->Complete("coinpack_small", "TXN-1");
+    store->Complete("coinpack_small", "TXN-1");
+    EXPECT_EQ(shop->redemptions.size(), 1u);
+    credit.OnNext({600, 0, 0, 0, 0, 0});
+    credit.OnCompleted();
+    store->Complete("coinpack_small", "TXN-1");
+    EXPECT_EQ(shop->redemptions.size(), 1u);
+    EXPECT_EQ(coins.Values(), (std::vector<std::int32_t>{600}));
+    EXPECT_EQ(metrics->events, (std::vector<std::string>{"coins coinpack_small"}));
+    ASSERT_EQ(store->confirmed.size(), 1u);
+    EXPECT_EQ(store->confirmed[0].transactionId, "TXN-1");
+    // Another transaction of the same product is a purchase of its own.
+    shop->purchases.Value({1100, 0, 0, 0, 0, 0});
+    store->Complete("coinpack_small", "TXN-2");
+    EXPECT_EQ(coins.Values(), (std::vector<std::int32_t>{600, 1100}));
+    ASSERT_EQ(store->confirmed.size(), 2u);
+    EXPECT_EQ(store->confirmed[1].transactionId, "TXN-2");
+}
+
+// The shop lists store products by their store entry's id, the redemption reads the catalogue id: a catalogue id
+// without a kind marker takes the kinds of the entry it was listed by.
+TEST_F(CoreTest, AProductWhoseCatalogueIdNamesNoKindIsRedeemedAsItsStoreEntryIsListed) {
+    struct Case {
+        std::string productId;
+        std::string iapId;
+        std::vector<std::string> events;
+        int coins, bundles, adsFree;
+    };
+    const Case cases[] = {
+        {"spring_pack", "bundle_spring", {"bundle spring_pack Shop"}, 0, 1, 0},
+        {"gold_chest", "inappmessage_gold", {"bundle gold_chest Shop"}, 0, 1, 0},
+        {"pile_of_gold", "coinpack_pile", {"coins pile_of_gold"}, 1, 0, 0},
+        {"quiet_play", "ads_quiet", {"adsfree quiet_play Shop"}, 0, 0, 1},
+        // the catalogue id's own markers win
+        {"coinpack_spring", "bundle_spring", {"coins coinpack_spring"}, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.productId);
+        Build();
+        metrics->events.clear();
+        store->confirmed.clear();
+        Recorder<std::int32_t> coins(core->OnUserCoinsUpdated());
+        Recorder<UserResources> bundles(core->OnOfferBundlePurchased());
+        Recorder<Rx::Unit> adsFree(core->OnUserAdsFree());
+        shop->purchases.Value({700, 0, 0, 0, 0, 0});
+        store->Complete(c.productId, {}, c.iapId);
+        EXPECT_EQ(metrics->events, c.events);
+        EXPECT_EQ(coins.Values().size(), static_cast<std::size_t>(c.coins));
+        EXPECT_EQ(bundles.Values().size(), static_cast<std::size_t>(c.bundles));
+        EXPECT_EQ(adsFree.Values().size(), static_cast<std::size_t>(c.adsFree));
+        EXPECT_EQ(store->confirmed.size(), 1u);
+    }
+    EXPECT_TRUE(reported.empty());
+
+    // No kind at all: a typed error on the bus (which takes the busy overlay down), nothing redeemed or closed.
+    const auto redeemed = shop->redemptions.size();
+    store->Complete("mystery", {}, "mystery");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(ErrorTypeName(reported[0]), "UnknownPurchaseKind");
+    EXPECT_EQ(shop->redemptions.size(), redeemed);
     EXPECT_EQ(store->confirmed.size(), 1u);
 }
 
@@ -215,16 +291,23 @@ TEST_F(CoreTest, AnIdOfSeveralKindsIsRedeemedOnceAndFeedsEveryKind) {
 
 TEST_F(CoreTest, AFailedAdsFreeReReadShowsNothingForThatPurchaseAndTheNextOneWorks) {
     Recorder<Rx::Unit> adsFree(core->OnUserAdsFree());
+    Recorder<Rx::Unit> unread(core->OnUserAdsFreeUnread());
     adsDisabler->fail = true;
     shop->purchases.Value({0, 0, 0, 0, 0, 0});
     store->Complete("ads_free");
     EXPECT_TRUE(adsFree.Values().empty());
     EXPECT_FALSE(adsFree.Failed());
     EXPECT_TRUE(reported.empty());
+    // The failure is only logged, and the purchase is no longer awaited.
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_EQ(ErrorMessage(ignored[0]), "CouldNotFetchAdsFree");
+    EXPECT_EQ(unread.Values().size(), 1u);
     adsDisabler->fail = false;
     shop->purchases.Value({0, 0, 0, 0, 0, 0});
     store->Complete("ads_free");
     EXPECT_EQ(adsFree.Values().size(), 1u);
+    EXPECT_EQ(unread.Values().size(), 1u);
+    EXPECT_EQ(ignored.size(), 1u);
 }
 
 TEST_F(CoreTest, AnInAppMessageOfferIsBoughtFromTheLatestBundleListAndAnUnknownOneClosesThePath) {

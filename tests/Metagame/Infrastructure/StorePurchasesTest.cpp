@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -64,10 +65,10 @@ protected:
         storeAdapter = std::make_shared<Infrastructure::EngineIAPShopService>(platform);
         shop = std::make_shared<Infrastructure::HttpShopService>(
             authenticated, credentials, *ixtal, platform == StorePlatform::Android ? "android" : "ios");
-        core = std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop, storeAdapter, resources,
-                                      std::make_shared<FakeRewardService>(), std::make_shared<InMemoryPowerUps>(),
-                                      std::make_shared<RecordingNotifications>(), metrics,
-                                      std::make_shared<TableLocalization>(), adsDisabler, platform);
+        core = std::make_unique<Core>(errorBus.AsObserver(), ignorableBus.AsObserver(), account, rewardTime, shop,
+                                      storeAdapter, resources, std::make_shared<FakeRewardService>(),
+                                      std::make_shared<InMemoryPowerUps>(), std::make_shared<RecordingNotifications>(),
+                                      metrics, std::make_shared<TableLocalization>(), adsDisabler, platform);
         coins = std::make_unique<Recorder<std::int32_t>>(core->OnUserCoinsUpdated());
         bundles = std::make_unique<Recorder<Dto::UserResources>>(core->OnOfferBundlePurchased());
         adsFree = std::make_unique<Recorder<Rx::Unit>>(core->OnUserAdsFree());
@@ -102,6 +103,28 @@ protected:
         }
         return {};
     }
+    // The store's order id inside a redemption body: {"receipt": {"json": {"orderId": …}, "signature": …}}, each
+    // level a JSON text.
+    static std::string OrderIdOf(const std::string& redemptionBody) {
+        const auto receipt = nlohmann::json::parse(redemptionBody)["receipt"].get<std::string>();
+        const auto data = nlohmann::json::parse(receipt)["json"].get<std::string>();
+        return nlohmann::json::parse(data)["orderId"].get<std::string>();
+    }
+    // The backend refuses the redemptions of these store transactions and credits every other.
+    void RefuseTransactions(std::set<std::string> refused) {
+        backend.Handle("POST", "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player),
+                       [this, refused](const Backend::RecordedRequest& request) {
+                           if (refused.contains(OrderIdOf(request.Body))) {
+                               return Backend::Reply(400, R"({"message":"refused"})");
+                           }
+                           return world.Answer(request);
+                       });
+    }
+    static std::vector<std::string> Ids(const std::vector<Purchasing::Transaction>& transactions) {
+        std::vector<std::string> ids;
+        for (const auto& transaction : transactions) ids.push_back(transaction.TransactionId);
+        return ids;
+    }
     std::vector<std::string> Keys(const nlohmann::ordered_json& body) const {
         std::vector<std::string> keys;
         for (auto it = body.begin(); it != body.end(); ++it) keys.push_back(it.key());
@@ -125,6 +148,7 @@ protected:
     std::unique_ptr<Recorder<std::vector<IapProduct>>> coinPacks;
     Rx::Disposable busLog2;
     std::vector<std::exception_ptr> errors;
+    Rx::Subject<std::exception_ptr> ignorableBus;
 };
 
 TEST_F(StorePurchasesTest, BuyingBeforeTheStoreIsReadyFailsAndBuysNothing) {
@@ -251,6 +275,65 @@ TEST_F(StorePurchasesTest, ARedemptionLostOnTheNetworkIsRedeemedAndClosedAtTheNe
     EXPECT_EQ(Economy().Redemptions().size(), 1u);
 }
 
+// Two transactions of one product in flight, the first credited and the second refused: the store closes the
+// credited one and keeps the refused one, whether the two were left open by an earlier run and handed over
+// together, or the second was bought while the first's redemption was on its way.
+TEST_F(StorePurchasesTest, EachCreditedTransactionIsClosedAndARefusedOneOfTheSameProductStaysOpen) {
+    RefuseTransactions({"TXN-2", "TXN-4"});
+    Purchasing::Store::Device().AddOpenTransaction(kCoins);
+    Purchasing::Store::Device().AddOpenTransaction(kCoins);
+    Start();
+    LoadShop();
+    Settle([&] { return !coins->Values().empty() && errors.size() == 1; });
+    EXPECT_EQ(Ids(Purchasing::Store::Device().FinishedTransactions()), (std::vector<std::string>{"TXN-1"}));
+    EXPECT_EQ(Ids(Purchasing::Store::Device().OpenTransactions()), (std::vector<std::string>{"TXN-2"}));
+
+    Buy(kCoins);
+    Buy(kCoins);
+    Settle([&] { return coins->Values().size() == 2 && errors.size() == 2; });
+    EXPECT_TRUE(IsError<Domain::Services::CouldNotPurchaseProduct>(errors[1]));
+    EXPECT_EQ(Ids(Purchasing::Store::Device().FinishedTransactions()), (std::vector<std::string>{"TXN-1", "TXN-3"}));
+    EXPECT_EQ(Ids(Purchasing::Store::Device().OpenTransactions()), (std::vector<std::string>{"TXN-2", "TXN-4"}));
+    EXPECT_EQ(Economy().Balance(player).at("coins"), kStartingCoins + 1000);
+}
+
+// Each catalogue load before the store is ready initialises it again, and each initialisation hands over what is
+// open: the transaction is still redeemed, announced and confirmed once.
+TEST_F(StorePurchasesTest, ATransactionHandedOverByTwoInitialisationsIsRedeemedOnce) {
+    Purchasing::Store::Device().AddOpenTransaction(kCoins);
+    Start();
+    core->LoadShop().OnNext(Rx::unit);
+    core->LoadShop().OnNext(Rx::unit);
+    // Both catalogues arrive before the store answers its first initialisation.
+    PumpUntil([] { return Purchasing::Store::Device().CallsOf("Initialize").size() == 2; });
+    Settle([&] { return !coins->Values().empty(); });
+    Settle([] { return true; });
+    EXPECT_EQ(RequestsTo("/shop/purchase/ios/user/" + std::to_string(player)).size(), 1u);
+    EXPECT_EQ(coins->Values(), (std::vector<std::int32_t>{kStartingCoins + 500}));
+    EXPECT_EQ(metrics->events, (std::vector<std::string>{"coins coinpack_small"}));
+    EXPECT_EQ(Purchasing::Store::Device().CallsOf("ConfirmPendingPurchase").size(), 1u);
+    EXPECT_TRUE(Purchasing::Store::Device().OpenTransactions().empty());
+}
+
+// The shop lists an offer bundle by its store entry's id; its catalogue id names no kind.
+TEST_F(StorePurchasesTest, AnOfferListedByItsStoreEntryIsRedeemedAsABundle) {
+    auto catalogue = Backend::Economy::StandardCatalogue();
+    const Backend::Economy::StoreEntry entry{"bundle_spring", "com.korvane.tallorin.spring", 1.99};
+    catalogue.push_back({"spring_pack", "Spring", {{"coins", 300}, {"mark word", 2}}, {}, entry, entry});
+    Economy().SetCatalogue(catalogue);
+    Purchasing::Store::Device().List({entry.StoreProductId, {"$1.99", "", "", "USD", 1.99}, true});
+    Start();
+    LoadShop();
+    ASSERT_FALSE(offers->Values().empty());
+    EXPECT_EQ(offers->Values().back().back().Id, "spring_pack");
+    Buy(entry.StoreProductId);
+    Settle([&] { return !bundles->Values().empty() || !errors.empty(); });
+    ASSERT_EQ(bundles->Values().size(), 1u) << (errors.empty() ? "" : ErrorMessage(errors[0]));
+    EXPECT_EQ(bundles->Values()[0].Coins, kStartingCoins + 300);
+    EXPECT_EQ(metrics->events, (std::vector<std::string>{"bundle spring_pack Shop"}));
+    EXPECT_TRUE(Purchasing::Store::Device().OpenTransactions().empty());
+}
+
 TEST_F(StorePurchasesTest, ARepeatedRedemptionOfOneTransactionCreditsOnce) {
     Start();
     LoadShop();
@@ -291,7 +374,7 @@ class ShopOverLoopbackTest : public StorePurchasesTest {
 protected:
     void SetUp() override {
         StorePurchasesTest::SetUp();
-        core = std::make_unique<Core>(errorBus.AsObserver(), account, rewardTime, shop,
+        core = std::make_unique<Core>(errorBus.AsObserver(), ignorableBus.AsObserver(), account, rewardTime, shop,
                                       std::make_shared<Infrastructure::EngineIAPShopService>(StorePlatform::Editor),
                                       resources, std::make_shared<FakeRewardService>(), stock,
                                       std::make_shared<RecordingNotifications>(),

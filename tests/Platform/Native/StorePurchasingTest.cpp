@@ -31,6 +31,7 @@ public:
     }
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchase) override {
         bought.push_back(purchase.PurchasedProduct);
+        transactions.push_back(purchase.PurchasedProduct->TransactionId().Or(std::string()));
         Heard("bought " + purchase.PurchasedProduct->Definition().Id);
         return answer;
     }
@@ -47,6 +48,7 @@ public:
     bool onMainThread = true;
     std::vector<std::string> events;
     std::vector<ProductPtr> bought;
+    std::vector<std::string> transactions;  // the transaction each purchase handed over
     std::shared_ptr<IStoreController> controller;
     std::shared_ptr<IExtensionProvider> extensions;
     PurchaseProcessingResult answer = PurchaseProcessingResult::Pending;
@@ -150,9 +152,38 @@ TEST_F(StorePurchasingTest, APurchaseAnsweredPendingStaysOpenAcrossRunsUntilConf
     listener = nextRun;
     Initialize();
     EXPECT_EQ(nextRun->events, (std::vector<std::string>{"initialized", "bought coins"}));
-    nextRun->controller->ConfirmPendingPurchase(nextRun->bought[0]);
+    nextRun->controller->ConfirmPendingPurchase(nextRun->bought[0], nextRun->transactions[0]);
     EXPECT_TRUE(Store::Device().OpenTransactions().empty());
     EXPECT_EQ(Store::Device().FinishedTransactions().size(), 1u);
+    EXPECT_EQ(Store::Device().CallsOf("ConfirmPendingPurchase")[0].Arguments,
+              (std::vector<SdkValue>{std::string("coins"), open[0].TransactionId}));
+}
+
+// Two transactions of one product in flight: the product carries the later one's receipt by the time the earlier
+// one is confirmed, and the confirmation closes the transaction it names all the same.
+TEST_F(StorePurchasingTest, AConfirmationClosesTheTransactionItNamesAndNoOther) {
+    const auto first = Store::Device().AddOpenTransaction("coins");
+    const auto second = Store::Device().AddOpenTransaction("coins");
+    const auto gems = Store::Device().AddOpenTransaction("gems");
+    Initialize();
+    ASSERT_EQ(listener->transactions,
+              (std::vector<std::string>{first.TransactionId, second.TransactionId, gems.TransactionId}));
+    const auto coins = listener->controller->Products().WithId("coins");
+    ASSERT_EQ(coins->TransactionId(), Maybe<std::string>(second.TransactionId));
+
+    const std::pair<std::string, std::string> ignored[] = {
+        {"another product's transaction", gems.TransactionId},
+        {"a transaction the store never made", "TXN-99"},
+        {"no transaction", ""},
+    };
+    for (const auto& [what, id] : ignored) {
+        SCOPED_TRACE(what);
+        listener->controller->ConfirmPendingPurchase(coins, id);
+        EXPECT_EQ(Store::Device().OpenTransactions().size(), 3u);
+    }
+    listener->controller->ConfirmPendingPurchase(coins, first.TransactionId);
+    EXPECT_EQ(Store::Device().FinishedTransactions(), (std::vector<Transaction>{first}));
+    EXPECT_EQ(Store::Device().OpenTransactions(), (std::vector<Transaction>{second, gems}));
 }
 
 TEST_F(StorePurchasingTest, APurchaseAnsweredCompleteIsFinishedAtOnce) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Engine/Host.h"
+#include "Platform/Ui/EventTrigger.h"
 #include "Platform/Ui/Ui.h"
 #include "Support/Recorder.h"
 
@@ -129,6 +130,24 @@ TEST_F(PointerRoutingTest, ClicksAButtonOnlyWhenTheTouchIsLiftedOverIt) {
     events.Tap({50, 50});
     EXPECT_EQ(clicks.Values().size(), 1u);
     EXPECT_EQ(button->Clicks(), 1);
+}
+
+TEST_F(PointerRoutingTest, AnEventTriggerRunsItsEndDragBindingsAfterADragThatBeganOnItAndKeepsItsButtonsClick) {
+    auto object = Square("Tab", 0, 0);
+    auto button = object->AddComponent<Button>();
+    auto trigger = object->AddComponent<EventTrigger>();
+    std::vector<Vector2> ends;
+    trigger->EndDrag.push_back([&](const PointerEventData& data) { ends.push_back(data.position); });
+    Testing::Recorder<Rx::Unit> clicks(button->OnClickAsObservable());
+
+    events.Tap({50, 50});
+    EXPECT_TRUE(ends.empty()) << "a tap is no drag";
+    events.Swipe({20, 50}, {80, 50});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], (Vector2{80, 50}));
+    events.Swipe({50, 50}, {300, 300});
+    EXPECT_EQ(ends.size(), 2u) << "ended off the tab";
+    EXPECT_EQ(clicks.Values().size(), 2u) << "the tap and the drag lifted over the tab";
 }
 
 TEST_F(PointerRoutingTest, ADragOfTheScrollViewAroundAButtonMovesTheContentAndCancelsTheClick) {

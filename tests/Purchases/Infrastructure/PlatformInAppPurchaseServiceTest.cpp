@@ -304,6 +304,24 @@ TEST_F(PlatformInAppPurchaseServiceTest, ATransactionLeftOpenByAnEarlierRunIsCon
     EXPECT_EQ(adapter->GetPurchaseState(), PurchaseState::Idle);
 }
 
+// Two transactions of one product handed over together: the backend takes the first and refuses the second, so
+// the first is closed and the second stays open for the next start.
+TEST_F(PlatformInAppPurchaseServiceTest, EachConfirmationClosesItsOwnTransaction) {
+    RegisterCoinpack();
+    const auto credited = Store::Device().AddOpenTransaction("store.coins");
+    const auto refused = Store::Device().AddOpenTransaction("store.coins");
+    backend.Handle("POST", PurchasePath, [refused](const Backend::RecordedRequest& request) {
+        const auto receipt = Json::JsonObject::FromJson(request.Body).GetString("receipt").Or(std::string());
+        if (receipt == refused.PurchaseData) return Reply{603, ""};
+        return Reply{200, PurchaseReply()};
+    });
+    Ready(UserId);
+    Settle([&] { return backend.RequestCount() == 2; });
+    EXPECT_EQ(Store::Device().FinishedTransactions(), (std::vector<Native::Purchasing::Transaction>{credited}));
+    EXPECT_EQ(Store::Device().OpenTransactions(), (std::vector<Native::Purchasing::Transaction>{refused}));
+    EXPECT_EQ(adapter->GetPurchaseState(), PurchaseState::Idle);
+}
+
 TEST_F(PlatformInAppPurchaseServiceTest, ATransactionTheRegistryDoesNotKnowStaysOpen) {
     Korvane::Testing::ConsoleCapture console;
     Store::Device().AddOpenTransaction("store.gems");

@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
+#include "Foundation/Json/Errors.h"
 #include "Foundation/Web/Errors.h"
 #include "Services/Infrastructure/ClientErrors.h"
 #include "Services/Infrastructure/ClientLayer.h"
@@ -299,19 +301,86 @@ TEST_F(AuthenticatedWebClientTest, UrlsThatDifferOnlyInTheirQueryShareOneCount) 
     for (const auto& sent : RequestsTo("/refused")) EXPECT_EQ(sent.Query, "page=1");
 }
 
-// Concurrent calls with one expired token: each 401 renews on its own, and the tokens stored last win.
-TEST_F(AuthenticatedWebClientTest, ConcurrentCallsWithAnExpiredTokenEachRenewAndBothSucceed) {
+// Calls that overlap right after the access token expired: the first 401 renews, the others wait for that
+// renewal and go again with its token. One renewal, and the URL's budget is not spent: the four account-settings
+// readers all read one URL at start.
+TEST_F(AuthenticatedWebClientTest, CallsOverlappingOneExpiryShareOneRenewalAndSpendNoBudget) {
     const auto id = AddDeviceUser();
     StoreSignedIn(id);
     world.Accounts().ExpireAccessTokens(id);
-    Korvane::Testing::Recorder<HttpWebResponse> first(authenticated->Get(FavoritesUrl(id)));
-    Korvane::Testing::Recorder<HttpWebResponse> second(authenticated->Get(FavoritesUrl(id)));
-    PumpUntil([&] { return first.Ended() && second.Ended(); });
-    EXPECT_EQ(first.Values().size(), 1u);
-    EXPECT_EQ(second.Values().size(), 1u);
-    EXPECT_EQ(RequestsTo("/tokens").size(), 2u);
-    EXPECT_EQ(RequestsTo("/favorites").size(), 4u);
+    std::vector<std::unique_ptr<Korvane::Testing::Recorder<HttpWebResponse>>> calls;
+    for (int i = 0; i < 3; ++i) {
+        calls.push_back(
+            std::make_unique<Korvane::Testing::Recorder<HttpWebResponse>>(authenticated->Get(FavoritesUrl(id))));
+    }
+    PumpUntil([&] {
+        for (const auto& call : calls) {
+            if (!call->Ended()) return false;
+        }
+        return true;
+    });
+    for (const auto& call : calls) {
+        ASSERT_EQ(call->Values().size(), 1u) << call->ErrorMessage();
+        EXPECT_EQ(call->Values()[0].StatusCode(), 200);
+    }
+    EXPECT_EQ(RequestsTo("/tokens").size(), 1u);
+    const auto stored = *credentials->Credentials();
+    const auto sent = RequestsTo("/favorites");
+    ASSERT_EQ(sent.size(), 6u);
+    for (std::size_t i = 3; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].Header("Authorization"), Maybe<std::string>("Bearer " + stored.jwt_token));
+    }
+    EXPECT_EQ(responseProxy->UnauthorizedCount(FavoritesUrl(id)), 0);
     EXPECT_TRUE(reported.empty());
+
+    // A call sent with the old token whose 401 comes after the renewal landed goes again with the new token.
+    backend.ClearLog();
+    world.Accounts().ExpireAccessTokens(id);
+    backend.AnswerInTurn("GET", "/slow", {Reply{401, "{}", {}, "application/json", 0.3}, Reply{200, "{}"}});
+    Korvane::Testing::Recorder<HttpWebResponse> slow(authenticated->Get(backend.BaseUrl() + "/slow"));
+    auto quick = Run(authenticated->Get(FavoritesUrl(id)));
+    PumpUntil([&] { return slow.Ended(); });
+    ASSERT_EQ(slow.Values().size(), 1u) << slow.ErrorMessage();
+    EXPECT_EQ(quick->Values().size(), 1u);
+    EXPECT_EQ(RequestsTo("/tokens").size(), 1u);
+    const auto renewed = credentials->Credentials()->jwt_token;
+    EXPECT_EQ(RequestsTo("/slow").back().Header("Authorization"), Maybe<std::string>("Bearer " + renewed));
+    EXPECT_EQ(responseProxy->UnauthorizedCount(backend.BaseUrl() + "/slow"), 0);
+}
+
+// An answer malformed inside a token fails with the reader's error, whose message must not carry the token on to
+// the logs and the analytics.
+TEST_F(AuthenticatedWebClientTest, AnAnswerMalformedInsideATokenFailsWithoutQuotingTheToken) {
+    const std::string token = "eyJhbGciOiJIUzI1NiJ9.bm90LWEtcmVhbC10b2tlbi1idXQtbG9uZw.c2lnbmF0dXJl";
+    const auto id = AddDeviceUser();
+    StoreSignedIn(id);
+    struct Case {
+        std::string what;
+        std::function<Rx::Observable<HttpWebResponse>()> call;
+    };
+    const Case cases[] = {
+        {"the e-mail log-in",
+         [&] {
+             backend.Answer("POST", "/ixtal/api/authentication/login-with-jwt",
+                            Reply{200, R"({"id":1,"jwt_token":")" + token, {{"Set-Cookie", "qz_session=s; Path=/"}}});
+             return login->Login("ana@example.com", "secret").Select([](const User&) {
+                 return HttpWebResponse(200, "");
+             });
+         }},
+        {"the token renewal",
+         [&] {
+             world.Accounts().ExpireAccessTokens(id);
+             backend.Answer("POST", "/platform/games/KTQ/users/" + std::to_string(id) + "/tokens",
+                            Reply{200, R"({"refreshToken":"r","token":")" + token + "\x01\"}"});
+             return authenticated->Get(FavoritesUrl(id));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto failed = Run(c.call());
+        ASSERT_TRUE(failed->FailedWith<Json::JsonReaderException>()) << failed->ErrorMessage();
+        EXPECT_EQ(failed->ErrorMessage().find(token.substr(9, 8)), std::string::npos) << failed->ErrorMessage();
+    }
 }
 
 TEST_F(AuthenticatedWebClientTest, AnotherUsersPathIsRefusedWithoutARenewal) {

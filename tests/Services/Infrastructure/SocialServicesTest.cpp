@@ -3,10 +3,11 @@
 #include <functional>
 
 #include "Authentication/Platform/AppleSignIn/Engine/AppleSignInModule.h"
+#include "Foundation/Json/Errors.h"
 #include "Foundation/Logging/LogTool.h"
-#include "Platform/Engine/Host.h"
 #include "Foundation/Web/Errors.h"
 #include "Foundation/Web/UnauthorizedError.h"
+#include "Platform/Engine/Host.h"
 #include "Platform/Native/FacebookSdk.h"
 #include "Platform/Native/StandInIdentities.h"
 #include "Platform/Text/Base64.h"
@@ -174,11 +175,17 @@ TEST_F(SocialServicesTest, AFailedAvatarLeavesNoEntryAndTheNextCallSendsAgain) {
     const std::string path = "/ixtal/account-settings/fetch-avatar/" + fb;
     const auto image = Backend::Social::Avatar(fb, 250);
     backend.AnswerInTurn("GET", path,
-                         {Reply{500, "broken"}, Reply{401, "expired"}, Reply{200, "\"" + Text::EncodeBase64(image) + "\""}});
+                         {Reply{500, "broken"}, Reply{401, "expired"}, Reply{200, "\"not*Base64*text\""},
+                          Reply{200, "<html>"}, Reply{200, "\"" + Text::EncodeBase64(image) + "\""}});
     EXPECT_TRUE(Run(social->FetchFacebookAvatar(fb))->template FailedWith<FetchAvatarError>());
     EXPECT_TRUE(Run(social->FetchFacebookAvatar(fb))->template FailedWith<Generic::UnauthorizedError>());
+    // An answer that does not read as a picture is not kept either.
+    EXPECT_TRUE(Run(social->FetchFacebookAvatar(fb))->template FailedWith<Text::Base64FormatError>());
+    EXPECT_TRUE(Run(social->FetchFacebookAvatar(fb))->template FailedWith<Json::JsonReaderException>());
     EXPECT_EQ(Run(social->FetchFacebookAvatar(fb))->Values(), std::vector<Bytes>{image});
-    EXPECT_EQ(RequestsTo(path).size(), 3u);
+    EXPECT_EQ(RequestsTo(path).size(), 5u);
+    EXPECT_EQ(Run(social->FetchFacebookAvatar(fb))->Values(), std::vector<Bytes>{image});
+    EXPECT_EQ(RequestsTo(path).size(), 5u);
 }
 
 TEST_F(SocialServicesTest, AnotherPlayersProfileIsAskedFromTheSignedInPlayersPath) {

@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Native/ProductAnalyticsSdk.h"
 #include "Shell/Composition/ClassWideServices.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
 #include "Shell/Coordination/StartupSettings.h"
@@ -18,6 +20,17 @@
 
 namespace Korvane::Tallorin::Shell::Composition {
 namespace {
+
+int SdkEvents(const std::string& name) {
+    int count = 0;
+    for (const auto& call : Native::ProductAnalyticsSdk::Instance().Calls()) {
+        if (call.Method == "LogEvent" && !call.Arguments.empty() &&
+            std::get_if<std::string>(&call.Arguments[0]) != nullptr && std::get<std::string>(call.Arguments[0]) == name) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 // The whole application as the program starts it, headless, against the local backend over loopback.
 class ApplicationSceneTest : public Korvane::Testing::LocalBackendFixture {
@@ -71,6 +84,28 @@ TEST_F(ApplicationSceneTest, AFirstStartNamesTheLocalEnvironmentAndReachesTheWel
     EXPECT_TRUE(RunUntil([&] { return Scene().Audio.Music->Home->IsPlaying(); })) << "once the intro is over";
     EXPECT_EQ(Scene().Audio.Music->Home->Starts("bgm_home"), 1);
     EXPECT_EQ(Scene().Coordinator->Wiring().UserWirings(), 0);
+}
+
+TEST_F(ApplicationSceneTest, TheSceneFillsTheScreenAndRecordsTheSplashVisitOnceWhenItStarts) {
+    const int before = SdkEvents("cnv_splash");
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Scene().Root != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return SdkEvents("cnv_splash") > before; })) << "no splash visit";
+    for (int i = 0; i < 10; ++i) host->RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(SdkEvents("cnv_splash"), before + 1);
+
+    // Every canvas, and a popup's background stretched down from it, covers the whole screen.
+    for (const auto& canvas : {Scene().GeneralCanvas, Scene().SingleplayerCanvas, Scene().MultiplayerCanvas,
+                               Scene().Overlay}) {
+        Engine::Vector2 corners[4];
+        canvas->Transform().WorldCorners(corners);
+        EXPECT_EQ(corners[0], (Engine::Vector2{0, 0})) << canvas->Name();
+        EXPECT_EQ(corners[2], (Engine::Vector2{1080, 1920})) << canvas->Name();
+    }
+    Engine::Vector2 corners[4];
+    Scene().Error->BackgroundInput->Object().Transform().WorldCorners(corners);
+    EXPECT_EQ(corners[0], (Engine::Vector2{0, 0}));
+    EXPECT_EQ(corners[2], (Engine::Vector2{1080, 1920}));
 }
 
 TEST_F(ApplicationSceneTest, ANewAccountOpensHomeAndARestartOpensItWithoutTheWelcomeScreen) {

@@ -161,6 +161,26 @@ TEST_F(CoordinatorWiringTest, AFacebookLinkOrUnlinkRunsTheWholeUserWiringAgain) 
     EXPECT_EQ(wiring->UserWirings(), 3);
 }
 
+TEST_F(CoordinatorWiringTest, TheDashboardHearsEachLinkAndUnlinkOnceAfterTheSetUpMadeForIt) {
+    SignIn(7);
+    const auto heard = [this] {
+        Strings calls;
+        for (const auto& call : dashboard.Calls()) {
+            if (call.starts_with("Setup") || call.ends_with("linkFacebook")) calls.push_back(call);
+        }
+        return calls;
+    };
+    facebookLinked.OnNext(User{.Id = 7, .FacebookName = "Ana", .JoinDate = {}, .ExpirationTime = {}});
+    facebookUnlinked.OnNext(User{.Id = 7, .JoinDate = {}, .ExpirationTime = {}});
+    EXPECT_EQ(heard(), (Strings{"Setup 7", "Setup 7", "linkFacebook", "Setup 7", "unlinkFacebook"}));
+    loggedOut.OnNext(Rx::unit);
+    SignIn(8);
+    facebookLinked.OnNext(User{.Id = 8, .FacebookName = "Bo", .JoinDate = {}, .ExpirationTime = {}});
+    const auto calls = heard();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "linkFacebook"), 2) << "once for each link, whoever signed in";
+    EXPECT_EQ(calls.back(), "linkFacebook");
+}
+
 TEST_F(CoordinatorWiringTest, EverySetUpsLogOutReachesTheAuthenticationOnce) {
     dashboard.Pushes().FacebookLink.OnNext(Rx::unit);
     dashboard.Pushes().FacebookUnlink.OnNext(3);

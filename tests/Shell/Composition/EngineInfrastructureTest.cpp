@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Dashboard/Domain/Services/FreeContinueService.h"
+#include "Common/Dashboard/FreeContinueService.h"
 #include "Foundation/Utilities/Configuration.h"
-#include "Metagame/Domain/Services/AdsDisabler.h"
+#include "Common/Metagame/AdsDisabler.h"
 #include "Metagame/Domain/Services/ResourcesService.h"
 #include "Notifications/Game/LocalNotification/EditorLocalNotification.h"
 #include "Notifications/Game/PushNotifications.h"

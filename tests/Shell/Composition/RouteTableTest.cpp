@@ -54,6 +54,7 @@ protected:
         TRIGGER(authentication, OnPasswordUpdatedFromLogout);
         ACTION(authentication, PresentWelcome);
         ACTION(authentication, Close);
+        ACTION(authentication, CheckCredentials);
         TRIGGER(startUp, onMatchSelected);
         TRIGGER(startUp, onPresentDashboardFromNoConnection);
         TRIGGER(startUp, onPresentAuthentication);
@@ -351,6 +352,8 @@ TEST_F(RouteTableTest, ErrorsAreShownOnceAndNavigateByTheirType) {
          {"dashboard.PresentWithHomeAndResetBGM"}},
     };
     Initialize();
+    Push("authentication.OnAuthenticated");
+    Push("matches.OnReady");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Taken();
@@ -363,7 +366,7 @@ TEST_F(RouteTableTest, ErrorsAreShownOnceAndNavigateByTheirType) {
     }
 }
 
-TEST_F(RouteTableTest, AcceptedConnectionProblemsRecoverToHomeOrToTheWelcomeScreen) {
+TEST_F(RouteTableTest, AcceptedConnectionProblemsRecoverToHomeTheCredentialCheckOrTheWelcomeScreen) {
     struct Case {
         std::string name;
         bool authenticatedEarlier;
@@ -378,8 +381,7 @@ TEST_F(RouteTableTest, AcceptedConnectionProblemsRecoverToHomeOrToTheWelcomeScre
         {"credentials but nobody signed in yet",
          false,
          true,
-         {"dashboard.CloseAll", "settings.Close", "opponentSelector.Close", "DeactivateWelcome",
-          "authentication.PresentWelcome"}},
+         {"dashboard.CloseAll", "settings.Close", "opponentSelector.Close", "authentication.CheckCredentials"}},
         {"no credentials stored",
          false,
          false,
@@ -406,6 +408,39 @@ TEST_F(RouteTableTest, AcceptedConnectionProblemsRecoverToHomeOrToTheWelcomeScre
         expected.insert(expected.begin(), "startUp.RecoverNoConnection");
         EXPECT_EQ(Taken(), expected);
     }
+}
+
+TEST_F(RouteTableTest, AnyOtherErrorBeforeAnyoneWasSignedInTakesTheStartUpRoadAgainNeverAnEmptyHome) {
+    struct Case {
+        std::string name;
+        bool credentialsStored;
+        Strings onAccept;
+    };
+    const Case cases[] = {
+        {"no credentials stored (an account creation refused)",
+         false,
+         {"startUp.RecoverNoConnection", "dashboard.CloseAll", "settings.Close", "opponentSelector.Close",
+          "DeactivateWelcome", "authentication.PresentWelcome"}},
+        {"credentials stored (a start with the backend down)",
+         true,
+         {"startUp.RecoverNoConnection", "dashboard.CloseAll", "settings.Close", "opponentSelector.Close",
+          "authentication.CheckCredentials"}},
+    };
+    Initialize();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        credentialsStored = c.credentialsStored;
+        Taken();
+        const auto error = std::make_exception_ptr(std::runtime_error("HTTP 500"));
+        Fail(error);
+        EXPECT_EQ(Taken(), Strings{"present " + ErrorTypeName(error)})
+            << "nothing of the dashboard is closed: it was never opened";
+        AcceptError();
+        EXPECT_EQ(Taken(), c.onAccept);
+    }
+    // The recovery's own ask for the welcome screen is routed only while it runs.
+    Push("startUp.onPresentAuthentication");
+    EXPECT_EQ(Taken(), Strings{});
 }
 
 TEST_F(RouteTableTest, TheStartUpAskingForTheAuthenticationScreensIsNotRouted) {

@@ -166,6 +166,58 @@ TEST_F(StoriesPresenterTest, LeavingAnyOtherQuestReturnsToTheListWithTheHomeMusi
     EXPECT_EQ(popups->presented, 0);
 }
 
+TEST_F(StoriesPresenterTest, TheBackKeyOnTheEndScreenLeavesItAsItsBackButtonDoes) {
+    struct Case {
+        std::string name;
+        bool win;
+        bool storyCompleted;
+        std::size_t toQuests, toStory;
+    };
+    const Case cases[] = {
+        {"won", true, false, 1, 0},
+        {"lost", false, false, 1, 0},
+        {"the story's last quest won", true, true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder<Rx::Unit> toStory(presenter->OnBackToStory());
+        Recorder<Rx::Unit> toQuests(presenter->OnBackToQuests());
+        PlayLast();
+        presenter->Hide();  // as the route to the quest game does
+        screens.QuestEnd->Reset();
+        c.win ? screens.QuestEnd->ShowWin() : screens.QuestEnd->ShowLose();
+        if (c.storyCompleted) presenter->StoryCompleted().OnNext("StoryPirateBronze");
+        back->presses.OnNext({});
+        EXPECT_EQ(toQuests.Values().size(), c.toQuests);
+        EXPECT_EQ(toStory.Values().size(), c.toStory);
+        EXPECT_EQ(ads->Count("ShowInterstitial interstitial_story"), 1);
+        ads->calls.clear();
+        presenter->ForgetCompletedStory();
+    }
+
+    Recorder<Rx::Unit> toQuests(presenter->OnBackToQuests());
+    screens.QuestEnd->ShowWin();
+    popups->PresentPopup(screens.RewardsPopup);
+    back->presses.OnNext({});
+    EXPECT_TRUE(toQuests.Values().empty()) << "the press was the popup's";
+    screens.QuestEnd->Reset();
+    back->presses.OnNext({});
+    EXPECT_TRUE(toQuests.Values().empty()) << "no end screen shown";
+}
+
+TEST_F(StoriesPresenterTest, AStoryCompletedBeforeANewPlayerIsSetUpIsForgotten) {
+    Recorder<Rx::Unit> toStory(presenter->OnBackToStory());
+    Recorder<Rx::Unit> toQuests(presenter->OnBackToQuests());
+    adsDisabler->adsFree = true;
+    presenter->StoryCompleted().OnNext("StoryPirateBronze");
+    presenter->ForgetCompletedStory();
+    PlayLast();
+    screens.QuestEnd->BackFromWin->Click();
+    EXPECT_TRUE(toStory.Values().empty());
+    EXPECT_EQ(toQuests.Values().size(), 1u);
+    EXPECT_EQ(popups->presented, 0) << "no completion popup of the story another player completed";
+}
+
 TEST_F(StoriesPresenterTest, AFinishedListOpensTheChestOnTheNextPresent) {
     Recorder<Rx::Unit> ready(presenter->OnReady());
     presenter->Populate(PirateList(QuestStatus::Completed), 50);

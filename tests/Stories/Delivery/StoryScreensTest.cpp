@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Stories/Delivery/Presentation/StoriesPresenter.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 #include "Stories/StoriesFixture.h"
 #include "Support/Recorder.h"
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Ui/Animator.h"
 #include "Platform/Ui/Assembly.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Layout.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
@@ -15,6 +17,27 @@ std::shared_ptr<Ui::Button> AddButton(Korvane::Engine::GameObject& parent, std::
     return object->AddComponent<Ui::Button>();
 }
 
+// The list of languages shows and takes touches while the chooser is open and only then: closed, its buttons would
+// lie over the screen's own controls.
+class DropdownList final : public Korvane::Engine::Component {
+public:
+    std::weak_ptr<ChangeLanguageView> Chooser;
+    std::shared_ptr<Ui::CanvasGroup> List;
+
+protected:
+    void Update() override {
+        const auto chooser = Chooser.lock();
+        const bool open = chooser && chooser->IsOpen();
+        if (!List) return;
+        List->SetAlpha(open ? 1.0f : 0.0f);
+        List->SetBlocksRaycasts(open);
+    }
+};
+
+constexpr Korvane::Engine::Vector2 LanguageCell{220, 100};
+constexpr float LanguageSpacing = 10;
+constexpr int LanguageColumns = 4;
+
 }  // namespace
 
 std::shared_ptr<ChangeLanguageView> BuildChangeLanguageView(Korvane::Engine::GameObject& object,
@@ -26,10 +49,22 @@ std::shared_ptr<ChangeLanguageView> BuildChangeLanguageView(Korvane::Engine::Gam
     chooser->headerButton = AddButton(object, "Header");
     chooser->headerText = AddText(chooser->headerButton->Object(), "HeaderText", Center, {160, 40});
     chooser->Animator = object.AddComponent<Ui::Animator>();
+    // Under the chooser, so that a tap beside the open list closes it and a tap on the list chooses.
     auto close = Hidden(Stretched(screen, "CloseLanguageSelector"));
+    if (object.Parent() == &screen) close->SetSiblingIndex(object.SiblingIndex());
     AddImage(*close, "", true);
     chooser->CloseLanguageSelector = close->AddComponent<Ui::Button>();
     auto list = Stretched(object, "Languages");
+    auto shown = list->AddComponent<Ui::CanvasGroup>();
+    shown->SetAlpha(0.0f);
+    shown->SetBlocksRaycasts(false);
+    auto grid = list->AddComponent<Ui::GridLayoutGroup>();
+    grid->SetCellSize(LanguageCell);
+    grid->SetSpacing({LanguageSpacing, LanguageSpacing});
+    grid->SetConstraint(Ui::GridLayoutGroup::Constraint::FixedColumnCount, LanguageColumns);
+    auto dropdown = object.AddComponent<DropdownList>();
+    dropdown->Chooser = chooser;
+    dropdown->List = shown;
     for (const auto& code : looks.LanguageCodes) {
         auto button = AddButton(*list, code);
         chooser->LanguageButtons.push_back(

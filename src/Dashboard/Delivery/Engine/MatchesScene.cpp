@@ -126,6 +126,7 @@ MatchesSettings MatchesSettings::Load(const Storage::Resources& resources) {
     settings.TheirTurnTitle = record.Text("TheirTurnTitle");
     settings.PendingTitle = record.Text("PendingTitle");
     settings.EndedTitle = record.Text("EndedTitle");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
     return settings;
 }
 
@@ -137,6 +138,7 @@ OpponentSelectorSettings OpponentSelectorSettings::Load(const Storage::Resources
     settings.Chooser.SelectorHorizontalPosition = record.Number("SelectorHorizontalPosition");
     settings.Chooser.SelectedLanguageColor = record.Color("SelectedLanguageColor");
     settings.Chooser.BaseLanguageColor = record.Color("BaseLanguageColor");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
     return settings;
 }
 
@@ -181,6 +183,7 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     popup->CancelButton = AddButton(popup->Object(), "CancelButton", {240, 90}, Center, {150, -120});
     popup->CloseAnimationTimer = settings.DeleteGamesCloseAnimationTimer;
     view.DeleteGamesPopup = popup;
+    settings.Layout.ApplyTo(root);
     return screens;
 }
 
@@ -224,6 +227,7 @@ OpponentSelectorScreens BuildOpponentSelector(GameObject& root, const OpponentSe
     popup->SuggestStories = AddButton(popup->Object(), "SuggestStories", {360, 90}, Center, {0, -240});
     popup->CloseAnimationTimer = settings.WaitingPopupCloseAnimationTimer;
     screens.WaitingPopup = popup;
+    settings.Layout.ApplyTo(root);
     return screens;
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 
 // The matches tab and the new-game screen assembled as the dashboard scene holds them, with the values the scene
 // held read from "Settings/Matches" and "Settings/OpponentSelector". A record that is missing or unreadable, or a
@@ -31,6 +32,8 @@ struct MatchesSettings {
     float DeleteGamesCloseAnimationTimer = 0.0f;  // seconds
     // The title ids of the playable, their-turn, pending and ended lists.
     std::string PlayableTitle, TheirTurnTitle, PendingTitle, EndedTitle;
+    // Where the tab and its delete popup sit, under the dashboard's frame.
+    Ui::ScreenLayout Layout;
 
     static MatchesSettings Load(const Storage::Resources& resources);
 };
@@ -40,6 +43,8 @@ struct OpponentSelectorSettings {
 
     float WaitingPopupCloseAnimationTimer = 0.0f;  // seconds
     ChangeLanguageLooks Chooser;
+    // Where the new-game screen's controls and its waiting popup sit, under the dashboard's root.
+    Ui::ScreenLayout Layout;
 
     static OpponentSelectorSettings Load(const Storage::Resources& resources);
 };

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Common/Game/SoundEffects.h"
 #include "Dashboard/Delivery/Engine/TutorialView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Platform/Rx/Rx.h"
 #include "Services/TutorialService.h"
 #include "Shell/Navigation/NavigationMetrics.h"

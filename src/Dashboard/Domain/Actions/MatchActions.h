@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Common/Dashboard/FreeContinueService.h"
 #include "Dashboard/Domain/Actions/Reporting.h"
-#include "Dashboard/Domain/Services/FreeContinueService.h"
 #include "Platform/Rx/Rx.h"
 #include "Services/CredentialsService.h"
 #include "Services/DashboardService.h"

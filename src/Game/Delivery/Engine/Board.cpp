@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Game/Delivery/Engine/UITouchInput.h"
+#include "Common/Game/UITouchInput.h"
 #include "Game/Domain/Dtos/Tile.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Host.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/BoardView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Game/Delivery/Engine/Tile.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Prefab.h"

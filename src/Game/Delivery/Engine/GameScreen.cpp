@@ -383,7 +383,8 @@ std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(G
     view->TutorialPanel = Hidden(Stretched(*object, "TutorialPanel"));
     const auto panel = [&](const char* name, std::shared_ptr<Ui::Button>& background,
                            std::shared_ptr<Ui::Button>& close, std::shared_ptr<Ui::Animator>& animator) {
-        auto page = Stretched(*view->TutorialPanel, name);
+        // One page shows at a time: the view switches the one it shows on.
+        auto page = Hidden(Stretched(*view->TutorialPanel, name));
         // The whole panel is its background button: a tap anywhere closes it.
         AddImage(*page, std::string(name) + "_background", true);
         background = page->AddComponent<Ui::Button>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Game/SoundEffects.h"
 #include "Dashboard/Delivery/Engine/TutorialView.h"
 #include "Game/Delivery/Engine/Board.h"
 #include "Game/Delivery/Engine/EndRound.h"
@@ -15,7 +16,6 @@
 #include "Game/Delivery/Engine/PreGameView.h"
 #include "Game/Delivery/Engine/Score.h"
 #include "Game/Delivery/Engine/ScoreBar.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Game/Delivery/Engine/TileConnectors.h"
 #include "Game/Delivery/Engine/TimerView.h"
 #include "Game/Delivery/Engine/Word.h"

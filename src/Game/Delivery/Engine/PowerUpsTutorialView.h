@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Rx/Rx.h"

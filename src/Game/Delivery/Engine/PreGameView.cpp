@@ -5,7 +5,7 @@
 #include "Foundation/Collections/Map.h"
 #include "Game/Delivery/Engine/SceneObjects.h"
 #include "Game/Delivery/Engine/Translation.h"
-#include "Stories/StoryTags.h"
+#include "Stories/Dtos/StoryTags.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Animator.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/BoardView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Game/Delivery/Engine/TileConnectorView.h"
 #include "Game/Delivery/Presentation/StateAndInput.h"
 #include "Game/Delivery/TileView.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/Engine/PowerUpsView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Game/Delivery/Engine/Word.h"
 #include "Game/Domain/Core.h"
 #include "Platform/Rx/Rx.h"

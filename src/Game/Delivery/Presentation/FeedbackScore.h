@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/Engine/FeedbackScore.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 #include "Game/Domain/Services/FreeContinueService.h"
 #include "Match/Delivery/Engine/ContinueView.h"
 #include "Platform/Rx/Rx.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "Ads/AdsServices.h"
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/BoardView.h"
 #include "Game/Delivery/Engine/EndRound.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Rx/Rx.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/BoardView.h"
 #include "Game/Delivery/Engine/PowerUpsView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Game/Delivery/Engine/Word.h"
 #include "Game/Domain/Core.h"
 #include "Game/Domain/GuessSummary.h"

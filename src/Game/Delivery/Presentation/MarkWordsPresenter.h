@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/Engine/Board.h"
 #include "Game/Delivery/Engine/PowerUpsView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Game/Domain/Core.h"
 #include "Game/Domain/Move.h"
 #include "Platform/Rx/Rx.h"

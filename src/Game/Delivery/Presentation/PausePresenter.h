@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "Ads/AdsServices.h"
+#include "Common/Game/SoundEffects.h"
 #include "Foundation/Utilities/AudioMixerController.h"
 #include "Game/Delivery/BoardView.h"
 #include "Game/Delivery/Engine/PauseView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Platform/Rx/Rx.h"
 #include "Shell/Registry/DeviceBackService.h"
 

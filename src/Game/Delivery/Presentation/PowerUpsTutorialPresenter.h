@@ -3,10 +3,10 @@
 #include <map>
 #include <memory>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/Engine/HeaderView.h"
 #include "Game/Delivery/Engine/PowerUpsTutorialView.h"
 #include "Game/Delivery/Engine/PowerUpsView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Platform/Maybe.h"
 #include "Platform/Rx/Rx.h"
 #include "Services/AccountService.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/Engine/PreGameView.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
 #include "Platform/Rx/Rx.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Presentation {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 #include "Game/Delivery/Engine/Word.h"
 #include "Game/Domain/WordSubmitted.h"
 #include "Game/Domain/WordUpdated.h"

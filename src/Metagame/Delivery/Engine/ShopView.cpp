@@ -26,7 +26,9 @@ Rx::Observable<ShopView::PowerUpBundle> ShopView::Presses() const {
     std::vector<Rx::Observable<PowerUpBundle>> presses;
     for (const auto& [row, type] : rows) {
         if (!*row) continue;
-        presses.push_back((*row)->OnBuyPowerUp().Select([type](const PowerUpBundle& b) { return b.WithType(type); }));
+        // Copied by name: clang before 16 refuses to capture a structured binding.
+        presses.push_back(
+            (*row)->OnBuyPowerUp().Select([type = type](const PowerUpBundle& b) { return b.WithType(type); }));
     }
     return Rx::Observable<PowerUpBundle>::Merge(std::move(presses));
 }

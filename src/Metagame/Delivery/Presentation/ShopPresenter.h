@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "Common/Metagame/AdsDisabler.h"
 #include "Metagame/Delivery/Engine/NavigateShopView.h"
 #include "Metagame/Delivery/Engine/ShopResourcesView.h"
 #include "Metagame/Delivery/Engine/ShopView.h"
 #include "Metagame/Delivery/Presentation/BusyScreen.h"
-#include "Metagame/Domain/Services/AdsDisabler.h"
 #include "Metagame/Domain/Services/Dto/Product.h"
 #include "Metagame/Domain/Services/Dto/Purchase.h"
 #include "Metagame/Domain/Services/Dto/Resources.h"

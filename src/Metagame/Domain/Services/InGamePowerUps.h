@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 
 namespace Korvane::Tallorin::Metagame::Domain::Services {
 

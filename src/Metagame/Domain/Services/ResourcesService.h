@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Metagame/Domain/Services/Dto/ConsumedPowerUps.h"
+#include "Common/Metagame/ConsumedPowerUps.h"
 #include "Metagame/Domain/Services/Dto/Resources.h"
 #include "Platform/Rx/Rx.h"
 

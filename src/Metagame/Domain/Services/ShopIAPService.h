@@ -17,12 +17,13 @@ public:
     virtual ~ShopIAPService() = default;
     // Starts a store purchase; its failures come on OnPurchaseError.
     virtual void BuyIAP(const std::string& storeProductId) = 0;
-    // One request per purchase the store completed (or handed over again).
+    // One request per purchase the store completed, each time the store hands it over (again); a request names
+    // its store transaction.
     virtual Rx::Observable<Dto::IAPRequest> OnPurchaseSucceed() const = 0;
     virtual Rx::Observable<std::exception_ptr> OnPurchaseError() const = 0;
     // Registers the catalogue's store products (and readies the store the first time).
     virtual void LoadProducts(const std::vector<Dto::Product>& products) = 0;
-    // The backend has credited the purchase: the store may close its transaction.
+    // The backend has credited the purchase: the store may close the request's transaction (and no other).
     virtual void ConfirmPurchase(const Dto::IAPRequest& request) = 0;
 };
 

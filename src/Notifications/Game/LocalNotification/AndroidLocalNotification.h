@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Metagame/Domain/Services/LocalNotificationService.h"
+#include "Common/Metagame/LocalNotificationService.h"
 #include "Notifications/Domain/INotificationService.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure::LocalNotification {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Delivery/Engine/UITouchInput.h"
+#include "Common/Game/UITouchInput.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Rx/Rx.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 #include "Game/Domain/Services/FreeContinueService.h"
 #include "Match/Delivery/Engine/ContinueView.h"
 #include "Platform/Rx/Rx.h"

@@ -4,7 +4,7 @@
 
 #include "Ads/AdsMetrics.h"
 #include "Ads/AdsServices.h"
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 #include "Match/Delivery/Engine/VideoContinueView.h"
 #include "Platform/Rx/Rx.h"
 #include "Stories/Dtos/Quest.h"

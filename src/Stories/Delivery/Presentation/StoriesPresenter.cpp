@@ -30,6 +30,12 @@ StoriesPresenter::StoriesPresenter(StoriesScreens screens, StoriesPresenterServi
                      }
                  }));
 
+    // The back key on the quest end screen leaves it as its back button does; an open popup takes it first.
+    own_.Add(sv.DeviceBack->OnBack()
+                 .Where([this](Unit) { return screens_.QuestEnd->IsShown(); })
+                 .SelectMany([this](Unit) { return services_.Popups->ProcessBack(); })
+                 .Subscribe([this](Unit) { screens_.QuestEnd->PressBack(); }));
+
     // 3 to 7. The screens' clicks as the presenter's streams.
     onShowQuests_ = s.Stories->OnShowQuests()
                         .Do([this](const std::string& story) {
@@ -153,6 +159,11 @@ StoriesPresenter::StoriesPresenter(StoriesScreens screens, StoriesPresenterServi
 
 StoriesPresenter::~StoriesPresenter() {
     own_.Dispose();
+}
+
+void StoriesPresenter::ForgetCompletedStory() {
+    latestCompletedStory_.clear();
+    hasCompletedStory_ = false;
 }
 
 void StoriesPresenter::ShowParticles() const {

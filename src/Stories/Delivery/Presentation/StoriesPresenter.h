@@ -76,6 +76,8 @@ public:
     void ShowBusyScreen();
     void HideBusyScreen();
     Rx::Observer<std::string> StoryCompleted() const { return storyCompleted_.AsObserver(); }
+    // A new player is set up: a story completed before is the previous player's.
+    void ForgetCompletedStory();
 
     Rx::Observable<Rx::Unit> OnShowQuests() const { return onShowQuests_; }
     Rx::Observable<Rx::Unit> OnBackToHome() const { return onBackToHome_; }
@@ -101,7 +103,7 @@ private:
     bool isStoryCompleted_ = false;
     bool hasCompletedStory_ = false;
     Rx::Subject<std::string> storyCompleted_;
-    std::string latestCompletedStory_;  // kept across set-ups
+    std::string latestCompletedStory_;  // the player's set up now
     Rx::Subject<Rx::Unit> storiesBack_;
     Rx::Subject<Rx::Unit> onReadySubject_;
 

@@ -1,4 +1,4 @@
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/PowerUp.h"
 #include "Platform/Maybe.h"
 
 namespace Korvane::Tallorin::Metagame::Domain::Services::Dto {

@@ -28,6 +28,10 @@ struct IAPRequest {
     std::string storeProductId;
     std::string receipt;
     std::string signature;
+    // Not sent: the store transaction redeemed, and the id of the catalogue's store entry, whose kind markers
+    // the shop listed the product by.
+    std::string transactionId = {};
+    std::string iapId = {};
 
     bool IsCoins() const { return IAPConfiguration::IsCoins(productId); }
     bool IsBundle() const { return IAPConfiguration::IsBundle(productId); }

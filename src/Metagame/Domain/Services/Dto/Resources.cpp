@@ -1,28 +1,10 @@
 #include "Metagame/Domain/Services/Dto/Resources.h"
 
-#include <stdexcept>
-
 #include "Services/Infrastructure/AnswerReading.h"
 
 namespace Korvane::Tallorin::Metagame::Domain::Services::Dto {
 
 namespace Reading = Tallorin::Services::Infrastructure::AnswerReading;
-
-std::string PowerUpExtensions::GetId(PowerUp type) {
-    switch (type) {
-        case PowerUp::MarkWord:
-            return "mark word";
-        case PowerUp::DoubleScore:
-            return "double score";
-        case PowerUp::SuggestWords:
-            return "suggest words";
-        case PowerUp::TimeFreeze:
-            return "time freeze";
-        case PowerUp::GrantWords:
-            return "grant words";
-    }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')");
-}
 
 UserResources UserResources::FromJson(std::string_view body) {
     using R = UserResources;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Metagame/Domain/Services/Dto/ConsumedPowerUps.h"
-#include "Metagame/Domain/Services/Dto/PowerUp.h"
+#include "Common/Metagame/ConsumedPowerUps.h"
+#include "Common/Metagame/PowerUp.h"
 
 namespace Korvane::Tallorin::Metagame::Domain::Services::Dto {
 

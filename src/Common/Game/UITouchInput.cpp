@@ -1,4 +1,4 @@
-#include "Game/Delivery/Engine/UITouchInput.h"
+#include "Common/Game/UITouchInput.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Engine {
 

@@ -1,4 +1,4 @@
-#include "Game/Delivery/Engine/SoundEffects.h"
+#include "Common/Game/SoundEffects.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Engine {
 

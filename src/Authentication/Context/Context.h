@@ -12,7 +12,7 @@
 #include "Authentication/Domain/Core.h"
 #include "Platform/Engine/Component.h"
 #include "Shell/Navigation/UserMetrics.h"
-#include "Shell/Registry/ServicesProvider.h"
+#include "Shell/Registry/Provider/ServicesProvider.h"
 
 namespace Korvane::Tallorin::Authentication {
 

@@ -1,4 +1,4 @@
-#include "Authentication/Context.h"
+#include "Authentication/Context/Context.h"
 
 namespace Korvane::Tallorin::Authentication {
 
