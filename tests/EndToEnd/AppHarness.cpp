@@ -272,36 +272,18 @@ bool AppHarness::Type(std::string_view path, const std::string& text) {
     return true;
 }
 
-void AppHarness::PressBack() {
-    events_.PressBack();
-    Frame();
-}
-
 bool AppHarness::Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements) {
-    const auto reaches = [this](const Engine::GameObject& element) {
-        if (!element.ActiveInHierarchy()) return false;
-        const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(element));
-        for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
-            if (under == &element) return true;
-        }
-        return false;
-    };
-    if (elements.empty() || !reaches(*elements.front())) return false;
-    events_.TouchDown(0, Ui::EventSystem::ScreenCenter(*elements.front()));
-    Frame();
+    if (elements.empty() || !TouchDown(*elements.front())) return false;
     for (std::size_t k = 1; k < elements.size(); ++k) {
         // A finger cannot reach an element that another lies over: it is lifted there.
-        const bool reached = reaches(*elements[k]);
-        events_.TouchMove(0, Ui::EventSystem::ScreenCenter(*elements[k]));
-        Frame();
+        const bool reached = IsTouchable(*elements[k]);
+        MoveTo(*elements[k]);
         if (!reached) {
-            events_.TouchUp(0);
-            Frame();
+            Lift();
             return false;
         }
     }
-    events_.TouchUp(0);
-    Frame();
+    Lift();
     return true;
 }
 
@@ -333,18 +315,6 @@ std::vector<std::vector<AppHarness::Cell>> AppHarness::GridOf(std::string_view p
         rows.back().push_back(p.cell);
     }
     return rows;
-}
-
-std::string AppHarness::WhatLiesOver(std::string_view path) const {
-    const auto found = Find(path);
-    if (!found) return "no element " + std::string(path);
-    const auto hit = events_.Raycast(Ui::EventSystem::ScreenCenter(*found));
-    if (!hit) return "nothing";
-    std::string names;
-    for (const Engine::GameObject* under = hit.get(); under; under = under->Parent()) {
-        names = under->Name() + (names.empty() ? "" : "/") + names;
-    }
-    return names;
 }
 
 }  // namespace Korvane::Tallorin::EndToEnd

@@ -86,8 +86,6 @@ public:
     std::vector<std::string> UnreachableButtons(std::string_view path) const;
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
-    // The device's back key, then a frame.
-    void PressBack();
     // A finger put down at the centre of the first element, moved to the centre of each next one (a frame after
     // each step) and lifted there, then a frame. False when one of them is not touchable: touching nothing for the
     // first, else lifted on the one that another element lies over.
@@ -101,9 +99,6 @@ public:
     // The shown children of the element at the path, in rows by where their centres lie on the screen, each row
     // from left to right; the rows from the top of the screen down.
     std::vector<std::vector<Cell>> GridOf(std::string_view path, std::string_view textChild) const;
-    // What a touch at the centre of the element at the path would reach, as the names from the root down ("nothing"
-    // when no element takes it); for saying what lies over a control a step cannot touch.
-    std::string WhatLiesOver(std::string_view path) const;
 
     // One finger's trace: put down at an element's centre (false, touching nothing, when a touch there does not
     // reach it), moved over the centres of others while it stays down, then lifted where it is. A frame passes

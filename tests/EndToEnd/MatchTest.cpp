@@ -117,7 +117,7 @@ protected:
     // A tap at an element that must be touchable, saying what the player sees there when it is not.
     void TapOn(std::string_view path) {
         ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(path); }, 600))
-            << std::string(path) << " cannot be touched; a touch there reaches " << app->WhatLiesOver(path);
+            << std::string(path) << " cannot be touched: " << app->WhyNotTouchable(path);
         ASSERT_TRUE(app->Tap(path));
     }
 
@@ -197,8 +197,7 @@ protected:
         ASSERT_TRUE(app->RunUntil([&] {
             return app->IsShown(summary) && (app->IsTouchable(summaryPlay) || app->IsTouchable(rematch) ||
                                              app->IsTouchable("Match/MatchSummary/DisabledPlay"));
-        })) << "the summary never showed; a touch at its middle reaches "
-            << app->WhatLiesOver(summary);
+        })) << "the summary never showed: " << app->WhyNotTouchable(summary);
     }
 
     // The turns of the match's round the app sent.
@@ -323,7 +322,7 @@ TEST_F(MatchTest, AfterARestartInTheMiddleOfAMatchPlayOnItPlaysTheNextRoundsNotA
     TapOn(playable);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(summaryPlay); }))
-        << "the match's summary with its Play never showed; a touch at Play reaches " << app->WhatLiesOver(summaryPlay);
+        << "the match's summary with its Play never showed: " << app->WhyNotTouchable(summaryPlay);
     EXPECT_EQ(app->TextOf(roundsTitle), "Round 2/3");
     EXPECT_EQ(app->TextOf(RoundScore(1, true)), std::to_string(first.Score));
 
