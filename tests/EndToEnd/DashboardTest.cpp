@@ -121,8 +121,7 @@ TEST_F(DashboardTest, PullingTheMatchesListDownAsksForItOnceAndShowsTheAnswer) {
 }
 
 TEST_F(DashboardTest, TheRatingPromptsLikeOpensTheStorePageAndMarksTheAccountRatedAndLaterPostponesIt) {
-    Testing::ScopedLocalClock clock(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(LocalClock::Now()));
+    Testing::ScopedLocalClock clock(LocalClock::Now());
     const auto player = SignUpNewPlayer("rater@example.com");
     const auto promptShown = [&] { return app->IsTouchable("AppRaterPopup/Elements/Later"); };
     app->RunFrames(60);
