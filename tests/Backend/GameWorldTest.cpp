@@ -55,6 +55,21 @@ TEST_F(GameWorld, ARandomMatchAgainstABotEndsAfterThreeRounds) {
     EXPECT_NE(late.Body.dump().find(Matches::AlreadyFinished), std::string::npos);
 }
 
+// Another player's move set up by a test: the match is the challenged player's as the call would have made it.
+TEST_F(GameWorld, AChallengeByCommandAwaitsTheOpponentsApprovalAsTheCallsOneDoes) {
+    const Player ana = Add("ana@example.com");
+    const Player bo = Add("bo@example.com");
+    const auto id = world.Get<Matches>().Challenge(ana.Id, bo.Id, "en");
+    const auto match = world.Get<Matches>().MatchById(id);
+    ASSERT_TRUE(match);
+    EXPECT_TRUE(match->AwaitsApproval);
+    EXPECT_EQ(match->Players[0], ana.Id);
+    EXPECT_EQ(match->Players[1], bo.Id);
+    const auto seen = Send(bo, "GET", "/ixtal/matches/match/" + std::to_string(id));
+    ASSERT_EQ(seen.Status, 200) << seen.Body.dump();
+    EXPECT_EQ(seen.Body["opponent"]["id"], ana.Id);
+}
+
 TEST_F(GameWorld, EveryWordOfAServedBoardIsTracedOnItByThePathFinder) {
     const Player ana = Add("ana@example.com");
     for (const char* language : {"en", "de", "es", "eu"}) {
