@@ -104,6 +104,11 @@ Board Matches::MakeBoard(const std::string& language) {
     return Boards::Make(language, random_);
 }
 
+std::int64_t Matches::Challenge(std::int64_t player, std::int64_t opponent, const std::string& language) {
+    std::lock_guard lock(world_.Mutex());
+    return Create(player, opponent, language, true).Id;
+}
+
 Matches::Match& Matches::Create(std::int64_t player, std::int64_t opponent, const std::string& language,
                                 bool awaitsApproval) {
     Match match;

@@ -190,11 +190,15 @@ protected:
         return played;
     }
 
-    // After the round: the rewards tutorial the first time, then the summary with its Play, Rematch or waiting
-    // button.
+    // After the round: the desktop's interstitial when it shows, the rewards tutorial the first time, then the
+    // summary with its Play, Rematch or waiting button.
     void WaitForTheSummary(bool rewardsTutorial) {
-        if (rewardsTutorial) TapOn(rewardsTutorialClose);
-        ASSERT_TRUE(app->RunUntil([&] {
+        if (rewardsTutorial) {
+            ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(rewardsTutorialClose); }))
+                << "no rewards tutorial: " << app->WhyNotTouchable(rewardsTutorialClose);
+            TapOn(rewardsTutorialClose);
+        }
+        ASSERT_TRUE(RunUntilPastTheAds([&] {
             return app->IsShown(summary) && (app->IsTouchable(summaryPlay) || app->IsTouchable(rematch) ||
                                              app->IsTouchable("Match/MatchSummary/DisabledPlay"));
         })) << "the summary never showed: " << app->WhyNotTouchable(summary);

@@ -200,6 +200,7 @@ protected:
     }
     // From the quest list back to home, by the screens' back buttons.
     void BackHome() {
+        ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(hideQuests); }));
         ASSERT_TRUE(app->Tap(hideQuests));
         ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(storiesBack); }));
         ASSERT_TRUE(app->Tap(storiesBack));
@@ -226,7 +227,7 @@ TEST_F(StoryQuestTest, AQuestPlayedToItsGoalShowsTheWinScreenWhoseBackLeadsToThe
     EXPECT_FALSE(app->IsShown(losePanel));
 
     ASSERT_TRUE(app->Tap(backFromWin));
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsShown(firstCompleted); }))
+    ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsShown(firstCompleted); }))
         << "the back button did not lead to the quest list with the quest done";
     EXPECT_FALSE(app->IsShown(game)) << "the quest game stays open";
     EXPECT_FALSE(app->IsShown(winPanel));
@@ -256,7 +257,7 @@ TEST_F(StoryQuestTest, AQuestWhoseClockRunsOutWithTheContinueDeclinedShowsTheLos
     EXPECT_FALSE(app->IsShown(winPanel));
 
     ASSERT_TRUE(app->Tap(backFromLose));
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(playFirst); }))
+    ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(playFirst); }))
         << "the back button did not lead to the quest list";
     EXPECT_FALSE(app->IsShown(game));
     EXPECT_EQ(FirstQuestStatus(), "ACTIVE") << "a lost quest is not completed";
@@ -267,7 +268,7 @@ TEST_F(StoryQuestTest, AQuestWhoseClockRunsOutWithTheContinueDeclinedShowsTheLos
     ASSERT_TRUE(app->Tap(surrender));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(backFromLose); }));
     app->PressBack();
-    EXPECT_TRUE(app->RunUntil([&] { return app->IsTouchable(playFirst); })) << "the back key did not leave";
+    EXPECT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(playFirst); })) << "the back key did not leave";
     EXPECT_FALSE(app->IsShown(losePanel));
 }
 
