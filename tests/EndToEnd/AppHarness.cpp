@@ -22,7 +22,9 @@ namespace {
 
 using Shell::Composition::EngineInfrastructure;
 
-// The device's stores, opened on the process's data directory before the first boot builds the registry.
+// The device's stores, opened on the process's data directory before the first boot builds the registry. The
+// directory is made before them, so at the process's end it goes only after the class-wide services have closed
+// the stores and saved what was still pending.
 void OpenDeviceStores() {
     static const bool opened = EngineInfrastructure::UseDeviceStores(
         {.Preferences = Storage::SqlitePreferences::Open(AppHarness::DataDirectory()),
