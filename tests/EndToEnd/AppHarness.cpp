@@ -140,6 +140,17 @@ bool AppHarness::RunUntil(const std::function<bool()>& done, int maxFrames, std:
     return false;
 }
 
+bool AppHarness::RunUntilNetworkQuiet(int quietFrames, int maxFrames, std::chrono::seconds deadline) {
+    auto& facility = Http::Facility::Default();
+    int quiet = 0;
+    return RunUntil(
+        [&] {
+            quiet = facility.ActiveTransfers() > 0 ? 0 : quiet + 1;
+            return quiet >= quietFrames;
+        },
+        maxFrames, deadline);
+}
+
 std::shared_ptr<Engine::GameObject> AppHarness::Find(std::string_view path) const {
     std::string_view rest;
     auto found = FindIn(host_, Head(path, rest));

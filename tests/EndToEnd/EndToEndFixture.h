@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "EndToEnd/AppHarness.h"
 #include "Support/TestBackendFixture.h"
@@ -40,6 +41,13 @@ protected:
         return app->RunUntil([&] { return app->IsTouchable(login); }) && app->Tap(login) &&
                app->RunUntil([&] { return app->IsTouchable(ok); }) &&
                app->Type("Authentication/EnterEmail/Email", email) && app->Tap(ok) && RunUntilHome();
+    }
+
+    // A tap at an element that must become touchable, saying what the player sees there when it does not.
+    void TapOn(std::string_view path) {
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(path); }, 600))
+            << std::string(path) << " cannot be touched: " << app->WhyNotTouchable(path);
+        ASSERT_TRUE(app->Tap(path));
     }
 
     std::unique_ptr<AppHarness> app;

@@ -114,13 +114,6 @@ protected:
         return matches.empty() ? Matches::Match{} : matches.back();
     }
 
-    // A tap at an element that must be touchable, saying what the player sees there when it is not.
-    void TapOn(std::string_view path) {
-        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(path); }, 600))
-            << std::string(path) << " cannot be touched: " << app->WhyNotTouchable(path);
-        ASSERT_TRUE(app->Tap(path));
-    }
-
     // From home: new game, a random opponent, play.
     void StartARandomGame() {
         TapOn(homeNewGame);
