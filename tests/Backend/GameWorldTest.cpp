@@ -152,6 +152,26 @@ TEST_F(GameWorld, ATurnPlayedOutOfTurnIsRefused) {
     EXPECT_EQ(PlayRound(ana, match, 2).Status, 200);
 }
 
+TEST_F(GameWorld, PointsOutsideThirtyTwoBitsAreRefusedNotNarrowed) {
+    const Player ana = Add("ana@example.com");
+    const auto created = Send(ana, "POST", "/ixtal/matches/find-match", R"({"language":"EN"})");
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    const auto match = std::to_string(created.Body["id"].get<std::int64_t>());
+    // 4294967296 would have been taken as 0 points.
+    const char* points[] = {"4294967296", "2147483648", "-2147483649", "18446744073709551615", "9223372036854775808",
+                            "1.5", "\"0\""};
+    for (const char* value : points) {
+        SCOPED_TRACE(value);
+        const std::string body = R"({"user_id":")" + ana.Path() + R"(","match_id":")" + match +
+                                 R"(","turn_type":"PLAY","points":)" + value +
+                                 R"(,"words":"","language":"EN","publicMatching":true})";
+        EXPECT_EQ(Send(ana, "POST", "/ixtal/matches/match/play-turn/1", body).Status, 400);
+    }
+    const auto unchanged = Send(ana, "GET", "/ixtal/matches/match/" + match);
+    EXPECT_TRUE(unchanged.Body["my_turn"].get<bool>()) << "no turn was taken";
+    EXPECT_EQ(PlayRound(ana, std::stoll(match), 1).Status, 200);
+}
+
 // What each of two players is credited when their match ends: what each one's match summary shows.
 TEST_F(GameWorld, AnEndedMatchPaysEachPlayerTheSummarysRewardOnce) {
     using Clock = std::chrono::system_clock;
