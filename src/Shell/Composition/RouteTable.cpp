@@ -212,8 +212,10 @@ void RouteTable::RegisterErrors() {
                 if (!isAuthenticated_) return recover();
                 if (home) home();
             },
-            [this, closeAll = s.dashboard.CloseAll] {
-                if (isAuthenticated_ && closeAll) closeAll();
+            // The opponent selector goes with the dashboard: left open (its friends load cut off by a transport
+            // failure, say) it would lie over the home that the accept opens.
+            [this, closeAll = Sequence({s.dashboard.CloseAll, s.opponentSelector.Close})] {
+                if (isAuthenticated_) closeAll();
             });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Foundation/Utilities/FeatureToggles.h"
+#include "Foundation/Web/Errors.h"
 #include "Foundation/Web/UnauthorizedError.h"
 #include "Platform/Engine/Host.h"
 #include "Services/AuthenticationErrors.h"
@@ -317,7 +318,7 @@ TEST_F(RouteTableTest, AFailedMatchesFetchAtStartUpFadesTheSplashAndLeadsHomeWit
     Taken();
     Fail(std::make_exception_ptr(Services::FetchMatchesError(std::make_exception_ptr(std::runtime_error("x")))));
     EXPECT_EQ(Taken(), (Strings{"authentication.Close", "DeactivateWelcome", "dashboard.CloseAll",
-                                "present FetchMatchesError"}));
+                                "opponentSelector.Close", "present FetchMatchesError"}));
     Push("matches.OnReady");
     EXPECT_EQ(Taken(), Strings{}) << "the abandoned route stays abandoned";
     AcceptError();
@@ -332,6 +333,7 @@ TEST_F(RouteTableTest, ErrorsAreShownOnceAndNavigateByTheirType) {
         Strings onAccept;
     };
     const std::string welcome = "authentication.PresentWelcome";
+    // Any other error leads home: nothing of the dashboard stays open over it, the opponent selector neither.
     const Case cases[] = {
         {"RegisterDeviceError", std::make_exception_ptr(Services::RegisterDeviceError()), {"DeactivateWelcome"},
          {welcome}},
@@ -347,9 +349,9 @@ TEST_F(RouteTableTest, ErrorsAreShownOnceAndNavigateByTheirType) {
         {"UserCancelLinkWithFacebook", std::make_exception_ptr(Services::UserCancelLinkWithFacebook()),
          {"settings.Close"}, {"dashboard.PresentWithHome"}},
         {"IAPServiceBuyProductFail", std::make_exception_ptr(Services::IAPServiceBuyProductFail()),
-         {"dashboard.CloseAll"}, {"dashboard.PresentWithHomeAndResetBGM"}},
-        {"NetworkException", std::make_exception_ptr(std::runtime_error("down")), {"dashboard.CloseAll"},
-         {"dashboard.PresentWithHomeAndResetBGM"}},
+         {"dashboard.CloseAll", "opponentSelector.Close"}, {"dashboard.PresentWithHomeAndResetBGM"}},
+        {"NetworkException", std::make_exception_ptr(Web::Client::Error::NetworkException("down")),
+         {"dashboard.CloseAll", "opponentSelector.Close"}, {"dashboard.PresentWithHomeAndResetBGM"}},
     };
     Initialize();
     Push("authentication.OnAuthenticated");
