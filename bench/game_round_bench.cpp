@@ -1,6 +1,7 @@
 // A whole match round on the game screen at 60 frames a second: the game context with every presenter and view,
 // driven through the touch router for 90 s of frames: the round tutorial, the countdown, a traced word every 20
-// frames, every power-up once, the continue paid by a rewarded video, time-up and the end animation.
+// frames, every power-up once (mark word while a word is left to mark: with every word found it spends nothing),
+// the continue paid by a rewarded video, time-up and the end animation.
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,7 @@ struct BenchRound {
         if (frame == 30) game.CloseTutorial();
         if (frame < 240) return;
         if (frame % 20 == 0) game.Trace(kWords[(frame / 20) % std::size(kWords)]);
-        if (frame == 600) game.Tap(powerUps.MarkWord);
+        if (frame == 250) game.Tap(powerUps.MarkWord);
         if (frame == 1200) game.Tap(powerUps.DoubleScore);
         if (frame == 1800) game.Tap(powerUps.SuggestWord);
         if (frame == 2400) game.Tap(powerUps.TimeFreeze);
@@ -76,7 +77,11 @@ void BM_GameRound(benchmark::State& state) {
         }
         if (bench->summaries.Values().size() != 1 || bench->stock.Spent().size() != 5 ||
             bench->game.services.adsMetrics->classicVideoRewards != 1) {
-            state.SkipWithError("the round did not run to one summary with every power-up and one continue");
+            const std::string ran = std::to_string(bench->summaries.Values().size()) + " summaries, " +
+                                    std::to_string(bench->stock.Spent().size()) + " power-ups spent, " +
+                                    std::to_string(bench->game.services.adsMetrics->classicVideoRewards) + " continues";
+            state.SkipWithError(("the round did not run to one summary with every power-up and one continue: " + ran)
+                                    .c_str());
             break;
         }
     }

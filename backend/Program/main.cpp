@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Korvane::Backend::Server server;
+    server.SetLogLimit(0);  // nothing reads the log here, and it would grow with every request served
     server.SetFallback(world.AsHandler());
     try {
         server.Start(port);

@@ -7,6 +7,7 @@
 #include "Game/Domain/Dtos/Board.h"
 #include "Game/Domain/Word.h"
 #include "backend/World/Accounts.h"
+#include "backend/World/Economy.h"
 #include "backend/World/SeededUsers.h"
 
 namespace Korvane::Backend {
@@ -53,6 +54,23 @@ int Matches::Match::Winner() const {
     if (EndedReason == "RESIGNED") return 3 - EndedBy;
     if (!EndedReason.empty() || Total(1) == Total(2)) return 0;
     return Total(1) > Total(2) ? 1 : 2;
+}
+
+int Matches::Match::Reward(int number) const {
+    if (!Ended || EndedReason == "REJECTED") return 0;
+    const auto mine = static_cast<std::size_t>(number - 1);
+    int won = 0;
+    for (const auto& round : Rounds) {
+        const auto& sides = round.Sides;
+        if (sides[0].Played && sides[1].Played && sides[mine].Points > sides[1 - mine].Points) ++won;
+    }
+    const bool playedOut = std::all_of(Rounds.begin(), Rounds.end(), [](const Round& round) {
+        return round.Sides[0].Played && round.Sides[1].Played;
+    });
+    const bool winner = Winner() == number;
+    // A match played out pays every round won; one that ended early pays only its winner.
+    if (playedOut) return CoinsPerRoundWon * won + (winner ? CoinsForTheWinner : 0);
+    return winner ? CoinsPerRoundWon * won + CoinsForTheWinner : 0;
 }
 
 Matches::Matches(World& world) : world_(world), random_(std::random_device{}()) {}
@@ -105,10 +123,21 @@ Matches::Round& Matches::Started(Match& match, int round) {
     return started;
 }
 
-void Matches::Refresh(Match& match) const {
+void Matches::Refresh(Match& match) {
     if (!match.Ended && world_.Now() >= match.LastPlayed + Lifetime) {
         match.Ended = true;
         match.EndedReason = "EXPIRED";
+    }
+    PayRewards(match);
+}
+
+void Matches::PayRewards(Match& match) {
+    if (!match.Ended || match.RewardsPaid) return;
+    match.RewardsPaid = true;
+    auto& economy = world_.Get<Economy>();
+    for (int number = 1; number <= 2; ++number) {
+        const int coins = match.Reward(number);
+        if (coins > 0) economy.Credit(match.Players[static_cast<std::size_t>(number - 1)], Economy::Coins, coins);
     }
 }
 
@@ -120,6 +149,7 @@ void Matches::Finish(Match& match, int number, Side side) {
     if (number == 2) match.AwaitsApproval = false;
     const auto& last = match.Rounds.back().Sides;
     match.Ended = last[0].Played && last[1].Played;
+    PayRewards(match);
 }
 
 // An automatic player finds a share of the board's words, drawn at random, and scores each as the game does.

@@ -29,6 +29,10 @@ namespace Korvane::Backend {
 // must be traced on the round's board (tile codes U+0001 to U+0010, each tile once, each next to the one before)
 // and stand in the board's list; the backend scores it, and the round's points may be at most twice the sum (the
 // double-score power-up). A match nobody moves in for `Lifetime` ends as expired.
+//
+// Rewards. When a match ends each player is credited, once, the coins the match summary shows that player: 15 for
+// each round won (more points than the other in a round both played), and 20 more for the winner of a match played
+// out or ended by the other's resignation; nothing for a rejected or expired match, nor for the one who resigned.
 class Matches final : public Family {
 public:
     using Time = std::chrono::system_clock::time_point;
@@ -36,6 +40,8 @@ public:
     static constexpr std::chrono::hours Lifetime{24 * 7};
     // The answer to a resignation or rejection of a match that has ended.
     static constexpr const char* AlreadyFinished = "The game is already finished";
+    static constexpr int CoinsPerRoundWon = 15;
+    static constexpr int CoinsForTheWinner = 20;
 
     struct PlayedWord {
         std::string Word;        // upper case
@@ -63,6 +69,7 @@ public:
         std::string EndedReason;  // "RESIGNED", "REJECTED" or "EXPIRED"; empty for a match played out
         int EndedBy = 0;          // the number of the player who resigned or rejected
         std::set<std::int64_t> DeletedBy;
+        bool RewardsPaid = false;
 
         // 1 or 2, 0 for someone else.
         int NumberOf(std::int64_t user) const;
@@ -73,6 +80,8 @@ public:
         int Total(int number) const;
         // The winner's number; 0 for a draw, a match still running or one that ended otherwise.
         int Winner() const;
+        // The coins the player of that number earns at the match's end; 0 while it runs.
+        int Reward(int number) const;
     };
 
     explicit Matches(World& world);
@@ -94,9 +103,11 @@ private:
     Match& Create(std::int64_t player, std::int64_t opponent, const std::string& language, bool awaitsApproval);
     Match& Playable(std::int64_t id, std::int64_t user);
     Round& Started(Match& match, int round);
-    void Refresh(Match& match) const;
+    void Refresh(Match& match);
     void PlayAutomaticTurns(Match& match);
     void Finish(Match& match, int number, Side side);
+    // Credits both players' rewards of an ended match, the first time only.
+    void PayRewards(Match& match);
     std::string DateText(Time time) const;
     nlohmann::json UserJson(std::int64_t user) const;
 

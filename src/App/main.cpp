@@ -16,6 +16,7 @@
 #include "Platform/Error.h"
 #include "Platform/Text/Utf8.h"
 #include "Platform/Maybe.h"
+#include "Platform/Native/Recording.h"
 #include "Platform/Rx/Observer.h"
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The native stand-ins' call records are for tests: here they would only grow.
+    Korvane::Native::Recording::SetOn(false);
     Korvane::Rx::SetUnhandledErrorHandler([](const std::exception_ptr& error) {
         std::fprintf(stderr, "Unhandled error (%s): %s\n", Korvane::ErrorTypeName(error).c_str(),
                      Korvane::ErrorMessage(error).c_str());

@@ -127,16 +127,19 @@ void Context::Setup(const User& signedIn) {
         resign.OnNext(Rx::unit);
     }));
 
-    // 20-21: rematch and play take the match last shown under this wiring; before any, a press does nothing.
+    // 20-21: rematch and play act on the match the summary shows: the last one that filled it under this wiring,
+    // a match picked on the dashboard or one fetched again after a posted turn (a new game's match reaches the
+    // summary only that way). Before any, a press does nothing.
+    const auto shown = core.OnMatchSelected();
     const auto lastShown = [](Rx::Unit, const MatchFetched& match) { return match; };
     Keep(summary.OnRematch()
-             .WithLatestFrom(showMatch_.AsObservable(), lastShown)
+             .WithLatestFrom(shown, lastShown)
              .Subscribe([language, start = core.StartFirstTurn()](const MatchFetched& match) {
                  language.OnNext(match.Language());
                  start.OnNext(MatchInfo::Create(match.Language(), Opponent::Create(match.Opponent().Id)));
              }));
     Keep(summary.OnResume()
-             .WithLatestFrom(showMatch_.AsObservable(), lastShown)
+             .WithLatestFrom(shown, lastShown)
              .Subscribe(
                  [language, gameplay = services_.GameplayMetrics, start = core.StartTurn()](const MatchFetched& match) {
                      language.OnNext(match.Language());

@@ -38,8 +38,7 @@ public:
     explicit LocatedShopError(std::string_view body, SourceLocation where = SourceLocation::current())
         : LocatedShopError(body, CallSite::From(where)) {}
     LocatedShopError(std::string_view body, CallSite site)
-        : ShopException(fmt::format(fmt::runtime(Pattern), site.File, site.Member, site.Line, body)),
-          site_(std::move(site)) {}
+        : ShopException(site.Stamp(Pattern, body)), site_(std::move(site)) {}
     const CallSite& Site() const { return site_; }
     std::string_view TypeName() const override { return Name; }
 

@@ -34,12 +34,29 @@ CallSite CallSite::From(const SourceLocation& where) {
     return From(where.file_name(), where.function_name(), where.line());
 }
 
+CallSite CallSite::Of(std::string member, const SourceLocation& where) {
+    auto site = From(where);
+    site.Member = std::move(member);
+    return site;
+}
+
 CallSite CallSite::From(std::string_view file, std::string_view function, std::uint32_t line) {
     return {BelowSources(file), MemberName(function), line};
 }
 
+CallSite CallSite::WithoutExtension() const {
+    auto site = *this;
+    const auto slash = site.File.rfind('/');
+    const auto dot = site.File.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) site.File.erase(dot);
+    return site;
+}
+
+std::string CallSite::Stamp(std::string_view pattern, std::string_view message) const {
+    return fmt::format(fmt::runtime(pattern), File, Member, Line, message);
+}
+
 LocatedError::LocatedError(std::string_view pattern, CallSite site, std::exception_ptr cause, std::string_view message)
-    : ServiceError(fmt::format(fmt::runtime(pattern), site.File, site.Member, site.Line, message), std::move(cause)),
-      site_(std::move(site)) {}
+    : ServiceError(site.Stamp(pattern, message), std::move(cause)), site_(std::move(site)) {}
 
 }  // namespace Korvane::Tallorin::Services

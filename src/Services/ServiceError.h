@@ -48,8 +48,15 @@ struct CallSite {
     std::uint32_t Line = 0;
 
     static CallSite From(const SourceLocation& where);
+    // The caller's place (or the one given) under the member name its error reports.
+    static CallSite Of(std::string member, const SourceLocation& where = SourceLocation::current());
     // From a file path and a function's signature as the compiler spells them.
     static CallSite From(std::string_view file, std::string_view function, std::uint32_t line);
+
+    // The same place, its file named without the extension.
+    CallSite WithoutExtension() const;
+    // The pattern filled in: the file ({0}), the member ({1}), the line ({2}) and the raiser's message ({3}).
+    std::string Stamp(std::string_view pattern, std::string_view message = {}) const;
     friend bool operator==(const CallSite&, const CallSite&) = default;
 };
 

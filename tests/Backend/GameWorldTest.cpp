@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Game/Domain/LanguageDistributions.h"
+#include "backend/World/Economy.h"
 #include "backend/World/WordLists.h"
 
 namespace Korvane::Backend::Testing {
@@ -149,6 +150,108 @@ TEST_F(GameWorld, ATurnPlayedOutOfTurnIsRefused) {
     EXPECT_EQ(early.Status, 400);
     EXPECT_EQ(PlayRound(bea, match, 1).Status, 200);
     EXPECT_EQ(PlayRound(ana, match, 2).Status, 200);
+}
+
+TEST_F(GameWorld, PointsOutsideThirtyTwoBitsAreRefusedNotNarrowed) {
+    const Player ana = Add("ana@example.com");
+    const auto created = Send(ana, "POST", "/ixtal/matches/find-match", R"({"language":"EN"})");
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    const auto match = std::to_string(created.Body["id"].get<std::int64_t>());
+    // 4294967296 would have been taken as 0 points.
+    const char* points[] = {"4294967296", "2147483648", "-2147483649", "18446744073709551615", "9223372036854775808",
+                            "1.5", "\"0\""};
+    for (const char* value : points) {
+        SCOPED_TRACE(value);
+        const std::string body = R"({"user_id":")" + ana.Path() + R"(","match_id":")" + match +
+                                 R"(","turn_type":"PLAY","points":)" + value +
+                                 R"(,"words":"","language":"EN","publicMatching":true})";
+        EXPECT_EQ(Send(ana, "POST", "/ixtal/matches/match/play-turn/1", body).Status, 400);
+    }
+    const auto unchanged = Send(ana, "GET", "/ixtal/matches/match/" + match);
+    EXPECT_TRUE(unchanged.Body["my_turn"].get<bool>()) << "no turn was taken";
+    EXPECT_EQ(PlayRound(ana, std::stoll(match), 1).Status, 200);
+}
+
+// What each of two players is credited when their match ends: what each one's match summary shows.
+TEST_F(GameWorld, AnEndedMatchPaysEachPlayerTheSummarysRewardOnce) {
+    using Clock = std::chrono::system_clock;
+    const auto start = Clock::now();
+    auto now = start;
+    world.SetClock([&now] { return now; });
+    struct Step {
+        enum { Round, AnaResigns, BeaResigns, BeaRejects, AWeekPasses } kind;
+        std::size_t anaWords = 0, beaWords = 0;  // a round's words, the first of its board: more words win it
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool anaWins;
+        int anaCoins, beaCoins;
+    };
+    const Step anaWinsARound{Step::Round, 10, 1}, beaWinsARound{Step::Round, 1, 10}, tie{Step::Round, 2, 2};
+    const Case cases[] = {
+        {"two rounds to one and the match", {anaWinsARound, anaWinsARound, {Step::Round, 1, 2}}, true, 50, 15},
+        {"every round and the match lost", {beaWinsARound, beaWinsARound, beaWinsARound}, false, 0, 65},
+        {"three tied rounds", {tie, tie, tie}, false, 0, 0},
+        {"the opponent resigned after a round the player won", {anaWinsARound, {Step::BeaResigns}}, true, 35, 0},
+        {"the player resigned after a round won by each", {anaWinsARound, beaWinsARound, {Step::AnaResigns}}, false,
+         0, 35},
+        {"a rejected challenge", {{Step::BeaRejects}}, false, 0, 0},
+        {"an expired match", {anaWinsARound, {Step::AWeekPasses}}, false, 0, 0},
+        {"a match still running", {anaWinsARound, beaWinsARound}, false, 0, 0},
+    };
+    int players = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = start;
+        Player ana = Add("ana" + std::to_string(++players) + "@example.com");
+        Player bea = Add("bea" + std::to_string(players) + "@example.com");
+        const auto created = Send(ana, "POST", "/ixtal/matches/create-with-opponent",
+                                  nlohmann::json{{"language", "EN"}, {"opponent", {{"id", bea.Id}}}}.dump());
+        ASSERT_EQ(created.Status, 200) << created.Body.dump();
+        const auto match = created.Body["id"].get<std::int64_t>();
+        const auto matchId = std::to_string(match);
+        const auto end = [&](const Player& player, const char* type, int round) {
+            const std::string path = std::string(type) == "RESIGN" ? "resign" : "reject";
+            return Send(player, "POST", "/ixtal/matches/" + path + "/" + std::to_string(std::min(round, 3)),
+                        nlohmann::json{{"turn_type", type}, {"match_id", matchId}}.dump());
+        };
+        int round = 1;
+        for (const auto& step : c.steps) {
+            switch (step.kind) {
+                case Step::Round:
+                    ASSERT_EQ(PlayRound(ana, match, round, step.anaWords).Status, 200);
+                    ASSERT_EQ(PlayRound(bea, match, round, step.beaWords).Status, 200);
+                    ++round;
+                    break;
+                case Step::AnaResigns: ASSERT_EQ(end(ana, "RESIGN", round).Status, 200); break;
+                case Step::BeaResigns: ASSERT_EQ(end(bea, "RESIGN", round).Status, 200); break;
+                case Step::BeaRejects: ASSERT_EQ(end(bea, "REJECT", round).Status, 200); break;
+                case Step::AWeekPasses:
+                    now += Matches::Lifetime + std::chrono::hours(1);
+                    ana = SignedIn(ana.Id);
+                    bea = SignedIn(bea.Id);
+                    break;
+            }
+        }
+        // Looking at the match again, in the list, and a late resignation pay nothing more.
+        bool ended = false;
+        for (int look = 0; look < 2; ++look) {
+            const auto shown = Send(ana, "GET", "/ixtal/matches/match/" + matchId);
+            ASSERT_EQ(shown.Status, 200);
+            EXPECT_EQ(shown.Body["win"].get<bool>(), c.anaWins) << shown.Body.dump();
+            ended = shown.Body["game_status"] == "ENDED";
+            EXPECT_EQ(Send(bea, "GET", "/monolith/api/users/" + bea.Path() + "/games").Status, 200);
+        }
+        if (ended) {
+            EXPECT_EQ(end(bea, "RESIGN", round).Status, 500);
+        }
+        const auto earned = [&](const Player& player) {
+            return world.Get<Economy>().Balance(player.Id).at(Economy::Coins) - Economy::StartingCoins;
+        };
+        EXPECT_EQ(earned(ana), c.anaCoins);
+        EXPECT_EQ(earned(bea), c.beaCoins);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "EndToEnd/AppHarness.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Authentication/Platform/Security/FileSecureStorage.h"
@@ -268,6 +270,51 @@ bool AppHarness::Type(std::string_view path, const std::string& text) {
     if (!field) return false;
     field->SetText(text);
     return true;
+}
+
+bool AppHarness::Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements) {
+    if (elements.empty() || !TouchDown(*elements.front())) return false;
+    for (std::size_t k = 1; k < elements.size(); ++k) {
+        // A finger cannot reach an element that another lies over: it is lifted there.
+        const bool reached = IsTouchable(*elements[k]);
+        MoveTo(*elements[k]);
+        if (!reached) {
+            Lift();
+            return false;
+        }
+    }
+    Lift();
+    return true;
+}
+
+std::vector<std::vector<AppHarness::Cell>> AppHarness::GridOf(std::string_view path, std::string_view textChild) const {
+    struct Placed {
+        Cell cell;
+        Engine::Vector2 centre;
+    };
+    std::vector<Placed> placed;
+    if (const auto parent = Find(path)) {
+        for (const auto& child : parent->Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            const auto named = FindUnder(*child, textChild);
+            const auto text = named ? named->GetComponent<Ui::Text>() : nullptr;
+            placed.push_back({{child, text ? text->GetText() : std::string()}, Ui::EventSystem::ScreenCenter(*child)});
+        }
+    }
+    // The engine's screen y grows upwards: the top row has the largest.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::abs(a.centre.y - b.centre.y) > 1.0f ? a.centre.y > b.centre.y : a.centre.x < b.centre.x;
+    });
+    std::vector<std::vector<Cell>> rows;
+    float rowY = 0.0f;
+    for (const auto& p : placed) {
+        if (rows.empty() || std::abs(p.centre.y - rowY) > 1.0f) {
+            rows.emplace_back();
+            rowY = p.centre.y;
+        }
+        rows.back().push_back(p.cell);
+    }
+    return rows;
 }
 
 }  // namespace Korvane::Tallorin::EndToEnd

@@ -86,6 +86,19 @@ public:
     std::vector<std::string> UnreachableButtons(std::string_view path) const;
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
+    // A finger put down at the centre of the first element, moved to the centre of each next one (a frame after
+    // each step) and lifted there, then a frame. False when one of them is not touchable: touching nothing for the
+    // first, else lifted on the one that another element lies over.
+    bool Trace(const std::vector<std::shared_ptr<Engine::GameObject>>& elements);
+
+    // One element of a grid as it is shown: the element and the text of its child named as asked.
+    struct Cell {
+        std::shared_ptr<Engine::GameObject> Element;
+        std::string Text;
+    };
+    // The shown children of the element at the path, in rows by where their centres lie on the screen, each row
+    // from left to right; the rows from the top of the screen down.
+    std::vector<std::vector<Cell>> GridOf(std::string_view path, std::string_view textChild) const;
 
     // One finger's trace: put down at an element's centre (false, touching nothing, when a touch there does not
     // reach it), moved over the centres of others while it stays down, then lifted where it is. A frame passes

@@ -171,6 +171,40 @@ TEST_F(GameContextTest, AWholeRoundFromTheTutorialToOneSummaryWithEveryPowerUpAn
     Generic::Logger::Console::SetSink({});
 }
 
+// As the navigation has it: the round tutorial is presented on the screen's ready, by a subscriber older than
+// the round's wiring. A tutorial seen before closes inside that delivery, and the clock must still run after the
+// countdown.
+TEST_F(GameContextTest, ARoundWhoseTutorialClosesAtOnceStartsItsClockAfterTheCountdown) {
+    struct Case {
+        int round;
+        bool gameplaySeen, doubleSeen, tripleSeen;
+    };
+    const Case cases[] = {{1, true, false, false}, {2, false, true, false}, {3, false, false, true}};
+    const auto navigation = context->GamePresenter()->OnReady().Subscribe(
+        [tutorial = context->TutorialPresenter()](Rx::Unit) { tutorial->Present(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.round);
+        services.tutorials->gameplaySeen = c.gameplaySeen;
+        services.tutorials->doubleBonusSeen = c.doubleSeen;
+        services.tutorials->tripleBonusSeen = c.tripleSeen;
+        board = RoundBoard();
+        context->StartRound(board, c.round);
+        context->GamePresenter()->Present();
+        Frame(0.0f);
+        EXPECT_FALSE(screen.TutorialView->TutorialPanel->ActiveSelf()) << "a tutorial seen before opens nothing";
+        EXPECT_TRUE(screen.PreGameView->Object().ActiveSelf()) << "the countdown follows at once";
+        const double countdown = screen.PreGameView->CountDownTime;
+        Play(countdown / 2);
+        EXPECT_EQ(Elapsed(), 0.0f) << "the clock runs during the countdown";
+        Play(countdown / 2);
+        Play(1.0);
+        EXPECT_NEAR(Elapsed(), 1.0f, 1e-4) << "the clock never started";
+        Trace("cat");
+        EXPECT_EQ(screen.ScoreView->Display->GetText(), "5") << "the board takes no word";
+    }
+    navigation.Dispose();
+}
+
 TEST_F(GameContextTest, QuittingFromThePauseMenuHandsOnOneSummaryAndNoTimeUp) {
     StartPlaying();
     Trace("cat");

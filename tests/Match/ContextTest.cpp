@@ -230,6 +230,73 @@ TEST_F(MatchContextTest, PlayAndRematchFromTheSummaryStartTheTurnsOfTheMatchShow
     EXPECT_TRUE(reported.empty());
 }
 
+// Play and rematch act on the match the summary shows: a new game's match reaches the summary only as the match
+// fetched again after its posted round, and a match picked on the dashboard is a round behind once one is played.
+TEST_F(MatchContextTest, PlayOnTheSummaryPlaysEachNextRoundOfTheMatchShownAndRematchFollowsItsEnd) {
+    struct Case {
+        const char* name;
+        bool pickedAfterTheFirstRound;
+    };
+    const Case cases[] = {{"a new game", false}, {"a match picked on the dashboard", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto turnsBefore = turns.Values().size();
+        context->OnNewGame().OnNext({"en", 0});
+        Until([&] { return turns.Values().size() == turnsBefore + 1; });
+        ASSERT_EQ(turns.Values().size(), turnsBefore + 1);
+        const auto matchId = turns.Values().back().Match.Id();
+        const auto posts = [&](int round) {
+            std::size_t count = 0;
+            for (const auto& request : RequestsTo("/play-turn/" + std::to_string(round))) {
+                if (request.Body.find(R"("match_id":")" + std::to_string(matchId) + "\"") != std::string::npos) ++count;
+            }
+            return count;
+        };
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            if (round > 1) {
+                // As the navigation does: the game screen closes and the summary opens, then Play.
+                game->context->GamePresenter()->Close();
+                context->MatchSummaryPresenter().Present();
+                Frame();
+                EXPECT_EQ(screens.Summary->RoundsTitle->GetText(), "Round " + std::to_string(round) + "/3");
+                const auto before = turns.Values().size();
+                Tap(screens.Summary->Play);
+                Until([&] { return turns.Values().size() == before + 1; });
+                ASSERT_EQ(turns.Values().size(), before + 1) << "Play started nothing";
+                context->MatchSummaryPresenter().Close();
+                EXPECT_EQ(turns.Values().back().Match.Id(), matchId);
+                EXPECT_EQ(turns.Values().back().Match.Turn(), round);
+            }
+            const auto filled = ready.Values().size();
+            PlayTheRound();
+            Until([&] { return ready.Values().size() == filled + 1; });
+            ASSERT_EQ(ready.Values().size(), filled + 1) << "the summary was not filled after the round";
+            if (round == 1 && c.pickedAfterTheFirstRound) Show(matchId);
+        }
+        for (int round = 1; round <= 3; ++round) EXPECT_EQ(posts(round), 1u) << "round " << round;
+        ASSERT_TRUE(InWorld(matchId)->Ended);
+
+        game->context->GamePresenter()->Close();
+        context->MatchSummaryPresenter().Present();
+        Frame();
+        ASSERT_TRUE(screens.Summary->Rematch->Object().ActiveSelf());
+        const auto before = turns.Values().size();
+        Tap(screens.Summary->Rematch);
+        Until([&] { return turns.Values().size() == before + 1; });
+        ASSERT_EQ(turns.Values().size(), before + 1) << "Rematch started nothing";
+        context->MatchSummaryPresenter().Close();
+        const auto rematch = InWorld(turns.Values().back().Match.Id());
+        EXPECT_NE(rematch->Id, matchId);
+        EXPECT_EQ(rematch->Players[1], InWorld(matchId)->Players[1]) << "the same opponent";
+        // The rematch's first round is played, so that the next case starts from a summary of its own.
+        const auto filled = ready.Values().size();
+        PlayTheRound();
+        Until([&] { return ready.Values().size() == filled + 1; });
+    }
+    EXPECT_TRUE(reported.empty()) << Korvane::ErrorMessage(reported.empty() ? nullptr : reported[0]);
+}
+
 TEST_F(MatchContextTest, RejectAndDiscardThroughTheirPopupsChangeTheBackendsMatch) {
     Recorder<Rx::Unit> rejected(context->OnMatchRejected());
     Recorder<Rx::Unit> resigned(context->OnMatchResigned());

@@ -119,7 +119,8 @@ TEST_F(FakeNotificationSchedulerTest, CancelStopsEveryWaitingRoutineAndLogsEachS
     scheduler.ClearAll();
     scheduler.CancelAll();
     host.RunFrame(2.0f);
-    EXPECT_EQ(Lines(console.Lines().begin() + 2, console.Lines().end()),
+    const auto lines = console.Lines();
+    EXPECT_EQ(Lines(lines.begin() + 2, lines.end()),
               (Lines{"Android channel id set to kv3", "Android name set to KV3 Local Notification Channel", "Clear All",
                      "Cancel All"}));
     EXPECT_EQ(Coroutiner::SharedInstance()->Host().RunningRoutines(), 0u);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Foundation/Web/Errors.h"
@@ -142,6 +143,31 @@ TEST(ServiceErrorsTest, LocatedErrorsNameTheirRaiser) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.function);
         EXPECT_EQ(CallSite::From(c.file, c.function, 0), c.expected);
+    }
+}
+
+TEST(ServiceErrorsTest, APlaceNamedForItsOperationKeepsTheCallersFileAndLine) {
+    const auto line = __LINE__ + 1;
+    const auto site = CallSite::Of("FetchMatches");
+    EXPECT_EQ(site, (CallSite{"ServiceErrorsTest.cpp", "FetchMatches", static_cast<std::uint32_t>(line)}));
+    EXPECT_EQ(MatchNotFoundError(site).what(),
+              "error fetching matches: ServiceErrorsTest.cpp/FetchMatches line:" + std::to_string(line) + " ");
+}
+
+// Only the last name's extension goes; a dot in a folder's name is no extension.
+TEST(ServiceErrorsTest, WithoutTheExtensionOnlyTheFilesOwnIsDropped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Metagame/Infrastructure/HttpShopService.cpp", "Metagame/Infrastructure/HttpShopService"},
+        {"Dashboard/Missions/EngineMissionService.cpp", "Dashboard/Missions/EngineMissionService"},
+        {"archive.tar.gz", "archive.tar"},
+        {"v1.2/Makefile", "v1.2/Makefile"},
+        {"Makefile", "Makefile"},
+        {"", ""},
+    };
+    for (const auto& [file, expected] : cases) {
+        SCOPED_TRACE(file);
+        const CallSite site{file, "Trade", 41};
+        EXPECT_EQ(site.WithoutExtension(), (CallSite{expected, "Trade", 41}));
     }
 }
 

@@ -306,6 +306,23 @@ TEST_F(SinglePlayerContextTest, TheClockWaitsForTheQuestTutorialAndTheCountdown)
     EXPECT_NEAR(Elapsed(), 1.0f, 1e-3);
 }
 
+// The navigation presents the quest tutorial on the screen's ready, before the game's own wiring hears it; one
+// seen before closes inside that delivery, and the clock must still run once the countdown is over.
+TEST_F(SinglePlayerContextTest, AQuestWhoseTutorialClosesAtOnceStartsItsClockAfterTheCountdown) {
+    const auto words = TraceableWords();
+    Begin(servedBoard, PirateQuest(words[0].second));
+    EXPECT_FALSE(screen.Game.TutorialView->TutorialPanel->ActiveSelf()) << "a tutorial seen before opens nothing";
+    EXPECT_EQ(services.metrics->Count("nav_tutorial_stories"), 0);
+    const double countdown = screen.Game.PreGameView->CountDownTime;
+    Play(countdown / 2);
+    EXPECT_EQ(Elapsed(), 0.0f) << "the clock waits for the countdown";
+    Play(countdown / 2);
+    Play(1.0);
+    EXPECT_NEAR(Elapsed(), 1.0f, 1e-3) << "the clock never started";
+    Trace(words[0].first);
+    EXPECT_EQ(finished.Values().size(), 1u) << "the board takes no word";
+}
+
 TEST_F(SinglePlayerContextTest, ASecondQuestDisposesTheFirstAndStartsTheClockAfresh) {
     const auto words = TraceableWords();
     StartPlaying();

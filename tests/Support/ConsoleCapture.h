@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,22 +9,42 @@
 
 namespace Korvane::Testing {
 
-// Collects the engine console's lines while it lives, then gives the console back to standard error.
+// Collects the engine console's lines while it lives, from any thread, then gives the console back to standard
+// error.
 class ConsoleCapture {
 public:
     ConsoleCapture() {
-        Generic::Logger::Console::SetSink(
-            [lines = lines_](bool, const std::string& line) { lines->push_back(line); });
+        Generic::Logger::Console::SetSink([lines = lines_](bool, const std::string& line) {
+            std::lock_guard lock(lines->mutex);
+            lines->all.push_back(line);
+        });
     }
     ~ConsoleCapture() { Generic::Logger::Console::SetSink({}); }
     ConsoleCapture(const ConsoleCapture&) = delete;
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
-    const std::vector<std::string>& Lines() const { return *lines_; }
-    void Clear() { lines_->clear(); }
+    // The lines so far, a copy: a line written meanwhile does not move it.
+    std::vector<std::string> Lines() const {
+        std::lock_guard lock(lines_->mutex);
+        return lines_->all;
+    }
+    bool Contains(const std::string& part) const {
+        for (const auto& line : Lines()) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    void Clear() {
+        std::lock_guard lock(lines_->mutex);
+        lines_->all.clear();
+    }
 
 private:
-    std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
+    struct Store {
+        std::mutex mutex;
+        std::vector<std::string> all;
+    };
+    std::shared_ptr<Store> lines_ = std::make_shared<Store>();
 };
 
 }  // namespace Korvane::Testing

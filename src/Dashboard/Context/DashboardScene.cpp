@@ -22,16 +22,6 @@ namespace {
 using Korvane::Engine::GameObject;
 using namespace Ui::Assembly;
 
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name) {
-    auto object = Child(parent, std::move(name), Center, {160, 60});
-    AddImage(*object, object->Name(), true);
-    return object->AddComponent<Ui::Button>();
-}
-
-std::shared_ptr<Ui::Text> AddLabel(GameObject& parent, std::string name) {
-    return AddText(parent, std::move(name), Center, {160, 60});
-}
-
 std::shared_ptr<Delivery::Engine::NavigationBarView> BuildNavigationBar(GameObject& root) {
     auto object = Child(root, "NavigationBar", Bottom, {1080, 200});
     auto bar = object->AddComponent<Delivery::Engine::NavigationBarView>();
@@ -78,18 +68,18 @@ std::shared_ptr<Delivery::Engine::MissionCardView> BuildMissionCard(GameObject& 
     auto object = Child(parent, "MissionCard" + std::to_string(index), Center, {900, 260});
     auto card = object->AddComponent<Delivery::Engine::MissionCardView>();
     card->Card = AddImage(*object, "mission_card");
-    card->Title = AddLabel(*object, "Title");
-    card->Description = AddLabel(*object, "Description");
+    card->Title = AddLabel(*object, "Title", {160, 60});
+    card->Description = AddLabel(*object, "Description", {160, 60});
     card->Claim = AddButton(*object, "Claim");
     card->Claimed = Hidden(Child(*object, "Claimed", Center, {100, 100}));
     card->NextAvailableMissionTimer = Hidden(Stretched(*object, "NextAvailableMissionTimer"));
     auto timer = card->NextAvailableMissionTimer->AddComponent<Delivery::Engine::MissionTimer>();
-    timer->Hours = AddLabel(*card->NextAvailableMissionTimer, "Hours");
-    timer->Minutes = AddLabel(*card->NextAvailableMissionTimer, "Minutes");
-    timer->Seconds = AddLabel(*card->NextAvailableMissionTimer, "Seconds");
+    timer->Hours = AddLabel(*card->NextAvailableMissionTimer, "Hours", {160, 60});
+    timer->Minutes = AddLabel(*card->NextAvailableMissionTimer, "Minutes", {160, 60});
+    timer->Seconds = AddLabel(*card->NextAvailableMissionTimer, "Seconds", {160, 60});
     view.MissionsTimer.push_back(timer);
     card->ProgressBarContainer = Child(*object, "ProgressBarContainer", Bottom, {600, 40});
-    card->Progress = AddLabel(*card->ProgressBarContainer, "Progress");
+    card->Progress = AddLabel(*card->ProgressBarContainer, "Progress", {160, 60});
     card->ProgressBar = AddImage(*Stretched(*card->ProgressBarContainer, "ProgressBar"), "mission_progress");
     card->PowerupsContainer = Child(*object, "PowerupsContainer", Bottom, {600, 80});
     const std::pair<Delivery::Engine::MissionCardView::Reward*, const char*> rewards[] = {
@@ -97,7 +87,7 @@ std::shared_ptr<Delivery::Engine::MissionCardView> BuildMissionCard(GameObject& 
         {&card->TimeFreeze, "TimeFreeze"},   {&card->GrantWords, "GrantWords"},   {&card->Coins, "Coins"}};
     for (const auto& [reward, name] : rewards) {
         reward->Container = Hidden(Child(*card->PowerupsContainer, name, Center, {80, 80}));
-        reward->Amount = AddLabel(*reward->Container, "Amount");
+        reward->Amount = AddLabel(*reward->Container, "Amount", {160, 60});
     }
     return card;
 }
@@ -152,10 +142,10 @@ std::shared_ptr<Metagame::Delivery::Engine::OfferBundlePopupView> BuildOfferBund
     AddImage(*popup->PopUp, "popup_shade", true);
     popup->CloseButton = AddButton(*popup->PopUp, "CloseButton");
     popup->BuyOfferBundle = AddButton(*popup->PopUp, "BuyOfferBundle");
-    popup->BundlePrice = AddLabel(popup->BuyOfferBundle->Object(), "BundlePrice");
+    popup->BundlePrice = AddLabel(popup->BuyOfferBundle->Object(), "BundlePrice", {160, 60});
     for (auto* amount : {&popup->CoinsAmount, &popup->DoubleScoreAmount, &popup->MarkWordAmount,
                          &popup->SuggestWordAmount, &popup->TimeFreezeAmount, &popup->GrantWordAmount}) {
-        *amount = AddLabel(*popup->PopUp, "Amount");
+        *amount = AddLabel(*popup->PopUp, "Amount", {160, 60});
     }
     return popup;
 }

@@ -1,7 +1,8 @@
 #include "Dashboard/Missions/EngineMissionService.h"
 
-#include "Foundation/Json/InvariantTimeSpan.h"
+#include "Dashboard/Domain/Actions/Reporting.h"
 #include "Foundation/Json/Errors.h"
+#include "Foundation/Json/InvariantTimeSpan.h"
 #include "Foundation/Web/HttpErrorMapping.h"
 #include "Services/Infrastructure/AnswerReading.h"
 #include "Stories/Services/MissionErrors.h"
@@ -12,6 +13,7 @@ namespace {
 
 namespace AnswerReading = Services::Infrastructure::AnswerReading;
 namespace Errors = Stories::Services;
+using Domain::Actions::ForUser;
 using Generic::Http::HttpWebResponseError;
 using Generic::Http::HttpExtension::HandleHttpErrors;
 using Stories::Dtos::MissionData;
@@ -24,18 +26,6 @@ constexpr const char* kDailyTag = "DailyMissions";
 struct NextMissionTime {
     std::string nextMissions;  // a time span
 };
-
-// The user signed in now; an error of the stream when none is.
-template <class T, class F>
-Rx::Observable<T> ForUser(const std::shared_ptr<Services::CredentialsService>& credentials, F request) {
-    std::int64_t userId = 0;
-    try {
-        userId = credentials->UserId();
-    } catch (...) {
-        return Rx::Observable<T>::Throw(std::current_exception());
-    }
-    return request(userId);
-}
 
 // The failed reply's body quoted by the operation's error, the reply kept as its cause.
 template <class E>

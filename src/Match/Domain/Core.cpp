@@ -13,7 +13,7 @@ Core::Core(ErrorBus errorBus, ErrorBus ignorableErrorBus,
            std::shared_ptr<Tallorin::Services::CredentialsService> credentialsService,
            std::shared_ptr<Stories::Services::BadgeService> badgeService) {
     firstTurn_ = std::make_unique<Actions::FirstTurnAction>(startFirstTurn_, errorBus, matchService, turnService);
-    startTurnAction_ = std::make_unique<Actions::StartTurnAction>(startTurn_, errorBus, turnService);
+    startTurnAction_ = std::make_unique<Actions::StartTurnAction>(startTurn_, errorBus, matchService, turnService);
     onTurnStarted_ = firstTurn_->FirstTurnStarted().Merge(startTurnAction_->RegularTurnStarted()).Share();
     finishTurnAction_ =
         std::make_unique<Actions::FinishTurnAction>(finishTurn_, onTurnStarted_, errorBus, matchService, turnService);

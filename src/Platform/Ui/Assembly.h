@@ -1,14 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Ui/AnimationClip.h"
+#include "Platform/Ui/Animator.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Graphic.h"
 
-// Small steps of assembling a scene's UI in code: placed and stretched children, pictures and texts.
+// Small steps of assembling a scene's UI in code: placed and stretched children, pictures, texts and buttons.
 namespace Korvane::Ui::Assembly {
 
 using ObjectPtr = std::shared_ptr<Engine::GameObject>;
@@ -52,5 +56,68 @@ inline std::shared_ptr<Text> AddText(Engine::GameObject& parent, std::string nam
     text->SetAlignment(Text::Alignment::MiddleCenter);
     return text;
 }
+
+// A label: a centred text in the middle of its parent, 160 by 40 unless told.
+inline std::shared_ptr<Text> AddLabel(Engine::GameObject& parent, std::string name, Engine::Vector2 size = {160, 40}) {
+    return AddText(parent, std::move(name), Center, size);
+}
+
+// A button on a child of its own, over a picture that catches touches; the picture is the sprite of the child's
+// name unless another is given.
+inline std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name, Engine::Vector2 anchor,
+                                         Engine::Vector2 size, Engine::Vector2 position = {},
+                                         std::optional<std::string> sprite = std::nullopt) {
+    auto object = Child(parent, std::move(name), anchor, size, position);
+    AddImage(*object, sprite ? std::move(*sprite) : object->Name(), true);
+    return object->AddComponent<Button>();
+}
+
+// A button of 160 by 60 in the middle of its parent, over the sprite of its name.
+inline std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name) {
+    return AddButton(parent, std::move(name), Center, {160, 60});
+}
+
+// An animator with the one clip.
+inline std::shared_ptr<Animator> AddAnimator(Engine::GameObject& object, std::string clip, float length) {
+    auto animator = object.AddComponent<Animator>();
+    animator->AddClip(std::make_shared<AnimationClip>(std::move(clip), length));
+    return animator;
+}
+
+// The same steps for a child in the middle of its parent, for assemblies that place everything from the centre.
+namespace Centered {
+
+inline ObjectPtr Child(Engine::GameObject& parent, std::string name, Engine::Vector2 size,
+                       Engine::Vector2 position = {}) {
+    return Assembly::Child(parent, std::move(name), Center, size, position);
+}
+
+inline std::shared_ptr<Text> AddText(Engine::GameObject& parent, std::string name, Engine::Vector2 size,
+                                     Engine::Vector2 position = {}) {
+    return Assembly::AddText(parent, std::move(name), Center, size, position);
+}
+
+// Over the sprite of the button's name.
+inline std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name, Engine::Vector2 size,
+                                         Engine::Vector2 position = {}) {
+    return Assembly::AddButton(parent, std::move(name), Center, size, position);
+}
+
+// Over the sprite given.
+inline std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name, std::string sprite,
+                                         Engine::Vector2 size, Engine::Vector2 position) {
+    return Assembly::AddButton(parent, std::move(name), Center, size, position, std::move(sprite));
+}
+
+// A picture shown once it has a texture: off until then, and it lets touches through.
+inline std::shared_ptr<RawImage> AddAvatar(Engine::GameObject& parent, std::string name, Engine::Vector2 size,
+                                           Engine::Vector2 position = {}) {
+    auto avatar = Child(parent, std::move(name), size, position)->AddComponent<RawImage>();
+    avatar->SetRaycastTarget(false);
+    avatar->SetEnabled(false);
+    return avatar;
+}
+
+}  // namespace Centered
 
 }  // namespace Korvane::Ui::Assembly

@@ -19,13 +19,6 @@ namespace Korvane::Tallorin::Services::Infrastructure::AccountSettingsCalls {
 
 using Generic::Http::HttpWebResponseError;
 
-// Where a located error of the operation `member` is raised.
-inline CallSite Site(std::string member, SourceLocation where = SourceLocation::current()) {
-    CallSite site = CallSite::From(where);
-    site.Member = std::move(member);
-    return site;
-}
-
 // The update body: the one flag, set.
 std::string FlagBody(std::string_view flag);
 

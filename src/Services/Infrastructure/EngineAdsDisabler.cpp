@@ -14,7 +14,7 @@ EngineAdsDisabler::EngineAdsDisabler(std::shared_ptr<AuthenticatedWebClient> web
 Rx::Observable<Rx::Unit> EngineAdsDisabler::Fetch() {
     auto adsFree = adsFree_;
     return Calls::Fetch(*webClient_, accountSettings_,
-                        [site = Calls::Site("Fetch")](const Calls::HttpWebResponseError& error) {
+                        [site = CallSite::Of("Fetch")](const Calls::HttpWebResponseError& error) {
                             return CouldNotFetchAdsFree(error.Body(), site);
                         })
         .Select([adsFree](const Dtos::UserAccountSettings& settings) {

@@ -20,7 +20,7 @@ Rx::Observable<Rx::Unit> EngineFreeContinue::Consume() {
 Rx::Observable<Rx::Unit> EngineFreeContinue::Fetch() {
     auto amount = amount_;
     return Calls::Fetch(*webClient_, accountSettings_,
-                        [site = Calls::Site("Fetch")](const Calls::HttpWebResponseError&) {
+                        [site = CallSite::Of("Fetch")](const Calls::HttpWebResponseError&) {
                             return CouldNotFetchFreeContinueAmount("", site);
                         })
         .Select([amount](const Dtos::UserAccountSettings& settings) {

@@ -21,8 +21,7 @@ namespace Mapping = Generic::Http::HttpExtension;
 template <class Error, class T>
 Rx::Observable<T> Mapped(const Rx::Observable<T>& answers, const char* member,
                          SourceLocation where = SourceLocation::current()) {
-    CallSite site = CallSite::From(where);
-    site.Member = member;
+    const CallSite site = CallSite::Of(member, where);
     return Mapping::HandleHttpErrors(Mapping::LogHttpError(answers), [site](const HttpWebResponseError& error) {
         return Error(std::make_exception_ptr(error), site);
     });

@@ -56,9 +56,7 @@ Rx::Observable<Services::Dtos::User> HttpLoginService::LoginWithInstallationId(c
         .email = email, .installationId = installationId, .notificationId = notificationId};
     auto hasPassword = Mapping::HandleNonAuthorizedHttpErrors(
         PostAnonymously(*jwtWebClient_, ixtal_.LoginWithInstallation(), body), 401,
-        [where = CallSite::From(SourceLocation::current())](const HttpWebResponseError&) {
-            CallSite site = where;
-            site.Member = "LoginWithInstallationId";
+        [site = CallSite::Of("LoginWithInstallationId")](const HttpWebResponseError&) {
             return UserHasPassword("", site);
         });
     auto answers =

@@ -18,13 +18,6 @@ namespace Mapping = Generic::Http::HttpExtension;
 constexpr std::string_view Resignation = "RESIGN";
 constexpr std::string_view Rejection = "REJECT";
 
-// Where a mapped error is raised, under the member name the error reports.
-CallSite Site(const char* member, SourceLocation where = SourceLocation::current()) {
-    CallSite site = CallSite::From(where);
-    site.Member = member;
-    return site;
-}
-
 Rx::Observable<RoundFetched> RoundRequest(AuthenticatedWebClient& client, const std::string& url,
                                           const std::shared_ptr<const MatchReader>& reader, std::int32_t round) {
     return client.Get(url).Select(
@@ -48,7 +41,9 @@ Rx::Observable<MatchFetched> HttpMatchService::CreateMatchWithOpponent(const std
     const Dtos::MatchWithOpponentBody body{.language = language, .opponent = {.id = opponent}};
     auto answers = Mapping::HandleHttpErrors(
         authenticatedWebClient_->Post(matches_.CreateGameWithOpponent(), Extensions::ToJson(body)),
-        [site = Site("CreateMatchWithOpponent")](const HttpWebResponseError&) { return MatchNotFoundError(site); });
+        [site = CallSite::Of("CreateMatchWithOpponent")](const HttpWebResponseError&) {
+            return MatchNotFoundError(site);
+        });
     return answers.Select([reader = reader_](const HttpWebResponse& response) { return reader->Match(response); });
 }
 
@@ -60,9 +55,10 @@ Rx::Observable<RoundFetched> HttpMatchService::FetchRound(std::int64_t match, st
 // request that ends without an answer ends the whole fetch without a value, as a match missing a round would
 // show the wrong round's words.
 Rx::Observable<MatchFetched> HttpMatchService::FetchFullMatch(std::int64_t matchId) {
-    auto match = Mapping::HandleHttpErrors(
-                     authenticatedWebClient_->Get(matches_.FetchMatch(matchId)),
-                     [site = Site("FetchFullMatch")](const HttpWebResponseError&) { return RandomGamesDoNotExists(site); })
+    auto match = Mapping::HandleHttpErrors(authenticatedWebClient_->Get(matches_.FetchMatch(matchId)),
+                                           [site = CallSite::Of("FetchFullMatch")](const HttpWebResponseError&) {
+                                               return RandomGamesDoNotExists(site);
+                                           })
                      .Select([reader = reader_](const HttpWebResponse& response) { return reader->Match(response); });
     return match.SelectMany([client = authenticatedWebClient_, matches = matches_,
                              reader = reader_](const MatchFetched& fetched) {
@@ -113,19 +109,17 @@ Rx::Observable<MatchFetched> HttpMatchService::CreateMatchWithRandomOpponent(con
     const auto retried =
         Extensions::CatchHttpError(request, [request](const HttpWebResponseError&) { return request; });
     const auto noMatchFound = Extensions::CatchHttpError(
-        retried, [site = Site("NoMatchFoundErrorHandler")](const HttpWebResponseError& error) {
+        retried, [site = CallSite::Of("NoMatchFoundErrorHandler")](const HttpWebResponseError& error) {
             if (IsHttpErrorWith(error, 500, MatchNotFoundErrorMessage)) {
                 return Rx::Observable<HttpWebResponse>::Throw(MatchNotFoundError(site));
             }
             return Rx::Observable<HttpWebResponse>::Throw(std::make_exception_ptr(error));
         });
     return Mapping::HandleHttpErrors(noMatchFound,
-                                     [site = Site("CreateMatchWithRandomOpponent")](const HttpWebResponseError&) {
-                                         return MultipleRandomMatches(site);
-                                     })
-        .Select([reader = reader_](const HttpWebResponse& response) {
-            return reader->MatchWithRandomOpponent(response);
-        });
+                                     [site = CallSite::Of("CreateMatchWithRandomOpponent")](
+                                         const HttpWebResponseError&) { return MultipleRandomMatches(site); })
+        .Select(
+            [reader = reader_](const HttpWebResponse& response) { return reader->MatchWithRandomOpponent(response); });
 }
 
 Rx::Observable<Rx::Unit> HttpMatchService::DeleteGame(std::int64_t matchId) {

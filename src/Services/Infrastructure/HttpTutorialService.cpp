@@ -24,7 +24,7 @@ Rx::Observable<Rx::Unit> HttpTutorialService::Keep(const Rx::Observable<UserAcco
 
 Rx::Observable<Rx::Unit> HttpTutorialService::Fetch() {
     return Keep(Calls::Fetch(*webClient_, accountSettings_,
-                             [site = Calls::Site("Fetch")](const Calls::HttpWebResponseError& error) {
+                             [site = CallSite::Of("Fetch")](const Calls::HttpWebResponseError& error) {
                                  return CouldNotFetchTutorialData(error.Body(), site);
                              }));
 }

@@ -106,6 +106,10 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     auto match = matchScreens.Root->AddComponent<Match::Context>();
     match->SetScene(matchScreens, sounds);
     const auto gameScreen = Game::Delivery::Engine::BuildGameScreen(host, scene.MultiplayerCanvas.get());
+    // The round tutorials go on the overlay, beneath the loading panel and the error popup: the rewards tutorial
+    // opens once the round is over and the game's canvas is off, over the general canvas's match summary.
+    gameScreen.TutorialView->Object().SetParent(scene.Overlay.get());
+    gameScreen.TutorialView->Object().SetSiblingIndex(0);
     auto game = gameScreen.Root->AddComponent<Game::Context>();
     game->TakeViews(gameScreen);
     economy->PowerUpsView = gameScreen.PowerUpsView;

@@ -99,16 +99,6 @@ StoriesSettings::StorySetting StoryOf(const Json& record) {
 
 // ---- assembling ---------------------------------------------------------------------------------------------
 
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name) {
-    auto object = Child(parent, std::move(name), Center, {160, 60});
-    AddImage(*object, object->Name(), true);
-    return object->AddComponent<Ui::Button>();
-}
-
-TextPtr AddLabel(GameObject& parent, std::string name) {
-    return AddText(parent, std::move(name), Center, {160, 40});
-}
-
 RewardSlot AddSlot(GameObject& parent, const std::string& name) {
     auto container = Child(parent, name + "Container", Center, {60, 60});
     return {container, AddLabel(*container, name + "Text")};

@@ -23,8 +23,7 @@ constexpr const char* kDailyMissions = "DailyMissions";
 // Raises E with the answer body, located at the caller and named after the operation.
 template <class E>
 auto Raise(const char* member, SourceLocation where = SourceLocation::current()) {
-    CallSite site = CallSite::From(where);
-    site.Member = member;
+    const CallSite site = CallSite::Of(member, where);
     return [site](const HttpWebResponseError& error) { return E(error.Body(), site); };
 }
 

@@ -14,18 +14,8 @@ class MissionException : public Tallorin::Services::LocatedError {
 protected:
     MissionException(std::string_view pattern, std::string_view operation, std::string_view body,
                      std::exception_ptr cause, const Tallorin::Services::SourceLocation& where)
-        : LocatedError(pattern, Site(operation, where), std::move(cause), body) {}
-
-private:
-    static Tallorin::Services::CallSite Site(std::string_view operation,
-                                             const Tallorin::Services::SourceLocation& where) {
-        auto site = Tallorin::Services::CallSite::From(where);
-        if (const auto dot = site.File.rfind('.'); dot != std::string::npos && site.File.find('/', dot) == std::string::npos) {
-            site.File.erase(dot);
-        }
-        site.Member = std::string(operation);
-        return site;
-    }
+        : LocatedError(pattern, Tallorin::Services::CallSite::Of(std::string(operation), where).WithoutExtension(),
+                       std::move(cause), body) {}
 };
 
 // The error of one operation; its cause is the failed reply.

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "Services/ServiceErrors.h"
 
 // The quest service's errors: a quest error carries a message; the three located ones name where they were raised
@@ -34,14 +32,11 @@ template <const std::string_view& Pattern, const std::string_view& Name>
 class LocatedQuestError final : public QuestException {
 public:
     LocatedQuestError(std::string_view body, Tallorin::Services::CallSite site)
-        : QuestException(Format(body, site)), site_(std::move(site)) {}
+        : QuestException(site.Stamp(Pattern, body)), site_(std::move(site)) {}
     std::string_view TypeName() const override { return Name; }
     const Tallorin::Services::CallSite& Site() const { return site_; }
 
 private:
-    static std::string Format(std::string_view body, const Tallorin::Services::CallSite& site) {
-        return fmt::format(fmt::runtime(Pattern), site.File, site.Member, site.Line, body);
-    }
     Tallorin::Services::CallSite site_;
 };
 

@@ -15,43 +15,12 @@
 #include "Ads/Library/Domain/AdTracker.h"
 #include "Ads/Library/Domain/Suppliers.h"
 #include "Ads/Library/Infrastructure/Config/AdSpaceConfig.h"
-#include "Foundation/Logging/Console.h"
+#include "Support/ConsoleCapture.h"
 
 namespace Korvane::Zupo::Testing {
 
+using Korvane::Testing::ConsoleCapture;
 using Scripts::Domain::AdProperties;
-
-// Console lines written while it lives.
-class ConsoleCapture {
-public:
-    ConsoleCapture() {
-        Generic::Logger::Console::SetSink([lines = lines_](bool, const std::string& line) {
-            std::lock_guard lock(lines->mutex);
-            lines->all.push_back(line);
-        });
-    }
-    ~ConsoleCapture() { Generic::Logger::Console::SetSink({}); }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-    std::vector<std::string> Lines() const {
-        std::lock_guard lock(lines_->mutex);
-        return lines_->all;
-    }
-    bool Contains(const std::string& part) const {
-        for (const auto& line : Lines()) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    struct Store {
-        std::mutex mutex;
-        std::vector<std::string> all;
-    };
-    std::shared_ptr<Store> lines_ = std::make_shared<Store>();
-};
 
 // Records what it is given, from any thread.
 class RecordingTracker final : public Scripts::Domain::ExternalAdTracker {

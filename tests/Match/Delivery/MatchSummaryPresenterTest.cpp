@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,22 +232,48 @@ TEST_F(SummaryScreenTest, EachConfirmationPopupOpensFromItsButtonAndConfirmsOrCa
     EXPECT_TRUE(resigned.Values().size() == 1u && rejected.Values().size() == 1u);
 }
 
+// The program has two subscribers of the summary's back: the navigation to the matches list and the reload of the
+// dashboard behind it. One press is one effect for both: a popup's close, or one back.
 TEST_F(SummaryScreenTest, TheBackKeyClosesAnOpenPopupFirstAndCountsOnlyWhileTheSummaryIsShown) {
-    Recorder<Rx::Unit> backs(summary.OnBack());
-    Fill(RunningMatch());
-    Tap(screens.Summary->Resign);
-    PressBack();
-    EXPECT_TRUE(backs.Values().empty());
-    EXPECT_FALSE(popups->IsPopupActive());
-    PressBack();
-    EXPECT_EQ(backs.Values().size(), 1u);
-    Frames(0.31f);
+    Recorder<Rx::Unit> navigation(summary.OnBack());
+    Recorder<Rx::Unit> reload(summary.OnBack());
+    auto pending = RunningMatch();
+    pending.GameStatus = "PENDING_MY_APPROVAL";
+    struct Case {
+        const char* popup;
+        MatchFetched::Fields match;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"word list", RunningMatch(),
+         [&] { summary.PresentRoundSummary(RoundFetched(1, {"sol"}, {GuessSummary("sol", 3)}, {}, 3, 0)); }},
+        {"resign", RunningMatch(), [&] { Tap(screens.Summary->Resign); }},
+        {"reject", pending, [&] { Tap(screens.Summary->Reject); }},
+    };
+    std::size_t backs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        Fill(c.match);
+        c.open();
+        ASSERT_TRUE(popups->IsPopupActive());
+        const int sounded = sounds->BackButton->Starts();
+        PressBack();
+        EXPECT_FALSE(popups->IsPopupActive());
+        EXPECT_EQ(navigation.Values().size(), backs) << "the press that closed the popup went on";
+        EXPECT_EQ(reload.Values().size(), backs) << "the press that closed the popup went on";
+        Frames(0.31f);
+        PressBack();
+        ++backs;
+        EXPECT_EQ(navigation.Values().size(), backs);
+        EXPECT_EQ(reload.Values().size(), backs);
+        EXPECT_EQ(sounds->BackButton->Starts(), sounded + 1) << "one back sound for the back";
+    }
     Tap(screens.Summary->Back);
-    EXPECT_EQ(backs.Values().size(), 2u);
-    EXPECT_EQ(sounds->BackButton->Starts(), 2) << "one back sound per back";
+    EXPECT_EQ(navigation.Values().size(), backs + 1);
+    EXPECT_EQ(reload.Values().size(), backs + 1);
     screens.Summary->Hide();
     PressBack();
-    EXPECT_EQ(backs.Values().size(), 2u);
+    EXPECT_EQ(navigation.Values().size(), backs + 1);
 }
 
 TEST_F(SummaryScreenTest, PlayAndRematchAndRoundRowsPublishTheirChoices) {

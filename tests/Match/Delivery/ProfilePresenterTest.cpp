@@ -60,6 +60,10 @@ TEST_F(ProfileScreenTest, StatisticsTakeTheirFormsAndTheResignedShareIsFloored) 
         {"nothing yet", 0, 0, 0, 0, 0, {"-", "-", "-", "-", "-", "-", "0%"}},
         {"resigned all", 5, 0, 1, 3, 3, {"5 points", "es", "-", "-", "1 words", "pt", "100%"}},
         {"negative played", 5, 0, 1, 3, -1, {"5 points", "es", "-", "-", "1 words", "pt", "0%"}},
+        // Shares whose quotient a double holds just under the whole percent.
+        {"29 of 100", 5, 0, 1, 29, 100, {"5 points", "es", "-", "-", "1 words", "pt", "29%"}},
+        {"57 of 100", 5, 0, 1, 57, 100, {"5 points", "es", "-", "-", "1 words", "pt", "57%"}},
+        {"just under a third", 5, 0, 1, 1, 3, {"5 points", "es", "-", "-", "1 words", "pt", "33%"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,10 +8,12 @@ namespace Korvane::Tallorin::Authentication::Delivery::Engine {
 namespace {
 
 using Korvane::Engine::GameObject;
-using Korvane::Engine::Vector2;
+using Ui::Assembly::AddAnimator;
 using Ui::Assembly::AddImage;
-using Ui::Assembly::Center;
 using Ui::Assembly::Stretched;
+using Ui::Assembly::Centered::AddButton;
+using Ui::Assembly::Centered::AddText;
+using Ui::Assembly::Centered::Child;
 
 // ---- the record ---------------------------------------------------------------------------------------------
 
@@ -50,21 +52,6 @@ private:
 
 // ---- assembling -----------------------------------------------------------------------------------------------
 
-std::shared_ptr<GameObject> Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, const std::string& sprite, Vector2 size,
-                                      Vector2 position) {
-    auto object = Child(parent, std::move(name), size, position);
-    AddImage(*object, sprite, true);
-    return object->AddComponent<Ui::Button>();
-}
-
 std::shared_ptr<Ui::InputField> AddField(GameObject& parent, std::string name, Ui::InputField::ContentType type) {
     auto object = Child(parent, std::move(name), {800.0f, 120.0f}, {0.0f, 150.0f});
     AddImage(*object, "input_field", true);
@@ -96,12 +83,6 @@ std::shared_ptr<GameObject> PopupRoot(GameObject& parent, std::string name) {
     return root;
 }
 
-std::shared_ptr<Ui::Animator> AddFade(GameObject& object, float length) {
-    auto animator = object.AddComponent<Ui::Animator>();
-    animator->AddClip(std::make_shared<Ui::AnimationClip>(FadingPopup::FadeOut, length));
-    return animator;
-}
-
 std::shared_ptr<CreateAccountPopup> BuildCreateAccountPopup(GameObject& parent, float exitTime) {
     auto root = PopupRoot(parent, "CreateAccountPopup");
     auto popup = root->AddComponent<CreateAccountPopup>();
@@ -111,7 +92,7 @@ std::shared_ptr<CreateAccountPopup> BuildCreateAccountPopup(GameObject& parent, 
     popup->BackgroundInputButton = background->AddComponent<Ui::Button>();
     auto panel = Child(*root, "Panel", {900.0f, 600.0f});
     AddImage(*panel, "popup_panel", true);
-    popup->Animator = AddFade(*panel, exitTime);
+    popup->Animator = AddAnimator(*panel, FadingPopup::FadeOut, exitTime);
     popup->OkButton = AddButton(*panel, "OkButton", "button_ok", {350.0f, 120.0f}, {200.0f, -200.0f});
     popup->CancelButton = AddButton(*panel, "CancelButton", "button_cancel", {350.0f, 120.0f}, {-200.0f, -200.0f});
     return popup;
@@ -126,7 +107,7 @@ std::shared_ptr<PasswordPopup> BuildPasswordPopup(GameObject& parent, float clos
     popup->BackgroundInput = background->AddComponent<Ui::Button>();
     auto panel = Child(*root, "Panel", {900.0f, 600.0f});
     AddImage(*panel, "popup_panel", true);
-    popup->animator = AddFade(*panel, closeTime);
+    popup->animator = AddAnimator(*panel, FadingPopup::FadeOut, closeTime);
     popup->NotificationText = AddText(*panel, "NotificationText", {800.0f, 300.0f}, {0.0f, 60.0f});
     popup->AcceptButton = AddButton(*panel, "AcceptButton", "button_accept", {400.0f, 120.0f}, {0.0f, -200.0f});
     popup->CloseButton = AddButton(*panel, "CloseButton", "button_close", {100.0f, 100.0f}, {400.0f, 250.0f});

@@ -1,32 +1,22 @@
 #include "Authentication/Platform/DeviceInfo/AndroidDeviceInformation.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace Korvane::Platform::DeviceInfo::Core::Impl {
+namespace {
+
+// The Java method that answers each detail, in the order of the details.
+constexpr std::string_view kMethods[] = {"getLocale",    "getLanguage",    "getRegionModifier", "getPlatform",
+                                         "getOSVersion", "getDeviceModel", "getConnectionType", "getCarrier"};
+static_assert(std::size(kMethods) == static_cast<std::size_t>(DeviceDetail::Carrier) + 1);
+
+}  // namespace
 
 AndroidDeviceInformation::AndroidDeviceInformation() : deviceInfo_(Native::DeviceInfoLibrary::Device().NewObject()) {}
 
-std::string AndroidDeviceInformation::GetLocale() {
-    return deviceInfo_.Call("getLocale");
-}
-std::string AndroidDeviceInformation::GetLanguage() {
-    return deviceInfo_.Call("getLanguage");
-}
-std::string AndroidDeviceInformation::GetRegionModifier() {
-    return deviceInfo_.Call("getRegionModifier");
-}
-std::string AndroidDeviceInformation::GetPlatform() {
-    return deviceInfo_.Call("getPlatform");
-}
-std::string AndroidDeviceInformation::GetOsVersion() {
-    return deviceInfo_.Call("getOSVersion");
-}
-std::string AndroidDeviceInformation::GetDeviceModel() {
-    return deviceInfo_.Call("getDeviceModel");
-}
-std::string AndroidDeviceInformation::GetConnectionType() {
-    return deviceInfo_.Call("getConnectionType");
-}
-std::string AndroidDeviceInformation::GetCarrier() {
-    return deviceInfo_.Call("getCarrier");
+std::string AndroidDeviceInformation::Detail(DeviceDetail detail) {
+    return deviceInfo_.Call(kMethods[static_cast<std::size_t>(detail)]);
 }
 
 }  // namespace Korvane::Platform::DeviceInfo::Core::Impl

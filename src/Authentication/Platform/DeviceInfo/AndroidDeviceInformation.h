@@ -1,26 +1,19 @@
 #pragma once
 
-#include "Authentication/Platform/DeviceInfo/IDeviceInformation.h"
+#include "Authentication/Platform/DeviceInfo/DetailedDeviceInformation.h"
 #include "Platform/Native/DeviceInfoLibrary.h"
 
 namespace Korvane::Platform::DeviceInfo::Core::Impl {
 
 // The device information of the maker's Android library: one object of the library, made with the current
 // activity, asked once per getter. A failing call raises its error to the caller.
-class AndroidDeviceInformation final : public IDeviceInformation {
+class AndroidDeviceInformation final : public DetailedDeviceInformation {
 public:
     AndroidDeviceInformation();
 
-    std::string GetLocale() override;
-    std::string GetLanguage() override;
-    std::string GetRegionModifier() override;
-    std::string GetPlatform() override;
-    std::string GetOsVersion() override;
-    std::string GetDeviceModel() override;
-    std::string GetConnectionType() override;
-    std::string GetCarrier() override;
-
 private:
+    std::string Detail(DeviceDetail detail) override;
+
     Native::DeviceInfoLibrary::Object deviceInfo_;
 };
 

@@ -5,33 +5,24 @@
 #include "Platform/Http/Facility.h"
 
 namespace Korvane::Platform::DeviceInfo::Core::Impl {
-namespace {
-constexpr const char* kUnknown = "Unknown";
-}
 
-std::string DefaultDeviceInformation::GetLocale() {
-    return kUnknown;
-}
-std::string DefaultDeviceInformation::GetLanguage() {
-    return kUnknown;
-}
-std::string DefaultDeviceInformation::GetRegionModifier() {
-    return kUnknown;
-}
-std::string DefaultDeviceInformation::GetPlatform() {
-    return std::string(Generic::PlatformName());
-}
-std::string DefaultDeviceInformation::GetOsVersion() {
-    return Engine::SystemInfo::OperatingSystem();
-}
-std::string DefaultDeviceInformation::GetDeviceModel() {
-    return Engine::SystemInfo::DeviceModel();
-}
-std::string DefaultDeviceInformation::GetConnectionType() {
-    return Http::Facility::Default().IsInternetReachable() ? "WiFi" : "None";
-}
-std::string DefaultDeviceInformation::GetCarrier() {
-    return kUnknown;
+std::string DefaultDeviceInformation::Detail(DeviceDetail detail) {
+    switch (detail) {
+        case DeviceDetail::Platform:
+            return std::string(Generic::PlatformName());
+        case DeviceDetail::OsVersion:
+            return Engine::SystemInfo::OperatingSystem();
+        case DeviceDetail::DeviceModel:
+            return Engine::SystemInfo::DeviceModel();
+        case DeviceDetail::ConnectionType:
+            return Http::Facility::Default().IsInternetReachable() ? "WiFi" : "None";
+        case DeviceDetail::Locale:
+        case DeviceDetail::Language:
+        case DeviceDetail::RegionModifier:
+        case DeviceDetail::Carrier:
+            break;
+    }
+    return "Unknown";
 }
 
 }  // namespace Korvane::Platform::DeviceInfo::Core::Impl

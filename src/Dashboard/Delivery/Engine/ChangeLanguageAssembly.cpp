@@ -11,12 +11,6 @@ namespace {
 
 using namespace Ui::Assembly;
 
-std::shared_ptr<Ui::Button> AddButton(Korvane::Engine::GameObject& parent, std::string name) {
-    auto object = Child(parent, std::move(name), Center, {160, 60});
-    AddImage(*object, object->Name(), true);
-    return object->AddComponent<Ui::Button>();
-}
-
 // The list of languages shows and takes touches while the chooser is open and only then: closed, its buttons would
 // lie over the screen's own controls.
 class DropdownList final : public Korvane::Engine::Component {

@@ -1,20 +1,13 @@
 #include "Dashboard/Delivery/Engine/ChangeLanguageView.h"
 
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
 #include "Foundation/Localization/EngineApplicationLanguage.h"
-#include "Foundation/Localization/TranslatorProvider.h"
 #include "Foundation/Utilities/Configuration.h"
 #include "Platform/Text/Case.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
-namespace {
-
-std::string Translate(const std::string& id) {
-    const auto translator = EngineTranslationClient::TranslatorProvider::GetTranslator();
-    return translator ? translator->Translate(id) : id;
-}
-
-}  // namespace
+using DisplayTexts::Translate;
 
 ChangeLanguageView::ChangeLanguageView() {
     for (const char* code : {"EN", "EN-UK", "ES", "PT", "PT-BR", "FR", "DE", "IT", "GA", "CA", "SV", "EU", "NL", "NW",

@@ -11,26 +11,13 @@ namespace {
 using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using Ui::Assembly::AddImage;
-using Ui::Assembly::Center;
 using Ui::Assembly::Hidden;
 using Ui::Assembly::Stretched;
+using Ui::Assembly::Centered::AddButton;
+using Ui::Assembly::Centered::AddText;
+using Ui::Assembly::Centered::Child;
 
 // ---- assembling -----------------------------------------------------------------------------------------------
-
-std::shared_ptr<GameObject> Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, std::string sprite, Vector2 size,
-                                      Vector2 position) {
-    auto object = Child(parent, std::move(name), size, position);
-    AddImage(*object, std::move(sprite), true);
-    return object->AddComponent<Ui::Button>();
-}
 
 std::shared_ptr<Ui::RawImage> AddPicture(GameObject& parent, std::string name, Vector2 size, Vector2 position) {
     return Child(parent, std::move(name), size, position)->AddComponent<Ui::RawImage>();

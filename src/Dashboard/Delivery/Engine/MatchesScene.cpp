@@ -17,29 +17,9 @@ namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 namespace {
 
 using Korvane::Engine::GameObject;
-using Korvane::Engine::Vector2;
-using TextPtr = std::shared_ptr<Ui::Text>;
 using namespace Ui::Assembly;
 
 // ---- assembling -------------------------------------------------------------------------------------------------
-
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 size = {160, 60},
-                                      Vector2 anchor = Center, Vector2 position = {}) {
-    auto object = Child(parent, std::move(name), anchor, size, position);
-    AddImage(*object, object->Name(), true);
-    return object->AddComponent<Ui::Button>();
-}
-
-TextPtr AddLabel(GameObject& parent, std::string name) {
-    return AddText(parent, std::move(name), Center, {160, 40});
-}
-
-std::shared_ptr<Ui::RawImage> AddAvatar(GameObject& parent, std::string name) {
-    auto avatar = Child(parent, std::move(name), Center, {100, 100})->AddComponent<Ui::RawImage>();
-    avatar->SetRaycastTarget(false);
-    avatar->SetEnabled(false);
-    return avatar;
-}
 
 // A popup over the whole screen, switched off, with its animator and the full-screen button behind the dialog.
 template <class Popup>
@@ -48,7 +28,7 @@ std::shared_ptr<Popup> AddPopup(GameObject& root, std::string name, Korvane::Eng
     assembly.Include(object);
     auto popup = object->AddComponent<Popup>();
     popup->Animator = object->AddComponent<Ui::Animator>();
-    popup->BackgroundInput = AddButton(*object, "BackgroundInput", {1080, 1920});
+    popup->BackgroundInput = AddButton(*object, "BackgroundInput", Center, {1080, 1920});
     return popup;
 }
 
@@ -59,7 +39,7 @@ Korvane::Engine::Prefab ItemTemplate(float height) {
                 auto item = root.AddComponent<MatchListItem>();
                 AddImage(root, "match_item_background", true);
                 item->Button = root.AddComponent<Ui::Button>();
-                item->Avatar = AddAvatar(root, "Avatar");
+                item->Avatar = Centered::AddAvatar(root, "Avatar", {100, 100});
                 item->OpponentInitial = AddLabel(root, "OpponentInitial");
                 item->Opponent = AddLabel(root, "Opponent");
                 item->Round = AddLabel(root, "Round");
@@ -103,7 +83,7 @@ Korvane::Engine::Prefab OpponentTemplate() {
                 AddImage(root, "opponent_background", true);
                 entry->Opponent = root.AddComponent<Ui::Button>();
                 entry->Animator = root.AddComponent<Ui::Animator>();
-                entry->FacebookAvatar = AddAvatar(root, "FacebookAvatar");
+                entry->FacebookAvatar = Centered::AddAvatar(root, "FacebookAvatar", {100, 100});
                 entry->OpponentInitial = AddLabel(root, "OpponentInitial");
                 entry->Name = AddLabel(root, "Name");
             }};
@@ -164,7 +144,8 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     view.TheirTurnMatches = BuildList(*content, "TheirTurnMatches", settings.TheirTurnTitle, settings);
     view.PendingForApprovalMatches = BuildList(*content, "PendingForApprovalMatches", settings.PendingTitle, settings);
     view.EndedMatches = BuildList(*content, "EndedMatches", settings.EndedTitle, settings);
-    view.DeleteFinishedGames = AddButton(view.EndedMatches->Object(), "DeleteFinishedGames", {160, 60}, Top, {400, -30});
+    view.DeleteFinishedGames =
+        AddButton(view.EndedMatches->Object(), "DeleteFinishedGames", Top, {160, 60}, {400, -30});
 
     // Over the lists.
     auto topBar = Child(*tab, "MatchesTopBar", Top, {1080, 160}, {0, -80});
@@ -179,8 +160,8 @@ MatchesScreens BuildMatchesTab(GameObject& root, const MatchesSettings& settings
     screens.Refresh = refresh;
 
     auto popup = AddPopup<DeleteGamesPopupView>(root, "DeleteGamesPopup", assembly);
-    popup->AcceptButton = AddButton(popup->Object(), "AcceptButton", {240, 90}, Center, {-150, -120});
-    popup->CancelButton = AddButton(popup->Object(), "CancelButton", {240, 90}, Center, {150, -120});
+    popup->AcceptButton = AddButton(popup->Object(), "AcceptButton", Center, {240, 90}, {-150, -120});
+    popup->CancelButton = AddButton(popup->Object(), "CancelButton", Center, {240, 90}, {150, -120});
     popup->CloseAnimationTimer = settings.DeleteGamesCloseAnimationTimer;
     view.DeleteGamesPopup = popup;
     settings.Layout.ApplyTo(root);
@@ -195,9 +176,9 @@ OpponentSelectorScreens BuildOpponentSelector(GameObject& root, const OpponentSe
     auto screen = Hidden(Stretched(root, "OpponentSelector"));
     assembly.Include(screen);
     auto& view = *(screens.Selector = screen->AddComponent<OpponentSelectorView>());
-    view.Back = AddButton(*screen, "Back", {160, 60}, Top, {-400, -40});
-    view.Play = AddButton(*screen, "Play", {400, 120}, Bottom, {0, 100});
-    view.RefreshFriendList = AddButton(*screen, "RefreshFriendList", {160, 60}, Top, {400, -40});
+    view.Back = AddButton(*screen, "Back", Top, {160, 60}, {-400, -40});
+    view.Play = AddButton(*screen, "Play", Bottom, {400, 120}, {0, 100});
+    view.RefreshFriendList = AddButton(*screen, "RefreshFriendList", Top, {160, 60}, {400, -40});
 
     auto random = Child(*screen, "RandomOpponent", Top, {200, 240});
     AddImage(*random, "random_opponent", true);
@@ -222,9 +203,9 @@ OpponentSelectorScreens BuildOpponentSelector(GameObject& root, const OpponentSe
     screens.LanguageSelector = chooser;
 
     auto popup = AddPopup<WaitingForOpponentPopupView>(root, "WaitingForOpponentPopup", assembly);
-    popup->Accept = AddButton(popup->Object(), "Accept", {240, 90}, Center, {0, -120});
-    popup->Close = AddButton(popup->Object(), "Close", {80, 80}, Center, {300, 250});
-    popup->SuggestStories = AddButton(popup->Object(), "SuggestStories", {360, 90}, Center, {0, -240});
+    popup->Accept = AddButton(popup->Object(), "Accept", Center, {240, 90}, {0, -120});
+    popup->Close = AddButton(popup->Object(), "Close", Center, {80, 80}, {300, 250});
+    popup->SuggestStories = AddButton(popup->Object(), "SuggestStories", Center, {360, 90}, {0, -240});
     popup->CloseAnimationTimer = settings.WaitingPopupCloseAnimationTimer;
     screens.WaitingPopup = popup;
     settings.Layout.ApplyTo(root);

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Foundation/Localization/TranslatorProvider.h"
+#include "Dashboard/Delivery/Engine/DisplayTexts.h"
+#include "Dashboard/Delivery/Engine/ViewHelpers.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
@@ -12,19 +13,11 @@ constexpr ResourceType kRewardKinds[] = {ResourceType::MarkWord,   ResourceType:
                                          ResourceType::SuggestWords, ResourceType::TimeFreeze,
                                          ResourceType::GrantWords, ResourceType::Coins};
 
-void SetActive(const std::shared_ptr<Korvane::Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void SetText(const std::shared_ptr<Ui::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
 
-// The id's text; the id itself while no translator is loaded.
-std::string Translate(const std::string& id) {
-    const auto translator = EngineTranslationClient::TranslatorProvider::GetTranslator();
-    return translator ? translator->Translate(id) : id;
-}
+using DisplayTexts::Translate;
 
 }  // namespace
 

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "Dashboard/Delivery/Engine/ViewHelpers.h"
+
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
-
-namespace {
-
-Rx::Observable<Rx::Unit> Clicks(const std::shared_ptr<Ui::Button>& button) {
-    return button ? button->OnClickAsObservable() : Rx::Observable<Rx::Unit>::Never();
-}
-
-}  // namespace
 
 MissionsView::MissionsView() {
     Lifetime().Add(pendingClose_);

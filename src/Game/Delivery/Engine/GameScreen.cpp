@@ -15,6 +15,7 @@ using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using ObjectPtr = std::shared_ptr<GameObject>;
 
+using Ui::Assembly::AddButton;
 using Ui::Assembly::AddImage;
 using Ui::Assembly::AddText;
 using Ui::Assembly::Bottom;
@@ -29,13 +30,6 @@ std::shared_ptr<Ui::Image> AddFill(GameObject& object, std::string sprite, float
     image->SetType(Ui::Image::Type::Filled);
     image->SetFillAmount(amount);
     return image;
-}
-
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 size,
-                                      Vector2 position = {}) {
-    auto object = Child(parent, name, anchor, size, position);
-    AddImage(*object, std::move(name), true);
-    return object->AddComponent<Ui::Button>();
 }
 
 std::shared_ptr<Ui::SkeletonGraphic> AddSkeleton(GameObject& parent, std::string name, std::string animation,

@@ -16,9 +16,11 @@ using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using ObjectPtr = std::shared_ptr<GameObject>;
 using Ui::Assembly::AddImage;
-using Ui::Assembly::Center;
 using Ui::Assembly::Hidden;
 using Ui::Assembly::Stretched;
+using Ui::Assembly::Centered::AddAvatar;
+using Ui::Assembly::Centered::AddButton;
+using Ui::Assembly::Centered::Child;
 
 // ---- reading the records ------------------------------------------------------------------------------------
 
@@ -94,28 +96,11 @@ private:
 
 // ---- assembling the objects ---------------------------------------------------------------------------------
 
-ObjectPtr Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
-}
-
 std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {},
                                   int fontSize = 55) {
-    auto text = Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
+    auto text = Ui::Assembly::Centered::AddText(parent, std::move(name), size, position);
     text->SetFontSize(fontSize);
     return text;
-}
-
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    auto object = Child(parent, name, size, position);
-    AddImage(*object, std::move(name), true);
-    return object->AddComponent<Ui::Button>();
-}
-
-std::shared_ptr<Ui::RawImage> AddAvatar(GameObject& parent, std::string name, Vector2 size, Vector2 position) {
-    auto avatar = Child(parent, std::move(name), size, position)->AddComponent<Ui::RawImage>();
-    avatar->SetRaycastTarget(false);
-    avatar->SetEnabled(false);
-    return avatar;
 }
 
 std::vector<ObjectPtr> AddPictures(GameObject& parent, const std::string& name, const std::vector<std::string>& sprites,

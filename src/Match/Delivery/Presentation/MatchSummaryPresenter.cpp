@@ -74,7 +74,9 @@ MatchSummaryPresenter::MatchSummaryPresenter(
                                  return view && view->IsActive();
                              })
                              .SelectMany([popups](Rx::Unit) { return popups->ProcessBack(); });
-    onBack_ = view_->OnClose().Merge(backKey).Do([sounds](Rx::Unit) { sounds->PlayBack(); });
+    // Shared: with one popup check per press, a press that closes a popup is not also a back for a later
+    // subscriber (the route back to the matches and the dashboard's reload both listen).
+    onBack_ = view_->OnClose().Merge(backKey).Do([sounds](Rx::Unit) { sounds->PlayBack(); }).Share();
 
     const auto hidePopup = [sounds, popups](Rx::Unit) {
         sounds->PlayBack();

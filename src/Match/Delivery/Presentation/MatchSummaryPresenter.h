@@ -56,7 +56,7 @@ public:
     Rx::Observable<Rx::Unit> OnResign() const { return onResign_; }
     Rx::Observable<Rx::Unit> OnReject() const { return onReject_; }
     Rx::Observable<Rx::Unit> OnDiscard() const { return onDiscard_; }
-    // Not shared: each subscriber offers the back key to the popups itself.
+    // Shared: one press is offered to the popups once, whatever the number of subscribers.
     Rx::Observable<Rx::Unit> OnBack() const { return onBack_; }
     Rx::Observable<std::int32_t> OnRoundSelected() const { return onRoundSelected_; }
 

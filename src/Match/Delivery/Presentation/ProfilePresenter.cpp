@@ -1,7 +1,7 @@
 #include "Match/Delivery/Presentation/ProfilePresenter.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -50,7 +50,8 @@ ProfilePresenter::ProfilePresenter(std::shared_ptr<Engine::ProfileView> profileV
 
 int ProfilePresenter::ResignedPercentage(std::int32_t resigned, std::int32_t played) {
     if (played <= 0) return 0;
-    return static_cast<int>(std::floor(static_cast<double>(resigned) / played * 100.0));
+    // In integers: a double's 0.29 * 100 is 28.999..., which floors to 28.
+    return static_cast<int>(static_cast<std::int64_t>(resigned) * 100 / played);
 }
 
 float ProfilePresenter::WinsFill(std::int32_t wins, std::int32_t opponentWins) {

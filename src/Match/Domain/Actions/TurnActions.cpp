@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Foundation/Utilities/ErrorReporter.h"
+#include "Match/Domain/Actions/TurnNotPlayableError.h"
 #include "Match/Domain/Actions/TurnToFinish.h"
 
 namespace Korvane::Tallorin::Match::Domain::Actions {
@@ -42,10 +43,19 @@ FirstTurnAction::FirstTurnAction(const Rx::Observable<MatchInfo>& startFirstTurn
 }
 
 StartTurnAction::StartTurnAction(const Rx::Observable<MatchFetched>& startTurn, ErrorBus errorBus,
+                                 std::shared_ptr<Tallorin::Services::MatchService> matchService,
                                  std::shared_ptr<Services::TurnService> turnService) {
     regularTurnStarted_ = startTurn
-                              .SelectMany([errorBus, turnService](const MatchFetched& match) {
-                                  return TurnOf(match, *turnService, errorBus);
+                              .SelectMany([errorBus, matchService, turnService](const MatchFetched& pushed) {
+                                  return ReportError(matchService->FetchFullMatch(pushed.Id()), errorBus)
+                                      .SelectMany([errorBus, turnService](const MatchFetched& current) {
+                                          if (!current.IsPlayable()) {
+                                              errorBus.OnNext(std::make_exception_ptr(
+                                                  TurnNotPlayableError(current.Id(), current.Turn())));
+                                              return Rx::Observable<Dtos::Turn>::Empty();
+                                          }
+                                          return TurnOf(current, *turnService, errorBus);
+                                      });
                               })
                               .Share();
 }

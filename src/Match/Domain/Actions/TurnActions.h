@@ -33,10 +33,14 @@ private:
     Rx::Observable<Tallorin::Services::Dtos::MatchFetched> matchStarted_;
 };
 
-// Fetches the board of an existing match's current round; the match is the record pushed in.
+// Starts the turn of an existing match from its current state: the match is fetched again first, since the record
+// pushed in may be older than the match (a summary's record of before the last posted round), and its current round's
+// board is fetched. A match whose current round is not the player's to play starts nothing and reports
+// TurnNotPlayableError.
 class StartTurnAction {
 public:
     StartTurnAction(const Rx::Observable<Tallorin::Services::Dtos::MatchFetched>& startTurn, ErrorBus errorBus,
+                    std::shared_ptr<Tallorin::Services::MatchService> matchService,
                     std::shared_ptr<Services::TurnService> turnService);
 
     Rx::Observable<Dtos::Turn> RegularTurnStarted() const { return regularTurnStarted_; }

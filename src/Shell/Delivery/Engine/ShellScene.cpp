@@ -12,7 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 using Korvane::Engine::GameObject;
-using Korvane::Engine::Vector2;
 using ObjectPtr = std::shared_ptr<GameObject>;
 
 // ---- reading the records ------------------------------------------------------------------------------------
@@ -80,24 +79,11 @@ std::array<AudioSettings::Clip, N> Clips(const Json& record, const char* name,
 
 // ---- assembling the objects ---------------------------------------------------------------------------------
 
+using Ui::Assembly::AddAnimator;
 using Ui::Assembly::AddImage;
-using Ui::Assembly::Center;
 using Ui::Assembly::Stretched;
-
-ObjectPtr Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Animator> AddAnimator(GameObject& object, const std::string& clip, float length) {
-    auto animator = object.AddComponent<Ui::Animator>();
-    auto fade = std::make_shared<Ui::AnimationClip>(clip, length);
-    animator->AddClip(fade);
-    return animator;
-}
+using Ui::Assembly::Centered::AddText;
+using Ui::Assembly::Centered::Child;
 
 template <std::size_t N>
 void AddSources(GameObject& parent, const std::array<AudioSettings::Clip, N>& clips, const std::string& group,

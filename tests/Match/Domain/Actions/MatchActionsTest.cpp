@@ -97,7 +97,7 @@ TEST_F(MatchActionsTest, AFailedCreationEndsOnlyThatAttempt) {
 
 TEST_F(MatchActionsTest, APlayedTurnIsPostedAndTheMatchFetchedAgainUntilItEnds) {
     FirstTurnAction first(startFirstTurn, errorBus, matchService, turnService);
-    StartTurnAction regular(startTurn, errorBus, turnService);
+    StartTurnAction regular(startTurn, errorBus, matchService, turnService);
     const auto started = first.FirstTurnStarted().Merge(regular.RegularTurnStarted()).Share();
     Recorder<Turn> turns(started);
     FinishTurnAction finish(finishTurn, started, errorBus, matchService, turnService);
@@ -131,6 +131,59 @@ TEST_F(MatchActionsTest, APlayedTurnIsPostedAndTheMatchFetchedAgainUntilItEnds) 
     EXPECT_EQ(order, (std::vector<std::string>{"turn", "turn", "turn", "match"}));
     EXPECT_TRUE(reported.empty());
     journal.Dispose();
+}
+
+TEST_F(MatchActionsTest, ATurnStartsFromTheMatchsCurrentStateNotFromTheRecordPushedIn) {
+    FirstTurnAction first(startFirstTurn, errorBus, matchService, turnService);
+    StartTurnAction regular(startTurn, errorBus, matchService, turnService);
+    const auto started = first.FirstTurnStarted().Merge(regular.RegularTurnStarted()).Share();
+    Recorder<Turn> turns(started);
+    FinishTurnAction finish(finishTurn, started, errorBus, matchService, turnService);
+    Recorder<MatchFetched> finished(finish.OnTurnFinished());
+
+    startFirstTurn.OnNext(MatchInfo::Create("en", Opponent::CreateRandom()));
+    Until(turns, 1);
+    ASSERT_EQ(turns.Values().size(), 1u);
+    const auto older = turns.Values()[0].Match;
+    const auto id = std::to_string(older.Id());
+    finishTurn.OnNext(TwoWordsOf(*turns.Values()[0].BoardFetched));
+    Until(finished, 1);
+    ASSERT_EQ(finished.Values().size(), 1u);
+
+    // The record of before round 1 was posted: round 2 is the one played.
+    startTurn.OnNext(older);
+    Until(turns, 2);
+    ASSERT_EQ(turns.Values().size(), 2u);
+    EXPECT_EQ(turns.Values()[1].Match.Turn(), 2);
+    EXPECT_EQ(RequestsTo("/games/" + id + "/rounds/2").size(), 1u);
+    EXPECT_EQ(RequestsTo("/games/" + id + "/rounds/1").size(), 1u) << "round 1's board fetched once, for round 1";
+    finishTurn.OnNext(TwoWordsOf(*turns.Values()[1].BoardFetched));
+    Until(finished, 2);
+    EXPECT_EQ(RequestsTo("/play-turn/1").size(), 1u);
+    EXPECT_EQ(RequestsTo("/play-turn/2").size(), 1u);
+    EXPECT_TRUE(reported.empty());
+
+    // A match whose round the player has played, waiting for the opponent, and one that has ended start nothing.
+    auto invited = Run(matchService->CreateMatchWithOpponent("en", rivalId));
+    ASSERT_EQ(invited->Values().size(), 1u);
+    const auto waiting = Fetched(invited->Values()[0].Id());
+    auto played = Run(turnService->Play(
+        TwoWordsOf(*Run(turnService->FetchBoard(waiting.Id(), 1, "en"))->Values().at(0)).Words, waiting.Id(), 0, 1));
+    ASSERT_EQ(played->Values().size(), 1u) << played->ErrorMessage();
+    ASSERT_EQ(Run(matchService->Resign(older.Id(), 2))->Values().size(), 1u);
+    for (const auto& record : {waiting, older}) {
+        SCOPED_TRACE(record.Id());
+        reported.clear();
+        const auto boards = RequestsTo("/games/" + std::to_string(record.Id()) + "/rounds/").size();
+        startTurn.OnNext(record);
+        PumpUntil([&] { return !reported.empty(); });
+        Settle();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(Korvane::ErrorTypeName(reported[0]), "TurnNotPlayableError");
+        EXPECT_EQ(turns.Values().size(), 2u);
+        EXPECT_EQ(RequestsTo("/games/" + std::to_string(record.Id()) + "/rounds/").size(), boards)
+            << "no board fetched";
+    }
 }
 
 TEST_F(MatchActionsTest, TwoResultsOfOneStartedTurnArePostedEachWithItsOwnFetchAndAFailedPostFetchesNothing) {
