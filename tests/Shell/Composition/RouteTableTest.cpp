@@ -537,7 +537,7 @@ TEST_F(RouteTableTest, AfterALogOutNobodyIsSignedInAndAnyOtherErrorTakesTheStart
     Taken();
     const auto later = std::make_exception_ptr(std::runtime_error("HTTP 500"));
     Fail(later);
-    EXPECT_EQ(Taken(), (Strings{"dashboard.CloseAll", "present " + ErrorTypeName(later)}));
+    EXPECT_EQ(Taken(), (Strings{"dashboard.CloseAll", "opponentSelector.Close", "present " + ErrorTypeName(later)}));
     AcceptError();
     EXPECT_EQ(Taken(), Strings{"dashboard.PresentWithHomeAndResetBGM"});
 }
