@@ -25,7 +25,9 @@ namespace {
 
 using Shell::Composition::EngineInfrastructure;
 
-// The device's stores, opened on the process's data directory before the first boot builds the registry.
+// The device's stores, opened on the process's data directory before the first boot builds the registry. The
+// directory is made before them, so at the process's end it goes only after the class-wide services have closed
+// the stores and saved what was still pending.
 void OpenDeviceStores() {
     static const bool opened = EngineInfrastructure::UseDeviceStores(
         {.Preferences = Storage::SqlitePreferences::Open(AppHarness::DataDirectory()),
@@ -146,6 +148,17 @@ bool AppHarness::RunUntil(const std::function<bool()>& done, int maxFrames, std:
         if (facility.ActiveTransfers() > 0) facility.WaitForActivity(std::chrono::milliseconds(5));
     }
     return false;
+}
+
+bool AppHarness::RunUntilNetworkQuiet(int quietFrames, int maxFrames, std::chrono::seconds deadline) {
+    auto& facility = Http::Facility::Default();
+    int quiet = 0;
+    return RunUntil(
+        [&] {
+            quiet = facility.ActiveTransfers() > 0 ? 0 : quiet + 1;
+            return quiet >= quietFrames;
+        },
+        maxFrames, deadline);
 }
 
 std::shared_ptr<Engine::GameObject> AppHarness::Find(std::string_view path) const {

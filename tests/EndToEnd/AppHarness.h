@@ -61,6 +61,10 @@ public:
     // a test spends no CPU on an answer that has not come). False after `maxFrames` frames or `deadline`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3600,
                   std::chrono::seconds deadline = std::chrono::seconds(30));
+    // Frames until no transfer has been under way for `quietFrames` frames in a row: what the screens asked for
+    // has come, as a player waits for a screen to finish loading. False after `maxFrames` frames or `deadline`.
+    bool RunUntilNetworkQuiet(int quietFrames = 30, int maxFrames = 3600,
+                              std::chrono::seconds deadline = std::chrono::seconds(30));
 
     // The element at the path: the first object of the path's first name in the loaded scenes (inactive ones
     // too), then each later name a child of the one before ("Welcome/LoginAccount"). Null when there is none.

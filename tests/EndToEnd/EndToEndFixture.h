@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "EndToEnd/AppHarness.h"
 #include "Support/TempDirectory.h"
@@ -63,8 +64,16 @@ protected:
                app->Type("Authentication/EnterEmail/Email", email) && app->Tap(ok) && RunUntilHome();
     }
 
+    // A tap at an element that must become touchable, saying what the player sees there when it does not.
+    void TapOn(std::string_view path) {
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(path); }, 600))
+            << std::string(path) << " cannot be touched: " << app->WhyNotTouchable(path);
+        ASSERT_TRUE(app->Tap(path));
+    }
+
     Korvane::Testing::TempDirectory demoWorld;
     bool demoStoreOpened = false;
+
     std::unique_ptr<AppHarness> app;
 };
 

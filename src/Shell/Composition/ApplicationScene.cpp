@@ -14,6 +14,7 @@
 #include "Shell/Navigation/SplashTrigger.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
 #include "Stories/Delivery/StoriesScene.h"
+#include "Stories/Delivery/StorySelectorEffects.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
 namespace {
@@ -168,6 +169,9 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     c.GameContext = game;
     c.SinglePlayerContext = singlePlayer;
     c.StoriesScreens = storyScreens;
+    // The story selector's particles are the dashboard particle set's group of that name.
+    c.StorySelector = std::make_shared<Stories::Delivery::StorySelectorParticles>(
+        scene.Dashboard->Scene.UIParticleSystem->StorySelector);
     c.Navigation = scene.Navigation;
     c.IntroSound = Delivery::Engine::BuildIntroSound(*coordinator, Delivery::Engine::CoordinatorSettings::Load(resources),
                                                      audioSettings);

@@ -94,8 +94,11 @@ bool storesOpened = false;
 Stores OpenStores() {
     EngineInfrastructure::DeviceStores stores;
     {
+        // Taken, not shared: the services below are then the stores' last owners and close them when they end,
+        // before whatever was made for the stores before them (their folder) goes.
         std::lock_guard lock(storesLock);
-        stores = givenStores;
+        stores = std::move(givenStores);
+        givenStores = {};
         storesOpened = true;
     }
     if (!stores.Preferences) stores.Preferences = Storage::SqlitePreferences::Open(Storage::DataDirectory());
