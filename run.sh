@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release preset and starts the game. Unless a backend is given (--backend URL
 # or TALLORIN_BACKEND), the local backend is started first on a free loopback port with its demo world (the demo
-# account of backend/Data/SeededUsers.json, its friend and the bots), the game is started once it answers, and the
-# backend is stopped when the game ends.
+# account of backend/Data/SeededUsers.json, its friend, the bots and a store whose purchases the backend credits),
+# the game is started once it answers, and the backend is stopped when the game ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -20,12 +20,17 @@ answers() {
 }
 
 if [[ -z "${TALLORIN_BACKEND:-}" && " $* " != *" --backend "* ]]; then
+    # The demo world's store: the backend makes a fresh signing key pair at its start, keeps the public half and
+    # writes the private half with the store's products into a file of the demo world's own directory, which the
+    # game's store stand-in signs its purchases with. Both go when the game ends.
+    demo=$(mktemp -d "${TMPDIR:-/tmp}/tallorin-demo.XXXXXX")
     # The backend prints its port on its first line.
-    exec 3< <(exec build/release/tallorin-backend --port 0)
+    exec 3< <(exec build/release/tallorin-backend --port 0 --demo-store "$demo/store.json")
     backend=$!
     stop_backend() {
         kill "$backend" 2>/dev/null || true
         wait "$backend" 2>/dev/null || true
+        rm -rf "$demo"
     }
     trap stop_backend EXIT
     if ! read -r -t 30 port <&3 || [[ ! "$port" =~ ^[0-9]+$ ]]; then
@@ -41,7 +46,7 @@ if [[ -z "${TALLORIN_BACKEND:-}" && " $* " != *" --backend "* ]]; then
         exit 1
     fi
     echo "run.sh: the local backend answers on http://127.0.0.1:$port" >&2
-    set -- --backend "http://127.0.0.1:$port" "$@"
+    set -- --backend "http://127.0.0.1:$port" --demo-store "$demo/store.json" "$@"
 fi
 # The game runs as a child that this script waits for, so that a SIGINT or SIGTERM sent to the script reaches it
 # at once (it quits at either); the backend is stopped once it has ended.

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <sys/socket.h>
+
 namespace Korvane::Backend {
 
 namespace {
@@ -23,8 +25,30 @@ RecordedRequest Record(const httplib::Request& request) {
     if (question != std::string::npos) recorded.Query = request.target.substr(question + 1);
     for (const auto& [name, value] : request.params) recorded.Params.emplace_back(name, value);
     for (const auto& [name, value] : request.headers) recorded.Headers.emplace_back(name, value);
-    recorded.Body = request.body;
     return recorded;
+}
+
+enum class BodyRead { Whole, TooLong, Broken };
+
+// The body of a request, at most `limit` bytes. A longer one is still read to its end (and dropped), as the server
+// does with one of a known length, so that the refusal reaches the client on a connection still in step.
+BodyRead ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::size_t limit,
+                  std::string& body) {
+    bool tooLong = false;
+    const auto take = [&](const char* data, std::size_t length) {
+        if (!tooLong && body.size() + length > limit) {
+            tooLong = true;
+            std::string().swap(body);
+        }
+        if (!tooLong) body.append(data, length);
+        return true;
+    };
+    // Nothing here takes form uploads: their parts are read as one body.
+    const bool read = request.is_multipart_form_data()
+                          ? reader([](const httplib::MultipartFormData&) { return true; }, take)
+                          : reader(take);
+    if (!read) return BodyRead::Broken;
+    return tooLong ? BodyRead::TooLong : BodyRead::Whole;
 }
 
 }  // namespace
@@ -50,11 +74,16 @@ Server::Server(x509_st* certificate, evp_pkey_st* key)
 
 Server::Server(std::unique_ptr<httplib::Server> server, bool secure)
     : server_(std::move(server)), secure_(secure) {
-    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    auto serve = [this](const httplib::Request& request, std::string body, httplib::Response& response) {
         RecordedRequest recorded = Record(request);
+        recorded.Body = std::move(body);
         {
             std::lock_guard lock(mutex_);
-            log_.push_back(recorded);
+            ++received_;
+            if (logLimit_ > 0) {
+                if (log_.size() >= logLimit_) log_.pop_front();
+                log_.push_back(recorded);
+            }
         }
         Reply reply = Dispatch(recorded);
         if (reply.DelaySeconds > 0) Wait(reply.DelaySeconds);
@@ -79,19 +108,48 @@ Server::Server(std::unique_ptr<httplib::Server> server, bool secure)
             response.set_content(reply.Body, reply.ContentType);
         }
     };
+    auto handler = [serve](const httplib::Request& request, httplib::Response& response) {
+        serve(request, {}, response);
+    };
+    // Bodies are read here, so that one in chunks is held to the same limit as one of a known length (which the
+    // server refuses with 413 itself, before reading it).
+    auto withBody = [serve](const httplib::Request& request, httplib::Response& response,
+                            const httplib::ContentReader& reader) {
+        std::string body;
+        switch (ReadBody(request, reader, MaxBodySize, body)) {
+            case BodyRead::Whole:
+                serve(request, std::move(body), response);
+                return;
+            case BodyRead::TooLong:
+                response.status = 413;
+                return;
+            case BodyRead::Broken:
+                // 413 for a known length over the limit, which the server refused unread; 400 for a broken body.
+                if (response.status != 413) response.status = 400;
+                return;
+        }
+    };
     server_->set_tcp_nodelay(true);  // headers and body go out in separate writes
+    server_->set_payload_max_length(MaxBodySize);
     // A port in use is refused: without the shared-port option another server could listen beside this one.
-    server_->set_socket_options([](socket_t socket) {
+    server_->set_socket_options([this](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+        listening_ = socket;  // only the listening socket comes here
     });
     const std::string any = ".*";
+    // The server hands a request with a body to the body-reading route of its method, one without (a GET, a
+    // DELETE without a length) to the plain one.
     server_->Get(any, handler);
     server_->Post(any, handler);
     server_->Put(any, handler);
     server_->Delete(any, handler);
     server_->Patch(any, handler);
     server_->Options(any, handler);
+    server_->Post(any, withBody);
+    server_->Put(any, withBody);
+    server_->Delete(any, withBody);
+    server_->Patch(any, withBody);
 }
 
 Server::~Server() {
@@ -110,6 +168,9 @@ void Server::Start(int port) {
         port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     }
     if (port_ <= 0) throw std::runtime_error("the backend could not listen on 127.0.0.1");
+    // The server listens with a queue of 5 waiting connections: a burst of clients overflowed it, and now and then
+    // a connection was lost before its first answer. Listening again only lengthens the queue.
+    if (listening_ >= 0) listen(listening_, SOMAXCONN);
     auto ended = std::make_shared<std::atomic<bool>>(false);
     thread_ = std::thread([this, ended] {
         server_->listen_after_bind();
@@ -163,17 +224,24 @@ void Server::AnswerInTurn(const std::string& method, const std::string& path, st
 
 std::vector<RecordedRequest> Server::Requests() const {
     std::lock_guard lock(mutex_);
-    return log_;
+    return {log_.begin(), log_.end()};
 }
 
 std::size_t Server::RequestCount() const {
     std::lock_guard lock(mutex_);
-    return log_.size();
+    return received_;
 }
 
 void Server::ClearLog() {
     std::lock_guard lock(mutex_);
     log_.clear();
+    received_ = 0;
+}
+
+void Server::SetLogLimit(std::size_t requests) {
+    std::lock_guard lock(mutex_);
+    logLimit_ = requests;
+    while (log_.size() > logLimit_) log_.pop_front();
 }
 
 Reply Server::Dispatch(const RecordedRequest& request) {

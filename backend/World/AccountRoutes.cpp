@@ -178,6 +178,7 @@ Reply Accounts::RenewTokens(Call& call) {
     if (grant->second.UserId != call.NumberArgument("user")) throw Refusal(403, "Acting for another user");
     const std::int64_t user = grant->second.UserId;
     const Time now = world_.Now();
+    DropExpired(now);
     const std::string access = Secrets::Jwt(user, "access", now + AccessTokenLifetime, signingKey_);
     const std::string refresh = Secrets::Jwt(user, "refresh", now + RefreshTokenLifetime, signingKey_);
     accessTokens_[access] = {user, now + AccessTokenLifetime};

@@ -1,5 +1,6 @@
 #include "backend/World/Accounts.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -90,6 +91,7 @@ void Accounts::AddFavorite(std::int64_t user, std::int64_t favorite) {
 Accounts::SignedIn Accounts::SignIn(std::int64_t user) {
     std::lock_guard lock(world_.Mutex());
     const Time now = world_.Now();
+    DropExpired(now);
     SignedIn issued{Secrets::RandomHex(24), now + SessionLifetime,
                     Secrets::Jwt(user, "access", now + AccessTokenLifetime, signingKey_),
                     Secrets::Jwt(user, "refresh", now + RefreshTokenLifetime, signingKey_)};
@@ -105,6 +107,19 @@ void Accounts::Expire(std::map<std::string, Grant>& grants, std::int64_t user) {
     for (auto& [text, grant] : grants) {
         if (grant.UserId == user && grant.Expires > now) grant.Expires = now;
     }
+}
+
+void Accounts::DropExpired(Time now) {
+    if (now < nextSweep_) return;
+    nextSweep_ = now + SweepInterval;
+    for (auto* grants : {&sessions_, &accessTokens_, &refreshTokens_}) {
+        std::erase_if(*grants, [now](const auto& entry) { return entry.second.Expires <= now; });
+    }
+}
+
+std::size_t Accounts::HeldGrants() const {
+    std::lock_guard lock(world_.Mutex());
+    return sessions_.size() + accessTokens_.size() + refreshTokens_.size();
 }
 
 void Accounts::ExpireSessions(std::int64_t user) {

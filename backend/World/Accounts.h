@@ -16,7 +16,8 @@ namespace Korvane::Backend {
 // The account family: users, their sessions (the "qz_session" cookie) and their access and refresh tokens, and
 // the calls of the log-ins, account creation, user search, device registration, password change and reset,
 // favourites and token renewal. Sessions and tokens are random, expire with time or on command, and name their
-// user; the acting user of a signed-in call is the one its bearer token and session cookie name.
+// user; the acting user of a signed-in call is the one its bearer token and session cookie name. Expired ones are
+// dropped as new ones are handed out, so that a long-running world does not keep every log-in it ever saw.
 class Accounts final : public Family {
 public:
     using Time = std::chrono::system_clock::time_point;
@@ -26,6 +27,8 @@ public:
     static constexpr std::chrono::hours RefreshTokenLifetime{24 * 30};
     // A second password reset for an account within this time is refused with 429.
     static constexpr std::chrono::minutes ResetInterval{5};
+    // How often, at most, the sessions and tokens that have expired are dropped (when new ones are handed out).
+    static constexpr std::chrono::minutes SweepInterval{1};
 
     struct Device {
         std::string CourierServiceType;
@@ -88,6 +91,8 @@ public:
     void ExpireSessions(std::int64_t user);
     void ExpireAccessTokens(std::int64_t user);
     void ExpireRefreshTokens(std::int64_t user);
+    // The sessions, access tokens and refresh tokens held, live or expired but not dropped yet.
+    std::size_t HeldGrants() const;
 
     // The acting user of a signed-in call: the user of its bearer access token, whose session cookie must be a
     // live session of the same user. Refusal 401 otherwise.
@@ -110,6 +115,8 @@ private:
     // The body of a log-in answer with its "Set-Cookie" header.
     Reply LoginAnswer(const User& user, const SignedIn& signedIn) const;
     void Expire(std::map<std::string, Grant>& grants, std::int64_t user);
+    // Drops every expired session and token, once a sweep interval has passed since the last time.
+    void DropExpired(Time now);
 
     // ---- the calls (AccountRoutes.cpp) --------------------------------------------------------------------
     Reply LoginWithPassword(Call& call);
@@ -129,6 +136,7 @@ private:
     std::map<std::string, Grant> sessions_;
     std::map<std::string, Grant> accessTokens_;
     std::map<std::string, Grant> refreshTokens_;
+    Time nextSweep_ = Time::min();
 };
 
 }  // namespace Korvane::Backend

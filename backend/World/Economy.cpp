@@ -62,6 +62,11 @@ void Economy::SetCatalogue(std::vector<Product> products) {
     catalogue_ = std::move(products);
 }
 
+std::vector<Economy::Product> Economy::Catalogue() const {
+    std::lock_guard lock(world_.Mutex());
+    return catalogue_;
+}
+
 void Economy::SetBalance(std::int64_t user, const std::map<std::string, std::int64_t>& balance) {
     std::lock_guard lock(world_.Mutex());
     auto& player = PlayerOf(user);

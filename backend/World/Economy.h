@@ -74,6 +74,7 @@ public:
     // The shop's catalogue as the program starts with it; tests replace it.
     static std::vector<Product> StandardCatalogue();
     void SetCatalogue(std::vector<Product> products);
+    std::vector<Product> Catalogue() const;
     void SetBalance(std::int64_t user, const std::map<std::string, std::int64_t>& balance);
     std::map<std::string, std::int64_t> Balance(std::int64_t user);
     // Adds the amount to one resource of the balance (a reward of another family).

@@ -1,6 +1,8 @@
 // The calls of the match family.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Game/Domain/LanguageDistributions.h"
@@ -31,6 +33,19 @@ std::int64_t IdMember(const Json& body, const char* name) {
     const auto id = ParseNumber(TextMember(body, name));
     if (!id) throw Refusal(400, std::string("\"") + name + "\" is not a decimal id");
     return *id;
+}
+
+// An integer member within 32 bits, checked before it is narrowed (4294967296 is not 0); 400 otherwise.
+std::int32_t Int32Member(const Json& body, const char* name) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const auto found = body.find(name);
+    const bool fits =
+        found != body.end() && found->is_number_integer() &&
+        (found->is_number_unsigned()
+             ? found->get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+             : found->get<std::int64_t>() >= Limits::min() && found->get<std::int64_t>() <= Limits::max());
+    if (!fits) throw Refusal(400, std::string("\"") + name + "\" is not a 32-bit number");
+    return static_cast<std::int32_t>(found->get<std::int64_t>());
 }
 
 void RequireTurnType(const Json& body, const char* expected) {
@@ -186,8 +201,7 @@ Reply Matches::PlayTurn(Call& call) {
     const auto body = call.JsonBody();
     call.RequireActingUser(IdMember(body, "user_id"));
     RequireTurnType(body, "PLAY");
-    const auto points = body.find("points");
-    if (points == body.end() || !points->is_number_integer()) throw Refusal(400, "\"points\" is not a number");
+    const auto points = Int32Member(body, "points");
     const auto words = TextMember(body, "words");
     Match& match = Playable(IdMember(body, "match_id"), call.ActingUser());
     if (match.Ended) throw Refusal(400, "The match has ended");
@@ -199,7 +213,7 @@ Reply Matches::PlayTurn(Call& call) {
     side.Words = PlayedWords(words, *Started(match, match.CurrentRound()).Board);
     int sum = 0;
     for (const auto& word : side.Words) sum += word.Score;
-    side.Points = points->get<int>();
+    side.Points = points;
     if (side.Points < 0 || side.Points > 2 * sum) throw Refusal(400, "The points are not the words' scores");
     Finish(match, me, std::move(side));
     PlayAutomaticTurns(match);

@@ -104,6 +104,22 @@ Board Matches::MakeBoard(const std::string& language) {
     return Boards::Make(language, random_);
 }
 
+std::int64_t Matches::Challenge(std::int64_t player, std::int64_t opponent, const std::string& language) {
+    std::lock_guard lock(world_.Mutex());
+    return Create(player, opponent, language, true).Id;
+}
+
+std::int64_t Matches::Add(Match match) {
+    std::lock_guard lock(world_.Mutex());
+    match.Id = nextId_++;
+    if (match.Created == Time{}) match.Created = match.LastPlayed = world_.Now();
+    match.RewardsPaid = false;
+    auto& stored = matches_.emplace(match.Id, std::move(match)).first->second;
+    for (int round = 1; round <= stored.CurrentRound(); ++round) Started(stored, round);
+    PayRewards(stored);
+    return stored.Id;
+}
+
 Matches::Match& Matches::Create(std::int64_t player, std::int64_t opponent, const std::string& language,
                                 bool awaitsApproval) {
     Match match;

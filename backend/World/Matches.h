@@ -95,6 +95,12 @@ public:
     std::vector<Match> MatchesOf(std::int64_t user);
     // A new board of the language, drawn by the world's random draws.
     Backend::Board MakeBoard(const std::string& language);
+    // A match that `player` starts against `opponent`, as the create-with-opponent call makes it: awaiting the
+    // opponent's approval, its first round's board drawn. Its id.
+    std::int64_t Challenge(std::int64_t player, std::int64_t opponent, const std::string& language);
+    // Stores a match set up by hand (a scenario's world before the boot) under a new id, with boards for the rounds
+    // it reached; one that has ended pays its rewards as any match does. Its id.
+    std::int64_t Add(Match match);
 
     // A match as the viewer sees it.
     nlohmann::json MatchJson(const Match& match, std::int64_t viewer) const;

@@ -115,6 +115,20 @@ std::vector<Missions::Mission> Missions::MissionsOf(std::int64_t user) const {
     return found == users_.end() ? std::vector<Mission>{} : found->second.Missions;
 }
 
+bool Missions::SetProgress(std::int64_t user, const std::string& definitionId, std::int32_t progress) {
+    std::lock_guard lock(world_.Mutex());
+    const auto* definition = FindDefinition(definitionId);
+    if (!definition) return false;
+    bool found = false;
+    for (auto& mission : Of(user).Missions) {
+        if (mission.DefinitionId != definitionId || mission.Status != "ACTIVE") continue;
+        mission.Progress = std::clamp(progress, 0, definition->Goal.Quantity);
+        if (mission.Progress >= definition->Goal.Quantity) mission.Status = "COMPLETED";
+        found = true;
+    }
+    return found;
+}
+
 void Missions::SetNextMissionsDue(std::int64_t user, Time due) {
     std::lock_guard lock(world_.Mutex());
     Of(user).NextDue = due;

@@ -60,6 +60,9 @@ public:
     std::vector<Definition> DefinitionsTagged(const std::string& tag) const;
     // The user's missions, oldest first.
     std::vector<Mission> MissionsOf(std::int64_t user) const;
+    // Counts the user's active missions of that definition as far as `progress` (at most the goal's quantity,
+    // which completes them), as that many updates of their event would; false when the user has none.
+    bool SetProgress(std::int64_t user, const std::string& definitionId, std::int32_t progress);
     // The next daily missions are due then (a past time included); until set or reported, they are due now.
     void SetNextMissionsDue(std::int64_t user, Time due);
     Time NextMissionsDue(std::int64_t user) const;

@@ -1,7 +1,9 @@
 #include "backend/World/Routes.h"
 
 #include <charconv>
+#include <cstdio>
 
+#include "Platform/Text/Utf8.h"
 #include "backend/World/Accounts.h"
 #include "backend/World/World.h"
 
@@ -47,7 +49,19 @@ std::int64_t Call::NumberArgument(const std::string& name) const {
 }
 
 nlohmann::json Call::JsonBody() const {
-    auto body = nlohmann::json::parse(Request.Body, nullptr, false);
+    // The reader would stop at a NUL byte and take it for the end of the text, whatever follows; JSON text never
+    // holds one.
+    if (Request.Body.find('\0') != std::string::npos) throw Refusal(400, "The body is not a JSON object");
+    // Deeper bodies are refused while they are read, before any copy or walk of them can exhaust the stack.
+    bool tooDeep = false;
+    auto body = nlohmann::json::parse(
+        Request.Body,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > MaxBodyDepth) tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep) throw Refusal(400, "The body is nested deeper than " + std::to_string(MaxBodyDepth) + " levels");
     if (body.is_discarded() || !body.is_object()) throw Refusal(400, "The body is not a JSON object");
     return body;
 }
@@ -87,12 +101,32 @@ Maybe<Reply> Routes::Answer(const RecordedRequest& request, World& world) const 
     return {};
 }
 
+std::string EscapeInvalidUtf8(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = Text::DecodeAt(text, at);
+        if (decoded.Valid) {
+            escaped.append(text.substr(at, decoded.Length));
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(text[at]));
+            escaped += code;
+        }
+        at += decoded.Length;
+    }
+    return escaped;
+}
+
 Reply JsonReply(int status, const nlohmann::json& body, HeaderList headers) {
-    return Reply(status, body.dump(), std::move(headers));
+    // Text the world holds came through the JSON reader, which takes only UTF-8; should any other byte slip in,
+    // it is replaced rather than failing the answer.
+    return Reply(status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), std::move(headers));
 }
 
 Reply ErrorReply(int status, const std::string& message) {
-    return JsonReply(status, {{"message", message}});
+    // Messages quote paths and their parts, which may be any bytes.
+    return JsonReply(status, {{"message", EscapeInvalidUtf8(message)}});
 }
 
 }  // namespace Korvane::Backend

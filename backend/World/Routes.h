@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,7 +54,11 @@ struct Call {
     std::int64_t ActingUser() const;
     // A {name} part of the path that holds a user id or another number; 400 when it is not one.
     std::int64_t NumberArgument(const std::string& name) const;
-    // The body as a JSON object; 400 when it is not one.
+    // As deep as the client reads JSON.
+    static constexpr int MaxBodyDepth = 256;
+
+    // The body as a JSON object; 400 when it is not one (a NUL byte anywhere, or nested deeper than
+    // MaxBodyDepth, included).
     nlohmann::json JsonBody() const;
     // 403 unless the user is the acting user: for a body that names the user it acts for.
     void RequireActingUser(std::int64_t userId) const;
@@ -91,7 +96,10 @@ private:
 // A decimal 64-bit number filling the whole text; absent otherwise.
 Maybe<std::int64_t> ParseNumber(const std::string& text);
 
-// A JSON answer, and an error answer whose body holds the message.
+// The text with each byte that starts no well-formed UTF-8 character written as "%XX", as a path escapes it.
+std::string EscapeInvalidUtf8(std::string_view text);
+
+// A JSON answer, and an error answer whose body holds the message (its bytes that are not UTF-8 escaped).
 Reply JsonReply(int status, const nlohmann::json& body, HeaderList headers = {});
 Reply ErrorReply(int status, const std::string& message);
 

@@ -1,6 +1,7 @@
 #include "backend/World/Settings.h"
 
 #include <array>
+#include <string_view>
 
 namespace Korvane::Backend {
 
@@ -13,6 +14,8 @@ constexpr std::array<const char*, 12> kFlags = {
     "QuestTutorialSeen",       "RewardsTutorialSeen", "AdsFree",               "MarkWordTutorial",
     "DoubleScoreTutorial",     "GrantWordsTutorial", "SuggestWordsTutorial",   "TimeFreezeTutorial"};
 constexpr const char* kFreeContinues = "FreeContinues";
+// The one flag the player does not set: the economy sets it for a credited purchase.
+constexpr std::string_view kPurchasedFlag = "AdsFree";
 
 bool IsFlag(const std::string& name) {
     for (const char* flag : kFlags) {
@@ -69,13 +72,15 @@ void Settings::SetFreeContinues(std::int64_t user, std::int32_t amount) {
 
 Reply Settings::Fetch(Call& call) { return Answer(Find(call.ActingUser()).Values); }
 
-// One flag set to true, as the client only ever sends.
+// One flag set to true, as the client only ever sends: a tutorial seen or the rating given.
 Reply Settings::Update(Call& call) {
     const auto body = call.JsonBody();
     if (body.size() != 1) throw Refusal(400, "An update sets one setting");
     const std::string name = body.begin().key();
     const auto& value = body.begin().value();
     if (!IsFlag(name)) throw Refusal(400, "No such setting: " + name);
+    // The removal of ads (and the free continues it opens) is credited by a purchase, never claimed.
+    if (name == kPurchasedFlag) throw Refusal(403, "\"" + name + "\" comes with a purchase only");
     if (!value.is_boolean()) throw Refusal(400, "\"" + name + "\" is not a flag");
     auto& account = Find(call.ActingUser());
     account.Values[name] = value.get<bool>();

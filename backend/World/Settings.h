@@ -10,7 +10,8 @@
 namespace Korvane::Backend {
 
 // The account-settings family: each account's seen tutorials, rating and ads-free flags and its free continues,
-// read and set by the signed-in player. Free continues are given back each day: the check resets them to the
+// read by the signed-in player, who sets the tutorial and rating flags; the ads-free flag comes only with a
+// credited purchase. Free continues are given back each day: the check resets them to the
 // daily amount once a day has passed since the last reset.
 class Settings final : public Family {
 public:

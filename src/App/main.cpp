@@ -14,12 +14,14 @@
 #include "Authentication/Platform/Security/FileSecureStorage.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Error.h"
-#include "Platform/Text/Utf8.h"
 #include "Platform/Maybe.h"
+#include "Platform/Native/DemoStore.h"
+#include "Platform/Native/Recording.h"
 #include "Platform/Rx/Observer.h"
 #include "Platform/Storage/DataDirectory.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
+#include "Platform/Text/Utf8.h"
 #include "Shell/Composition/ApplicationScene.h"
 #include "Shell/Composition/EngineInfrastructure.h"
 #include "Shell/Coordination/ConfigurationLoader.h"
@@ -27,10 +29,12 @@
 namespace {
 
 constexpr const char* usage =
-    "Usage: tallorin [--frames N] [--backend URL] [--data-dir DIR] [--help]\n"
+    "Usage: tallorin [--frames N] [--backend URL] [--data-dir DIR] [--demo-store FILE] [--help]\n"
     "  --frames N  run N frames headless (1/60 s each, no waiting) and exit, sooner at SIGINT or SIGTERM\n"
     "  --backend URL  use the backend at URL (also TALLORIN_BACKEND) instead of the build's environment\n"
     "  --data-dir DIR  keep the preferences and the secure store in DIR (default: $XDG_DATA_HOME/tallorin)\n"
+    "  --demo-store FILE  the store of the local backend's demo world (its tallorin-backend --demo-store file): the\n"
+    "              store lists its products and signs purchases with its key; without it purchases are unsigned\n"
     "  --help      show this text and exit\n"
     "Without options the game runs at about 60 frames a second until it is interrupted (SIGINT or SIGTERM).\n";
 
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
     long long frames = -1;
     Korvane::Maybe<std::string> backend;
     Korvane::Maybe<std::string> dataDir;
+    Korvane::Maybe<std::string> demoStore;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -118,10 +123,16 @@ int main(int argc, char** argv) {
             dataDir = std::string(argv[++i]);
             continue;
         }
+        if (arg == "--demo-store" && i + 1 < argc) {
+            demoStore = std::string(argv[++i]);
+            continue;
+        }
         std::fprintf(stderr, "tallorin: unknown or incomplete option '%s'\n%s", Shown(arg).c_str(), usage);
         return 2;
     }
 
+    // The native stand-ins' call records are for tests: here they would only grow.
+    Korvane::Native::Recording::SetOn(false);
     Korvane::Rx::SetUnhandledErrorHandler([](const std::exception_ptr& error) {
         std::fprintf(stderr, "Unhandled error (%s): %s\n", Korvane::ErrorTypeName(error).c_str(),
                      Korvane::ErrorMessage(error).c_str());
@@ -140,6 +151,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (demoStore) {
+        try {
+            Korvane::Native::Purchasing::UseDemoStore(Korvane::Native::Purchasing::Store::Device(), *demoStore);
+        } catch (const Korvane::Error& e) {
+            std::fprintf(stderr, "tallorin: %s\n", e.what());
+            return 2;
+        }
+    }
     if (dataDir) {
         const auto directory = Korvane::Storage::DataDirectory(dataDir);
         Composition::EngineInfrastructure::UseDeviceStores(

@@ -25,6 +25,8 @@ AppRaterPopUpPresenter::AppRaterPopUpPresenter(std::shared_ptr<Services::Infrast
                      accountService->SetHasRated();
                      if (sounds) sounds->PlayStandard();
                      (liked ? like_ : dislike_).OnNext(Rx::unit);
+                     // Rated for good: the prompt goes, through the popup service, which then holds no popup.
+                     popupPresenter_->HidePopup();
                  }));
     own_.Add(Clicks(view_->Close).Merge(Clicks(view_->Later)).Subscribe([this, sounds] {
         if (sounds) sounds->PlayBack();

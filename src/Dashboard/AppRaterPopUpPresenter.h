@@ -13,8 +13,8 @@
 namespace Korvane::Tallorin::Dashboard {
 
 // The rating prompt. Confirming with four or five stars is a like, with fewer a dislike; either marks the account
-// as rated and leaves the popup open. Close and Later postpone it and hide it. The selection is kept from one
-// showing to the next, the fifth star until the player picks another.
+// as rated and hides the popup (postponing nothing). Close and Later postpone it and hide it. The selection is kept
+// from one showing to the next, the fifth star until the player picks another.
 class AppRaterPopUpPresenter {
 public:
     // The banner brought back on a confirm.

@@ -14,7 +14,8 @@ class CredentialsService {
 public:
     virtual ~CredentialsService() = default;
 
-    // The stored user id; a plain error "User not logged in" when none is stored.
+    // The stored user id; UserNotLoggedIn ("User not logged in") when none is stored. A request reads it when it
+    // is subscribed (ForSignedInUser), so that the failure is its stream's.
     virtual std::int64_t UserId() = 0;
     // The stored user, absent when any of its fields is missing.
     virtual Maybe<Dtos::User> Credentials() = 0;

@@ -111,6 +111,13 @@ public:
     std::string_view TypeName() const override { return "RegisterDeviceError"; }
 };
 
+// The signed-in user's id was asked for with no user stored, as a request still waiting at a log-out asks for it.
+class UserNotLoggedIn final : public ServiceError {
+public:
+    UserNotLoggedIn() : ServiceError("User not logged in") {}
+    std::string_view TypeName() const override { return "UserNotLoggedIn"; }
+};
+
 class UnlinkWithFacebookError final : public ServiceError {
 public:
     std::string_view TypeName() const override { return "UnlinkWithFacebookError"; }

@@ -36,7 +36,8 @@ using AdsConfigPtr = std::shared_ptr<Zupo::Scripts::Infrastructure::Config::AdsC
 
 // The game's configuration with its seven spaces under a test key (the test program has no start-up secrets).
 AdsConfigPtr WithTheSevenSpaces(AdsConfigPtr config) {
-    config->SetSpaceConfigs(Ads::AdSpaceConfigFactory::GetSpaceConfigs(Ads::AdSpaceConfigFactory::MakeIds("1234", "")));
+    config->SetSpaceConfigs(Ads::AdSpaceConfigFactory::GetSpaceConfigs(
+        Ads::AdSpaceConfigFactory::MakeIds("1234", Generic::BuildPlatform::Editor)));
     return config;
 }
 
@@ -238,7 +239,8 @@ TEST_F(EngineAdsServiceTest, TheMetricSubscriptionsAskWhetherASpaceIsEnabledOnce
 
 TEST_F(EngineAdsServiceTest, WithoutAnAdUnitKeyEverySpaceIsOff) {
     Zupo::Testing::ConsoleCapture console;
-    config->SetSpaceConfigs(Ads::AdSpaceConfigFactory::GetSpaceConfigs(Ads::AdSpaceConfigFactory::MakeIds("", "")));
+    config->SetSpaceConfigs(Ads::AdSpaceConfigFactory::GetSpaceConfigs(
+        Ads::AdSpaceConfigFactory::MakeIds("", Generic::BuildPlatform::Android)));
     EXPECT_EQ(console.Lines().size(), 1u);
     Service().LoadInterstitial(Names::InterstitialClassic);
     Service().HideBanner();

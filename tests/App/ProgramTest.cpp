@@ -118,6 +118,16 @@ TEST(ProgramTest, ARefusedArgumentIsEchoedCutTo200Characters) {
     }
 }
 
+TEST(ProgramTest, ADemoStoreFileItCannotUseStopsTheStart) {
+    Korvane::Testing::TempDirectory data;
+    const auto missing = (data.Path() / "store.json").string();
+    Outcome run = Start({"--frames", "1", "--data-dir", data.Path().string(), "--demo-store", missing});
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.standardError.find("The demo store's file " + missing + " cannot be read"), std::string::npos)
+        << run.standardError.substr(0, 300);
+}
+
 // The real start-up flow against the local backend with its world, headless, in a data directory of its own.
 TEST(ProgramTest, BootsAgainstTheLocalBackendAndExitsAfterItsFrames) {
     Korvane::Backend::World world;
@@ -130,6 +140,34 @@ TEST(ProgramTest, BootsAgainstTheLocalBackendAndExitsAfterItsFrames) {
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0) << run.standardError.substr(0, 2000);
     EXPECT_NE(run.standardError.find("ENVIRONMENT: local\n"), std::string::npos) << run.standardError.substr(0, 2000);
+}
+
+// The keys come from the start-up's settings (here the environment): the start-up installs them before the
+// metrics service that reads them is built, so both analytics taggers are on, as the ads key is.
+TEST(ProgramTest, TheAnalyticsKeysGivenAtTheStartTurnBothTaggersOn) {
+    Korvane::Backend::World world;
+    Korvane::Backend::Server backend;
+    backend.SetFallback(world.AsHandler());
+    backend.Start();
+    constexpr const char* attributionOff = "no attribution key is set";
+    constexpr const char* productAnalyticsOff = "no product-analytics key is set";
+    for (const bool keys : {true, false}) {
+        SCOPED_TRACE(keys ? "keys given" : "no keys");
+        const char* key = keys ? "program-test-key" : nullptr;
+        const Korvane::Testing::ScopedEnv appsFlyer("TALLORIN_APPSFLYER_KEY", key);
+        const Korvane::Testing::ScopedEnv development("TALLORIN_AMPLITUDE_DEVELOPMENT_KEY", key);
+        const Korvane::Testing::ScopedEnv production("TALLORIN_AMPLITUDE_PRODUCTION_KEY", key);
+        Korvane::Testing::TempDirectory data;
+        Outcome run = Start({"--frames", "30", "--backend", backend.BaseUrl(), "--data-dir", data.Path().string()});
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 0) << run.standardError.substr(0, 2000);
+        EXPECT_NE(run.standardError.find("ENVIRONMENT: local\n"), std::string::npos) << "the program did not start";
+        EXPECT_EQ(run.standardError.find(attributionOff) == std::string::npos, keys)
+            << run.standardError.substr(0, 2000);
+        EXPECT_EQ(run.standardError.find(productAnalyticsOff) == std::string::npos, keys)
+            << run.standardError.substr(0, 2000);
+    }
+    backend.Stop();
 }
 
 }  // namespace

@@ -55,6 +55,21 @@ TEST_F(GameWorld, ARandomMatchAgainstABotEndsAfterThreeRounds) {
     EXPECT_NE(late.Body.dump().find(Matches::AlreadyFinished), std::string::npos);
 }
 
+// Another player's move set up by a test: the match is the challenged player's as the call would have made it.
+TEST_F(GameWorld, AChallengeByCommandAwaitsTheOpponentsApprovalAsTheCallsOneDoes) {
+    const Player ana = Add("ana@example.com");
+    const Player bo = Add("bo@example.com");
+    const auto id = world.Get<Matches>().Challenge(ana.Id, bo.Id, "en");
+    const auto match = world.Get<Matches>().MatchById(id);
+    ASSERT_TRUE(match);
+    EXPECT_TRUE(match->AwaitsApproval);
+    EXPECT_EQ(match->Players[0], ana.Id);
+    EXPECT_EQ(match->Players[1], bo.Id);
+    const auto seen = Send(bo, "GET", "/ixtal/matches/match/" + std::to_string(id));
+    ASSERT_EQ(seen.Status, 200) << seen.Body.dump();
+    EXPECT_EQ(seen.Body["opponent"]["id"], ana.Id);
+}
+
 TEST_F(GameWorld, EveryWordOfAServedBoardIsTracedOnItByThePathFinder) {
     const Player ana = Add("ana@example.com");
     for (const char* language : {"en", "de", "es", "eu"}) {
@@ -150,6 +165,26 @@ TEST_F(GameWorld, ATurnPlayedOutOfTurnIsRefused) {
     EXPECT_EQ(early.Status, 400);
     EXPECT_EQ(PlayRound(bea, match, 1).Status, 200);
     EXPECT_EQ(PlayRound(ana, match, 2).Status, 200);
+}
+
+TEST_F(GameWorld, PointsOutsideThirtyTwoBitsAreRefusedNotNarrowed) {
+    const Player ana = Add("ana@example.com");
+    const auto created = Send(ana, "POST", "/ixtal/matches/find-match", R"({"language":"EN"})");
+    ASSERT_EQ(created.Status, 200) << created.Body.dump();
+    const auto match = std::to_string(created.Body["id"].get<std::int64_t>());
+    // 4294967296 would have been taken as 0 points.
+    const char* points[] = {"4294967296", "2147483648", "-2147483649", "18446744073709551615", "9223372036854775808",
+                            "1.5", "\"0\""};
+    for (const char* value : points) {
+        SCOPED_TRACE(value);
+        const std::string body = R"({"user_id":")" + ana.Path() + R"(","match_id":")" + match +
+                                 R"(","turn_type":"PLAY","points":)" + value +
+                                 R"(,"words":"","language":"EN","publicMatching":true})";
+        EXPECT_EQ(Send(ana, "POST", "/ixtal/matches/match/play-turn/1", body).Status, 400);
+    }
+    const auto unchanged = Send(ana, "GET", "/ixtal/matches/match/" + match);
+    EXPECT_TRUE(unchanged.Body["my_turn"].get<bool>()) << "no turn was taken";
+    EXPECT_EQ(PlayRound(ana, std::stoll(match), 1).Status, 200);
 }
 
 // What each of two players is credited when their match ends: what each one's match summary shows.

@@ -94,6 +94,21 @@ TEST_F(MissionsTest, EventsCountAgainstTheirTasksUntilTheQuantityAndAClaimCredit
     EXPECT_EQ(Call("PUT", MissionsOf(ana) + "/no-such/claim").status, 404);
 }
 
+// A world set up before a client's call: a mission's count as that many updates would leave it.
+TEST_F(MissionsTest, AMissionsProgressSetByCommandCompletesItAtItsQuantity) {
+    EXPECT_FALSE(missions().SetProgress(ana, "daily-powerups-3", 2)) << "no missions yet";
+    CreateDaily();
+    EXPECT_TRUE(missions().SetProgress(ana, "daily-powerups-3", 2));
+    EXPECT_FALSE(missions().SetProgress(ana, "no-such-definition", 1));
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{"ACTIVE", "ACTIVE", "ACTIVE"}));
+    Update(R"({"eventId":"PowerupUsed","parameters":null})");
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{"ACTIVE", "ACTIVE", "COMPLETED"}));
+    EXPECT_FALSE(missions().SetProgress(ana, "daily-powerups-3", 0)) << "a completed mission stays completed";
+    EXPECT_TRUE(missions().SetProgress(ana, "daily-rounds-3", 7));
+    EXPECT_EQ(missions().MissionsOf(ana)[0].Progress, 3);
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{"COMPLETED", "ACTIVE", "COMPLETED"}));
+}
+
 TEST_F(MissionsTest, AScoreTaskCountsOnlyAScoreOfItsGoal) {
     CreateDaily();
     CreateDaily();  // the score mission comes first

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "Platform/Http/Facility.h"
 #include "Support/Recorder.h"
+#include "Support/TempDirectory.h"
 #include "backend/World/SeededUsers.h"
 
 extern char** environ;
@@ -134,6 +136,21 @@ TEST(BackendProgramTest, ItStartsWithTheDemoAccountReadyToLogIn) {
     EXPECT_EQ(Post("http://127.0.0.1:" + port + "/ixtal/api/users", R"({"email":")" + demo.Email + R"("})"), 409);
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(), 0);
+}
+
+TEST(BackendProgramTest, ItWritesTheDemoStoresFileBeforeItServesAndRefusesOneThatExists) {
+    Testing::TempDirectory directory;
+    const auto file = directory.Path() / "store.json";
+    Program program({"--port", "0", "--demo-store", file.string()});
+    ASSERT_FALSE(program.Line().empty());
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0) << "there once the port is printed";
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+
+    Program again({"--port", "0", "--demo-store", file.string()});
+    EXPECT_EQ(again.Wait(), 1) << "a demo store is never written over";
 }
 
 TEST(BackendProgramTest, ItRefusesABadPortAndAPortInUse) {

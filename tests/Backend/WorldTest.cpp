@@ -13,6 +13,8 @@
 #include "Support/Recorder.h"
 #include "Support/TestBackendFixture.h"
 #include "backend/World/Accounts.h"
+#include "backend/World/Economy.h"
+#include "backend/World/Missions.h"
 
 namespace Korvane::Backend {
 namespace {
@@ -138,6 +140,96 @@ TEST_F(WorldTest, AccountsAreMadeOnceAndTheirRecordsSayNoMoreThanThePublicFields
                            {"is_app_user", true}}));
     EXPECT_EQ(Send("GET", "/monolith/api/search").status, 400);
     EXPECT_EQ(Send("GET", "/monolith/api/search?id=12x").status, 400);
+}
+
+TEST_F(WorldTest, ABadBodyOrPathIsRefusedWithA4xxAndTheWorldIsAsItWas) {
+    const auto ana = accounts().AddUser({.Email = "ana@example.com"});
+    const auto signedIn = accounts().SignIn(ana);
+    const std::string missions = "/platform/games/KTQ/users/" + std::to_string(ana) + "/missions";
+    ASSERT_EQ(
+        Send("POST", missions, R"({"quantity":3,"tags":["DailyMissions"],"strictTag":true})", As(signedIn)).status,
+        200);
+    const std::string roundPlayed = R"({"eventId":"RoundsPlayed","parameters":null})";
+    // About 600 KB: copied as it is, it would take the server's stack and every account with it.
+    std::string deep = R"({"eventId":"RoundsPlayed","parameters":)";
+    for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(100'000, '}') + "}";
+    struct Case {
+        const char* name;
+        std::string method;
+        std::string path;
+        std::string body;
+        long status;
+        std::string message;  // what the refusal says, where it matters
+    };
+    const Case cases[] = {
+        {"parameters nested 100000 deep", "PUT", missions + "/updates", deep, 400, ""},
+        {"a NUL byte and garbage after the body", "PUT", missions + "/updates",
+         roundPlayed + std::string("\0garbage", 8), 400, ""},
+        {"a path part that is no UTF-8", "GET", "/ixtal/api/board/%FF", "", 404, "No board language %FF"},
+        {"an unknown path that is no UTF-8", "GET", "/ixtal/%C3%28x", "", 404, "No route for GET /ixtal/%C3(x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = Send(c.method, c.path, c.body, As(signedIn));
+        EXPECT_EQ(answer.status, c.status);
+        if (!c.message.empty()) {
+            EXPECT_EQ(answer.body.value("message", ""), c.message);
+        }
+    }
+    for (const auto& mission : world.Get<Missions>().MissionsOf(ana)) EXPECT_EQ(mission.Progress, 0) << mission.Id;
+    // The world serves on, and a body as deep as the client reads is taken.
+    std::string nested = R"({"eventId":"RoundsPlayed","parameters":)";
+    for (int i = 0; i < 200; ++i) nested += R"({"a":)";
+    nested += "1" + std::string(200, '}') + "}";
+    EXPECT_EQ(Send("PUT", missions + "/updates", nested, As(signedIn)).status, 200);
+    EXPECT_EQ(world.Get<Missions>().MissionsOf(ana)[0].Progress, 1);
+}
+
+TEST_F(WorldTest, ThePlayerSetsTutorialAndRatingFlagsButNeverTheRemovalOfAds) {
+    const auto ana = accounts().AddUser({.Email = "ana@example.com"});
+    const auto signedIn = accounts().SignIn(ana);
+    struct Case {
+        std::string body;
+        long status;
+    };
+    const Case cases[] = {
+        {R"({"AdsFree":true})", 403},
+        {R"({"adsfree":true})", 400},
+        {R"({"RatedApp":true})", 200},
+        {R"({"QuestTutorialSeen":true})", 200},
+        {R"({"TimeFreezeTutorial":true})", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Send("POST", "/ixtal/account-settings", c.body, As(signedIn)).status, c.status);
+    }
+    const auto settings = Send("GET", "/ixtal/account-settings", {}, As(signedIn));
+    EXPECT_EQ(settings.body["AdsFree"], false);
+    EXPECT_EQ(settings.body["RatedApp"], true);
+    EXPECT_FALSE(world.Get<Economy>().AdsFree(ana)) << "no free continues without the purchase";
+}
+
+// A world that runs for weeks keeps only the log-ins that still count.
+TEST_F(WorldTest, ExpiredSessionsAndTokensAreDroppedAsNewOnesAreHandedOut) {
+    using namespace std::chrono_literals;
+    auto now = std::chrono::system_clock::time_point(1'800'000'000s);
+    world.SetClock([&now] { return now; });
+    const auto ana = accounts().AddUser({.Email = "ana@example.com"});
+    for (int i = 0; i < 10; ++i) accounts().SignIn(ana);
+    EXPECT_EQ(accounts().HeldGrants(), 30u) << "ten sessions, access tokens and refresh tokens";
+
+    now += Accounts::AccessTokenLifetime;
+    const auto later = accounts().SignIn(ana);
+    EXPECT_EQ(accounts().HeldGrants(), 11u + 1u + 11u) << "the expired access tokens are gone";
+    const std::string favorites = "/monolith/api/users/" + std::to_string(ana) + "/favorites";
+    EXPECT_EQ(Send("GET", favorites, {}, As(later)).status, 200);
+
+    now += Accounts::SessionLifetime;
+    const auto last = accounts().SignIn(ana);
+    EXPECT_EQ(accounts().HeldGrants(), 3u);
+    EXPECT_EQ(Send("GET", favorites, {}, As(later)).status, 401);
+    EXPECT_EQ(Send("GET", favorites, {}, As(last)).status, 200);
 }
 
 TEST_F(WorldTest, ScriptedRepliesGoFirstAndUnknownPathsGet404) {

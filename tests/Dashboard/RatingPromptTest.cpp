@@ -103,7 +103,11 @@ TEST_F(RatingPromptTest, ConfirmingAtOnceIsALikeAndMarksTheAccountAsRated) {
     EXPECT_TRUE(dislikes.Values().empty());
     EXPECT_EQ(ads->calls, (std::vector<std::string>{"HideBanner", "ShowBanner banner_dashboard"}));
     EXPECT_EQ(sounds->StandardButton->Starts(), 1);
-    EXPECT_TRUE(view->IsShown()) << "a confirm leaves the popup open";
+    EXPECT_FALSE(popups->IsPopupActive()) << "a confirm closes the prompt";
+    EXPECT_TRUE(view->Animator->IsTriggerSet("FadeOut"));
+    host.RunFrame(0.5f);
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_TRUE(closes.Values().empty()) << "and postpones nothing";
     AwaitRatedFlags(1);
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "Authentication/Platform/Security/FileSecureStorage.h"
+#include "Metagame/Infrastructure/EngineIAPShopService.h"
 #include "Platform/Http/Facility.h"
+#include "Platform/Native/DemoStore.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Storage/SqlitePreferences.h"
 #include "Platform/Ui/Canvas.h"
@@ -22,7 +25,9 @@ namespace {
 
 using Shell::Composition::EngineInfrastructure;
 
-// The device's stores, opened on the process's data directory before the first boot builds the registry.
+// The device's stores, opened on the process's data directory before the first boot builds the registry. The
+// directory is made before them, so at the process's end it goes only after the class-wide services have closed
+// the stores and saved what was still pending.
 void OpenDeviceStores() {
     static const bool opened = EngineInfrastructure::UseDeviceStores(
         {.Preferences = Storage::SqlitePreferences::Open(AppHarness::DataDirectory()),
@@ -77,6 +82,7 @@ const std::filesystem::path& AppHarness::DataDirectory() {
 
 void AppHarness::WipeDevice() {
     OpenDeviceStores();
+    Native::Purchasing::Store::Device().Reset();
     EngineInfrastructure::StaticCredentialsService()->Clear();
     const auto preferences = EngineInfrastructure::Preferences();
     preferences->DeleteAll();
@@ -88,9 +94,15 @@ void AppHarness::SetDeviceOnline(bool online) {
     ApplyReachability();
 }
 
-AppHarness::AppHarness(const std::string& backendUrl) {
+AppHarness::AppHarness(const std::string& backendUrl, const std::filesystem::path& demoStore) {
     OpenDeviceStores();
     ApplyReachability();
+    // A new run of the app: the device's store keeps its listings and the transactions left open, and the app
+    // knows nothing of the store until it initialises it again.
+    auto& store = Native::Purchasing::Store::Device();
+    store.Restart();
+    Metagame::Infrastructure::EngineIAPShopService::ForgetStore();
+    if (!demoStore.empty()) Native::Purchasing::UseDemoStore(store, demoStore);
     // As the program starts: the start-up component first, which hands the endpoints to the coordinator.
     auto resources = std::make_shared<Storage::FileResources>(Storage::FileResources::DefaultRoot());
     auto settings = Shell::Coordination::StartupSettings::Load(*resources, backendUrl);
@@ -138,6 +150,17 @@ bool AppHarness::RunUntil(const std::function<bool()>& done, int maxFrames, std:
     return false;
 }
 
+bool AppHarness::RunUntilNetworkQuiet(int quietFrames, int maxFrames, std::chrono::seconds deadline) {
+    auto& facility = Http::Facility::Default();
+    int quiet = 0;
+    return RunUntil(
+        [&] {
+            quiet = facility.ActiveTransfers() > 0 ? 0 : quiet + 1;
+            return quiet >= quietFrames;
+        },
+        maxFrames, deadline);
+}
+
 std::shared_ptr<Engine::GameObject> AppHarness::Find(std::string_view path) const {
     std::string_view rest;
     auto found = FindIn(host_, Head(path, rest));
@@ -148,6 +171,19 @@ std::shared_ptr<Engine::GameObject> AppHarness::Find(std::string_view path) cons
 bool AppHarness::IsShown(std::string_view path) const {
     const auto found = Find(path);
     return found && found->ActiveInHierarchy();
+}
+
+std::size_t AppHarness::CountShown(std::string_view name) const {
+    std::size_t count = 0;
+    const std::function<void(const Engine::GameObject&)> walk = [&](const Engine::GameObject& object) {
+        if (!object.ActiveSelf()) return;
+        if (object.Name() == name) ++count;
+        for (const auto& child : object.Children()) walk(*child);
+    };
+    for (auto* scene : host_.LoadedScenes()) {
+        for (const auto& root : scene->RootObjects()) walk(*root);
+    }
+    return count;
 }
 
 std::string AppHarness::TextOf(std::string_view path) const {
@@ -236,6 +272,27 @@ std::vector<std::string> AppHarness::UnreachableButtons(std::string_view path) c
     events_.Tap(Ui::EventSystem::ScreenCenter(*Find(path)));
     Frame();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult AppHarness::Drag(std::string_view path, Engine::Vector2 by, int steps) {
+    if (const auto why = WhyNotTouchable(path); !why.empty()) {
+        return ::testing::AssertionFailure() << "cannot drag \"" << path << "\": " << why;
+    }
+    const auto from = Ui::EventSystem::ScreenCenter(*Find(path));
+    events_.TouchDown(0, from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float done = static_cast<float>(i) / static_cast<float>(steps);
+        events_.TouchMove(0, {from.x + by.x * done, from.y + by.y * done});
+        Frame();
+    }
+    events_.TouchUp(0);
+    Frame();
+    return ::testing::AssertionSuccess();
+}
+
+bool AppHarness::Settle(int maxFrames) {
+    return RunUntil([] { return Http::Facility::Default().ActiveTransfers() == 0; }, maxFrames);
 }
 
 bool AppHarness::TouchDown(const Engine::GameObject& element) {

@@ -24,20 +24,22 @@ namespace Korvane::Tallorin::EndToEnd {
 //
 // The process is the device: as on a device, its stores (preferences and secure storage) are opened once, in a
 // temporary data directory of the process removed at its end. A second harness after the first is a restart on
-// the same device; WipeDevice makes the next boot a first start.
+// the same device (its store keeps the transactions left open); WipeDevice makes the next boot a first start.
 class AppHarness {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    // Builds the start-up scene and runs its first frame.
-    explicit AppHarness(const std::string& backendUrl);
+    // Builds the start-up scene and runs its first frame. With a demo store (the file the demo world's backend made
+    // for it), the device's store lists its products and signs purchases with its key, as the program's
+    // --demo-store does.
+    explicit AppHarness(const std::string& backendUrl, const std::filesystem::path& demoStore = {});
     ~AppHarness();
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
 
     // The process's data directory, made at the first call.
     static const std::filesystem::path& DataDirectory();
-    // Forgets what earlier boots stored: the preferences and the stored credentials.
+    // Forgets what earlier boots stored: the preferences, the stored credentials and what the store holds.
     static void WipeDevice();
     // Whether the device has a network, for the running app and the boots after (online until told otherwise).
     static void SetDeviceOnline(bool online);
@@ -59,12 +61,18 @@ public:
     // a test spends no CPU on an answer that has not come). False after `maxFrames` frames or `deadline`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3600,
                   std::chrono::seconds deadline = std::chrono::seconds(30));
+    // Frames until no transfer has been under way for `quietFrames` frames in a row: what the screens asked for
+    // has come, as a player waits for a screen to finish loading. False after `maxFrames` frames or `deadline`.
+    bool RunUntilNetworkQuiet(int quietFrames = 30, int maxFrames = 3600,
+                              std::chrono::seconds deadline = std::chrono::seconds(30));
 
     // The element at the path: the first object of the path's first name in the loaded scenes (inactive ones
     // too), then each later name a child of the one before ("Welcome/LoginAccount"). Null when there is none.
     std::shared_ptr<Engine::GameObject> Find(std::string_view path) const;
     // Found and active in the hierarchy.
     bool IsShown(std::string_view path) const;
+    // How many elements of that name are shown (items of a list, cards).
+    std::size_t CountShown(std::string_view name) const;
     // The text of the element's own text component, or of the first one under it; empty when none.
     std::string TextOf(std::string_view path) const;
     // The shown children of the element at the path, in their order (the tiles of a board, say); none without it.
@@ -86,6 +94,12 @@ public:
     std::vector<std::string> UnreachableButtons(std::string_view path) const;
     // The text typed into the element's input field, as the keyboard would; false without one.
     bool Type(std::string_view path, const std::string& text);
+    // A finger down at the element's centre, moved by `by` (screen pixels, up positive) in `steps` moves a frame
+    // apart, and lifted there, then a frame. When the element is not touchable it touches nothing and fails,
+    // saying what lies at its centre instead.
+    ::testing::AssertionResult Drag(std::string_view path, Engine::Vector2 by, int steps = 8);
+    // Frames until no transfer of the app is under way, every answer delivered (at most `maxFrames`).
+    bool Settle(int maxFrames = 600);
     // A finger put down at the centre of the first element, moved to the centre of each next one (a frame after
     // each step) and lifted there, then a frame. False when one of them is not touchable: touching nothing for the
     // first, else lifted on the one that another element lies over.

@@ -114,13 +114,6 @@ protected:
         return matches.empty() ? Matches::Match{} : matches.back();
     }
 
-    // A tap at an element that must be touchable, saying what the player sees there when it is not.
-    void TapOn(std::string_view path) {
-        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(path); }, 600))
-            << std::string(path) << " cannot be touched: " << app->WhyNotTouchable(path);
-        ASSERT_TRUE(app->Tap(path));
-    }
-
     // From home: new game, a random opponent, play.
     void StartARandomGame() {
         TapOn(homeNewGame);
@@ -190,11 +183,15 @@ protected:
         return played;
     }
 
-    // After the round: the rewards tutorial the first time, then the summary with its Play, Rematch or waiting
-    // button.
+    // After the round: the desktop's interstitial when it shows, the rewards tutorial the first time, then the
+    // summary with its Play, Rematch or waiting button.
     void WaitForTheSummary(bool rewardsTutorial) {
-        if (rewardsTutorial) TapOn(rewardsTutorialClose);
-        ASSERT_TRUE(app->RunUntil([&] {
+        if (rewardsTutorial) {
+            ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(rewardsTutorialClose); }))
+                << "no rewards tutorial: " << app->WhyNotTouchable(rewardsTutorialClose);
+            TapOn(rewardsTutorialClose);
+        }
+        ASSERT_TRUE(RunUntilPastTheAds([&] {
             return app->IsShown(summary) && (app->IsTouchable(summaryPlay) || app->IsTouchable(rematch) ||
                                              app->IsTouchable("Match/MatchSummary/DisabledPlay"));
         })) << "the summary never showed: " << app->WhyNotTouchable(summary);
@@ -343,6 +340,43 @@ TEST_F(MatchTest, AfterARestartInTheMiddleOfAMatchPlayOnItPlaysTheNextRoundsNotA
     }
     EXPECT_TRUE(world.Get<Matches>().MatchById(id)->Ended);
     EXPECT_TRUE(app->IsTouchable(rematch)) << "the ended match offers its rematch";
+}
+
+// A match played out to equal totals has no winner: the summary shows each side only its rounds won, as the
+// backend pays them.
+TEST_F(MatchTest, ATiedMatchShowsNoWinnersCoinsOnEitherSideAsTheBackendPays) {
+    SignUpAs("tie@example.com");
+    const auto bot = world.Get<Backend::SeededUsers>().Bots().front();
+    auto& economy = world.Get<Backend::Economy>();
+    const auto coinsOf = [&](std::int64_t user) { return economy.Balance(user).at(Backend::Economy::Coins); };
+    const auto playerBefore = coinsOf(player);
+    const auto botBefore = coinsOf(bot);
+    // A round to each and a tied one: 120 points each.
+    Matches::Match tied;
+    tied.Language = "en";
+    tied.Players = {player, bot};
+    const int points[3][2] = {{50, 20}, {40, 70}, {30, 30}};
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (std::size_t side = 0; side < 2; ++side) tied.Rounds[r].Sides[side] = {true, points[r][side], {}};
+    }
+    tied.Ended = true;
+    world.Get<Matches>().Add(tied);
+    ASSERT_EQ(coinsOf(player) - playerBefore, 15);
+    ASSERT_EQ(coinsOf(bot) - botBefore, 15);
+
+    Boot();
+    ASSERT_TRUE(RunUntilHome()) << "home never opened after the restart";
+    TapOn(matchesTab);
+    constexpr const char* endedItem = "Matches/ScrollMatches/Content/EndedMatches/Items/MatchListItem";
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsShown(endedItem); })) << "the matches list shows no ended match";
+    TapOn(endedItem);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(rematch); }))
+        << "the tied match's summary never showed: " << app->WhyNotTouchable(rematch);
+    EXPECT_EQ(app->TextOf(playerTotal), "120");
+    EXPECT_EQ(app->TextOf("Match/MatchSummary/Header/OpponentTotal"), "120");
+    EXPECT_EQ(app->TextOf("Match/MatchSummary/Header/Reward/PlayerTotalCoins"), "15");
+    EXPECT_EQ(app->TextOf("Match/MatchSummary/Header/Reward/OpponentTotalCoins"), "15");
 }
 
 }  // namespace

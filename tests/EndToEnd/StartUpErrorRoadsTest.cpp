@@ -11,11 +11,20 @@
 namespace Korvane::Tallorin::EndToEnd {
 namespace {
 
-using StartUpErrorRoadsTest = EndToEndFixture;
 
 constexpr const char* welcomeButton = "Authentication/Welcome/LoginAccount";
+constexpr const char* emailField = "Authentication/EnterEmail/Email";
+constexpr const char* emailOk = "Authentication/EnterEmail/Ok";
+constexpr const char* passwordField = "Authentication/EnterPassword/Password";
+constexpr const char* passwordOk = "Authentication/EnterPassword/Ok";
 constexpr const char* accept = "ErrorPopup/Panel/AcceptButton";
 constexpr const char* username = "Dashboard/Home/Content/UserInfo/Username";
+constexpr const char* splash = "LoadingPanel/WelcomeSplash";
+constexpr const char* settingsButton = "Dashboard/TopBar/Settings";
+constexpr const char* logOutButton = "SettingsPopup/Main/LogOut";
+constexpr const char* newPassword = "SettingsPopup/ChangePassword/NewPassword";
+constexpr const char* repeatPassword = "SettingsPopup/ChangePassword/RepeatNewPassword";
+constexpr const char* confirmPassword = "SettingsPopup/ChangePassword/Confirm";
 
 // Taps the error popup's accept whenever it shows (a failure may reach the popup more than once) until `done`.
 bool AcceptErrorsUntil(AppHarness& app, const std::function<bool()>& done) {
@@ -24,6 +33,61 @@ bool AcceptErrorsUntil(AppHarness& app, const std::function<bool()>& done) {
         return done() && !app.IsTouchable(accept);
     });
 }
+
+// Waits for the element to take a touch, then taps it; a failure says what lies there instead.
+::testing::AssertionResult TapWhenTouchable(AppHarness& app, const char* path) {
+    if (!app.RunUntil([&] { return app.IsTouchable(path); })) {
+        return ::testing::AssertionFailure() << path << " never took a touch: " << app.WhyNotTouchable(path);
+    }
+    return app.Tap(path);
+}
+
+// From the welcome screen: the e-mail, then the account's password; true once home opened.
+::testing::AssertionResult LogIn(AppHarness& app, const std::string& email, const std::string& password) {
+    if (auto tapped = TapWhenTouchable(app, welcomeButton); !tapped) return tapped;
+    if (!app.RunUntil([&] { return app.IsTouchable(emailOk); }) || !app.Type(emailField, email)) {
+        return ::testing::AssertionFailure() << "no e-mail screen: " << app.WhyNotTouchable(emailOk);
+    }
+    if (auto tapped = app.Tap(emailOk); !tapped) return tapped;
+    if (!app.RunUntil([&] { return app.IsTouchable(passwordOk); }) || !app.Type(passwordField, password)) {
+        return ::testing::AssertionFailure() << "no password screen: " << app.WhyNotTouchable(passwordOk);
+    }
+    if (auto tapped = app.Tap(passwordOk); !tapped) return tapped;
+    if (!app.RunUntil([&] { return app.HomeShown(); })) return ::testing::AssertionFailure() << "home never opened";
+    return ::testing::AssertionSuccess();
+}
+
+class StartUpErrorRoadsTest : public EndToEndFixture {
+protected:
+    // The settings' log-out from home. An account without a password is asked for one first, and its log-out goes
+    // through once the password is set. The player's requests still on their way then find nobody signed in: each
+    // one's error is accepted, and leads back to the welcome screen as well, never home.
+    ::testing::AssertionResult LogOut(bool setsPassword) {
+        if (auto tapped = TapWhenTouchable(*app, settingsButton); !tapped) return tapped;
+        if (auto tapped = TapWhenTouchable(*app, logOutButton); !tapped) return tapped;
+        if (setsPassword) {
+            if (!app->RunUntil([&] { return app->IsTouchable(confirmPassword); })) {
+                return ::testing::AssertionFailure()
+                       << "no password asked for: " << app->WhyNotTouchable(confirmPassword);
+            }
+            if (!app->Type(newPassword, "secret-42") || !app->Type(repeatPassword, "secret-42")) {
+                return ::testing::AssertionFailure() << "the password fields take no typing";
+            }
+            if (auto tapped = app->Tap(confirmPassword); !tapped) return tapped;
+        }
+        bool welcomed = false, homeAfterwards = false;
+        if (!AcceptErrorsUntil(*app, [&] {
+                welcomed = welcomed || app->IsTouchable(welcomeButton);
+                homeAfterwards = homeAfterwards || (welcomed && app->HomeShown());
+                return app->IsTouchable(welcomeButton) && facility.ActiveTransfers() == 0;
+            })) {
+            return ::testing::AssertionFailure()
+                   << "no welcome screen after the log-out: " << app->WhyNotTouchable(welcomeButton);
+        }
+        if (homeAfterwards) return ::testing::AssertionFailure() << "home opened again after the log-out";
+        return ::testing::AssertionSuccess();
+    }
+};
 
 TEST_F(StartUpErrorRoadsTest, AnAccountCreationAnswered500LeadsBackToTheWelcomeScreenWhereARetryGetsIn) {
     // The first account creation fails on the backend; the next ones reach its world.
@@ -100,6 +164,138 @@ TEST_F(StartUpErrorRoadsTest, AStartThatCannotReachTheBackendOpensHomeForTheStor
         EXPECT_FALSE(welcomed) << "the stored player was sent to the welcome screen";
         EXPECT_EQ(app->TextOf(username), account->Username);
     }
+}
+
+// A player logs out, in both ways the settings offer; the next account's creation on the welcome screen is answered
+// 500. The popup's accept leads back to the welcome screen, as on a first start, never to the previous player's home.
+TEST_F(StartUpErrorRoadsTest, AfterALogOutAnErrorOnTheWelcomeScreenLeadsBackToItNeverToThePreviousPlayersHome) {
+    struct Case {
+        std::string name;
+        bool hasPassword;  // otherwise the log-out asks for one first
+    };
+    const Case cases[] = {{"an account with a password", true},
+                          {"an account that sets its password to log out", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        AppHarness::WipeDevice();
+        const std::string previous = std::string(c.hasPassword ? "kept" : "set") + ".password@example.com";
+        const std::string next = std::string(c.hasPassword ? "kept" : "set") + ".next@example.com";
+        Boot();
+        if (c.hasPassword) {
+            world.Accounts().AddUser({.Email = previous, .Password = std::string("opensesame")});
+            ASSERT_TRUE(LogIn(*app, previous, "opensesame"));
+        } else {
+            ASSERT_TRUE(SignUp(previous));
+        }
+        ASSERT_EQ(app->TextOf(username), world.Accounts().UserByEmail(previous)->Username);
+        ASSERT_TRUE(LogOut(!c.hasPassword));
+        EXPECT_FALSE(app->HomeShown());
+
+        auto creations = std::make_shared<std::atomic<int>>(0);
+        backend.Handle("POST", "/ixtal/api/users",
+                       [creations, world = world.AsHandler()](const Backend::RecordedRequest& request) {
+                           if ((*creations)++ == 0) return Backend::Reply(500, R"({"message":"down for a moment"})");
+                           return world(request);
+                       });
+        ASSERT_TRUE(app->Tap(welcomeButton));
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(emailOk); }));
+        ASSERT_TRUE(app->Type(emailField, next));
+        ASSERT_TRUE(app->Tap(emailOk));
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+            << "the error popup's accept for the refused creation: " << app->WhyNotTouchable(accept);
+        ASSERT_TRUE(app->Tap(accept));
+        bool homeShown = false;
+        ASSERT_TRUE(app->RunUntil([&] {
+            homeShown = homeShown || app->HomeShown();
+            return app->IsTouchable(welcomeButton);
+        })) << "the accept leads back to the welcome screen: "
+            << app->WhyNotTouchable(welcomeButton);
+        EXPECT_FALSE(homeShown) << "the previous player's home opened";
+
+        ASSERT_TRUE(SignUp(next)) << "the retry gets in";
+        EXPECT_EQ(app->TextOf(username), world.Accounts().UserByEmail(next)->Username);
+        EXPECT_EQ(*creations, 2);
+    }
+}
+
+// The device registration that every sign-in makes is answered 500 once, for an account without a password: at a
+// restart with its credentials stored, or right after the account was made. The popup's accept checks the stored
+// credentials again, and the player gets in; the welcome screen, a dead end for such an account, never shows.
+TEST_F(StartUpErrorRoadsTest, AFailedDeviceRegistrationLeadsInWithTheStoredCredentialsNeverToTheWelcomeScreen) {
+    struct Case {
+        std::string name;
+        bool restart;  // otherwise the registration of the account's creation fails
+    };
+    const Case cases[] = {{"at a restart", true}, {"at the account's creation", false}};
+    auto failNext = std::make_shared<std::atomic<bool>>(false);
+    backend.SetFallback([failNext, world = world.AsHandler()](const Backend::RecordedRequest& request) {
+        if (request.Method == "POST" && request.Path.ends_with("/devices") && failNext->exchange(false)) {
+            return Backend::Reply(500, R"({"message":"devices are down"})");
+        }
+        return world(request);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        AppHarness::WipeDevice();
+        const std::string email = std::string(c.restart ? "restart" : "creation") + ".devices@example.com";
+        if (c.restart) {
+            Boot();
+            ASSERT_TRUE(SignUp(email));
+            app.reset();
+        }
+        *failNext = true;
+        Boot();
+        if (!c.restart) {
+            ASSERT_TRUE(TapWhenTouchable(*app, welcomeButton));
+            ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(emailOk); }));
+            ASSERT_TRUE(app->Type(emailField, email));
+            ASSERT_TRUE(app->Tap(emailOk));
+        }
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+            << "the error popup's accept: " << app->WhyNotTouchable(accept);
+        EXPECT_FALSE(*failNext) << "the registration was never asked for";
+        const auto account = world.Accounts().UserByEmail(email);
+        ASSERT_TRUE(account.IsPresent());
+        const auto devices = account->Devices.size();
+
+        ASSERT_TRUE(app->Tap(accept));
+        bool welcomed = false;
+        ASSERT_TRUE(app->RunUntil([&] {
+            welcomed = welcomed || app->IsTouchable(welcomeButton);
+            return app->HomeShown();
+        })) << "home never opened after the accept: "
+            << app->WhyNotTouchable(username);
+        EXPECT_FALSE(welcomed) << "the stored player was sent to the welcome screen";
+        EXPECT_EQ(app->TextOf(username), account->Username);
+        EXPECT_EQ(world.Accounts().UserByEmail(email)->Devices.size(), devices + 1) << "registered on the retry";
+    }
+}
+
+// A player with a password restarts the app after the backend has refused every token of the session (its access
+// and refresh tokens expired there): the refusal's popup shows over the splash. The splash goes, and the popup's
+// accept leads to the welcome screen, where the player logs in again.
+TEST_F(StartUpErrorRoadsTest, ASessionRefusedAtStartUpTakesTheSplashDownAndLeadsToTheWelcomeScreenWhereALogInGetsIn) {
+    const std::string email = "refused.session@example.com";
+    const auto id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
+    Boot();
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    app.reset();
+    world.Accounts().ExpireAccessTokens(id);
+    world.Accounts().ExpireRefreshTokens(id);
+
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }))
+        << "the welcome screen after the accept: " << app->WhyNotTouchable(welcomeButton);
+    EXPECT_FALSE(app->IsShown(splash));
+    EXPECT_FALSE(app->HomeShown());
+
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    EXPECT_EQ(app->TextOf(username), world.Accounts().UserById(id)->Username);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Platform/Text/Case.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Graphic.h"
+#include "Platform/Ui/ParticleSystem.h"
 #include "backend/World/Accounts.h"
 #include "backend/World/Economy.h"
 #include "backend/World/Missions.h"
@@ -200,6 +201,7 @@ protected:
     }
     // From the quest list back to home, by the screens' back buttons.
     void BackHome() {
+        ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(hideQuests); }));
         ASSERT_TRUE(app->Tap(hideQuests));
         ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(storiesBack); }));
         ASSERT_TRUE(app->Tap(storiesBack));
@@ -210,6 +212,34 @@ protected:
     std::string language;
     std::string traced;
 };
+
+// The story selector's particles play while the selector shows, from home's stories button to its back button.
+TEST_F(StoryQuestTest, TheStorySelectorsParticlesPlayWhileTheSelectorShows) {
+    SignUpOnHome("sparkles@example.com");
+    const auto group = app->Find("UIParticleSystem/StorySelector");
+    ASSERT_NE(group, nullptr);
+    const auto effect = group->GetComponent<Ui::ParticleSystem>();
+    ASSERT_NE(effect, nullptr);
+    // Shown, and emitting something after a moment.
+    const auto sparkling = [&] {
+        app->RunFrames(30);
+        return app->IsShown("UIParticleSystem/StorySelector") && effect->IsPlaying() && effect->ParticleCount() > 0;
+    };
+    EXPECT_FALSE(sparkling()) << "on home";
+
+    ASSERT_TRUE(app->Tap(singlePlayer));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(showQuests); }));
+    EXPECT_TRUE(sparkling()) << "on the story selector";
+    ASSERT_TRUE(app->Tap(showQuests));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(hideQuests); }));
+    EXPECT_FALSE(sparkling()) << "on the quest list";
+    ASSERT_TRUE(app->Tap(hideQuests));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(storiesBack); }));
+    EXPECT_TRUE(sparkling()) << "back on the selector";
+    ASSERT_TRUE(app->Tap(storiesBack));
+    ASSERT_TRUE(RunUntilHome());
+    EXPECT_FALSE(sparkling()) << "back home";
+}
 
 TEST_F(StoryQuestTest, AQuestPlayedToItsGoalShowsTheWinScreenWhoseBackLeadsToTheListAndPaysItsRewardOnce) {
     SetFirstQuestGoal(1);
@@ -226,7 +256,7 @@ TEST_F(StoryQuestTest, AQuestPlayedToItsGoalShowsTheWinScreenWhoseBackLeadsToThe
     EXPECT_FALSE(app->IsShown(losePanel));
 
     ASSERT_TRUE(app->Tap(backFromWin));
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsShown(firstCompleted); }))
+    ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsShown(firstCompleted); }))
         << "the back button did not lead to the quest list with the quest done";
     EXPECT_FALSE(app->IsShown(game)) << "the quest game stays open";
     EXPECT_FALSE(app->IsShown(winPanel));
@@ -256,7 +286,7 @@ TEST_F(StoryQuestTest, AQuestWhoseClockRunsOutWithTheContinueDeclinedShowsTheLos
     EXPECT_FALSE(app->IsShown(winPanel));
 
     ASSERT_TRUE(app->Tap(backFromLose));
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(playFirst); }))
+    ASSERT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(playFirst); }))
         << "the back button did not lead to the quest list";
     EXPECT_FALSE(app->IsShown(game));
     EXPECT_EQ(FirstQuestStatus(), "ACTIVE") << "a lost quest is not completed";
@@ -267,7 +297,7 @@ TEST_F(StoryQuestTest, AQuestWhoseClockRunsOutWithTheContinueDeclinedShowsTheLos
     ASSERT_TRUE(app->Tap(surrender));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(backFromLose); }));
     app->PressBack();
-    EXPECT_TRUE(app->RunUntil([&] { return app->IsTouchable(playFirst); })) << "the back key did not leave";
+    EXPECT_TRUE(RunUntilPastTheAds([&] { return app->IsTouchable(playFirst); })) << "the back key did not leave";
     EXPECT_FALSE(app->IsShown(losePanel));
 }
 

@@ -311,6 +311,23 @@ TEST_F(GameContextTest, DecliningEitherContinueEndsTheRoundAsTimeUpDoesWithTheSc
     }
 }
 
+// On a device with no video to show (no ad space, nothing loaded) the show answers false at once.
+TEST_F(GameContextTest, AVideoThatCannotBeShownEndsTheRoundAsADeclinedContinue) {
+    services.ads->videoAnswer = false;
+    StartPlaying();
+    Trace("cat");
+    PlayToTheWarning();
+    ASSERT_TRUE(screen.VideoContinueView->IsShown());
+    Tap(screen.VideoContinueView->Continue);
+    EXPECT_FALSE(screen.VideoContinueView->IsShown());
+    EXPECT_EQ(timesUp.Values().size(), 1u);
+    EXPECT_TRUE(EndPanelShown());
+    ASSERT_EQ(summaries.Values().size(), 1u);
+    EXPECT_EQ(summaries.Values()[0].Score, 5);
+    Play(context->TimeLimit);
+    EXPECT_EQ(summaries.Values().size(), 1u);
+}
+
 TEST_F(GameContextTest, AFrameThatCrossesBothTheWarningAndTheLimitEndsTheRoundWithoutAnOffer) {
     StartPlaying();
     Play(context->TimeLimit - 1.0);

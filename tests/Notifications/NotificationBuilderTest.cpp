@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Notifications/Domain/Date.h"
 #include "Notifications/Domain/Errors/InvalidNotificationData.h"
 #include "Notifications/FixedClock.h"
@@ -98,6 +100,35 @@ TEST(DateTest, ALaunchTimeIsFixedWhenTheDateIsMade) {
     auto made = Date::FromMinutes(90);
     clock.Advance(1h);
     EXPECT_EQ(made.Value(), Testing::FixedClock::NewYear2021 + 90min) << "the date does not move with the clock";
+}
+
+TEST(DateTest, AnIntervalEndingPastTheClocksRangeIsRefusedRatherThanWrapped) {
+    Testing::FixedClock clock;
+    using Span = std::chrono::duration<double>;
+    constexpr double day = 86400;
+    struct Case {
+        const char* name;
+        Span interval;
+    };
+    const Case refused[] = {
+        {"the backend's longest wait", Span(10'675'199.0 * day)},
+        {"242 years, past 2262-04-11", Span(242 * 365.25 * day)},
+        {"345 years back, before 1677-09-21", Span(-345 * 365.25 * day)},
+        {"infinity", Span(std::numeric_limits<double>::infinity())},
+        {"not a number", Span(std::numeric_limits<double>::quiet_NaN())},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(Date::FromCustom(c.interval), Errors::InvalidNotificationData);
+    }
+    EXPECT_THROW(Date::FromDays(1e9f), Errors::InvalidNotificationData);
+    // Up to the range's end the launch time is now plus the interval.
+    const auto latest = Testing::FixedClock::TimePoint::max() - Testing::FixedClock::NewYear2021;
+    EXPECT_EQ(Date::FromCustom(Span(std::chrono::hours(24 * 365 * 241))).Value(),
+              Testing::FixedClock::NewYear2021 + std::chrono::hours(24 * 365 * 241));
+    const auto nearTheEnd = Date::FromCustom(std::chrono::duration_cast<Span>(latest - 1ms)).Value();
+    EXPECT_GT(nearTheEnd, Testing::FixedClock::NewYear2021);
+    EXPECT_LT(Testing::FixedClock::TimePoint::max() - nearTheEnd, 2ms);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Services/Infrastructure/ClientLayer.h"
 #include "Services/Infrastructure/Orvu.h"
 #include "Services/Infrastructure/Platform.h"
+#include "Services/ServiceErrors.h"
 #include "Stories/Actions/StoryErrors.h"
 #include "Stories/CoreQuest.h"
 #include "Stories/Services/EngineQuestService.h"
@@ -245,6 +246,27 @@ TEST_F(CoreQuestTest, ACreationThatGivesNoQuestOfTheStoryIsATypedErrorAndYieldsN
     EXPECT_TRUE(lists.Values().empty());
     EXPECT_TRUE(storyQuests.Values().empty());
     EXPECT_EQ(Reported<Actions::StoryQuestsMissing>(), 2);
+}
+
+// The player logs out while a fetch is on its way: the requests that follow its first answer find no user.
+TEST_F(CoreQuestTest, ALogOutDuringAFetchIsReportedAsUserNotLoggedInAndTheNextPlayersFetchIsAnswered) {
+    Fetch("StoryKingBronze");
+    ASSERT_EQ(lists.Values().size(), 1u);
+    backend.ClearLog();
+    current = "StoryKingBronze";
+    core->Fetch().OnNext(current);
+    ASSERT_EQ(RequestsTo(missions).size(), 0u) << "sent only once the facility is pumped";
+    credentials->Clear();
+    Settle();
+    EXPECT_EQ(RequestsTo(missions).size(), 1u) << "the quests were asked for before the log-out";
+    EXPECT_EQ(Reported<Tallorin::Services::UserNotLoggedIn>(), 1);
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(lists.Values().size(), 1u);
+    EXPECT_FALSE(lists.Ended()) << ErrorMessage(lists.Error());
+
+    StoreSignedIn(user);
+    Fetch("StoryKingBronze");
+    EXPECT_EQ(lists.Values().size(), 2u) << "the fetch command goes on";
 }
 
 TEST_F(CoreQuestTest, EachFailingRequestEndsOnlyItself) {

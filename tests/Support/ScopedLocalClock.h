@@ -18,7 +18,7 @@ public:
     ScopedLocalClock& operator=(const ScopedLocalClock&) = delete;
 
     void SetNow(DateTime now) { *now_ = now; }
-    void Advance(std::chrono::system_clock::duration by) { *now_ += by; }
+    void Advance(DateTime::duration by) { *now_ += by; }
 
 private:
     std::shared_ptr<DateTime> now_;

@@ -37,24 +37,39 @@ AdSpaceConfig Space(const char* name, AdSpaceType type, const std::string& id) {
 
 }  // namespace
 
-std::string AdSpaceConfigFactory::PlatformWord() {
-    return Generic::FeatureToggles::ChooseForPlatform(std::string(), std::string("IOS"), std::string("Android"));
+std::string AdSpaceConfigFactory::PlatformWord(Generic::BuildPlatform platform) {
+    switch (platform) {
+        case Generic::BuildPlatform::IPhonePlayer:
+            return "IOS";
+        case Generic::BuildPlatform::Android:
+            return "Android";
+        case Generic::BuildPlatform::Editor:
+            break;
+    }
+    return {};
 }
 
-Maybe<AdUnitIds> AdSpaceConfigFactory::MakeIds(std::string_view adUnitKey, std::string_view platformWord) {
-    const auto key = Trimmed(adUnitKey);
+Maybe<AdUnitIds> AdSpaceConfigFactory::MakeIds(std::string_view adUnitKey, Generic::BuildPlatform platform) {
+    auto key = Trimmed(adUnitKey);
     if (key.empty()) {
-        Generic::Logger::Console::LogError(
-            "Ads: no ad-unit key (Secrets.AdsSpaceKey of Settings/Startup or TALLORIN_ADS_SPACE_KEY); every ad space "
-            "is off");
-        return {};
+        if (platform != Generic::BuildPlatform::Editor) {
+            Generic::Logger::Console::LogError(
+                "Ads: no ad-unit key (Secrets.AdsSpaceKey of Settings/Startup or TALLORIN_ADS_SPACE_KEY); every ad "
+                "space is off");
+            return {};
+        }
+        Generic::Logger::Console::Log(
+            "Ads: no ad-unit key (Secrets.AdsSpaceKey of Settings/Startup or TALLORIN_ADS_SPACE_KEY); the editor's "
+            "simulated spaces keep the placeholder id");
+        key = PlaceholderKey;
     }
-    return AdUnitIds{AdUnitId(key, platformWord, "Banner"), AdUnitId(key, platformWord, "Interstitial"),
-                     AdUnitId(key, platformWord, "Rewarded")};
+    const auto word = PlatformWord(platform);
+    return AdUnitIds{AdUnitId(key, word, "Banner"), AdUnitId(key, word, "Interstitial"),
+                     AdUnitId(key, word, "Rewarded")};
 }
 
 const Maybe<AdUnitIds>& AdSpaceConfigFactory::Ids() {
-    static const Maybe<AdUnitIds> ids = MakeIds(Configuration::GetSecrets().AdsSpaceKey, PlatformWord());
+    static const Maybe<AdUnitIds> ids = MakeIds(Configuration::GetSecrets().AdsSpaceKey);
     return ids;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ads/Library/Infrastructure/Config/AdSpaceConfig.h"
+#include "Foundation/Utilities/FeatureToggles.h"
 #include "Platform/Maybe.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure::Ads {
@@ -31,11 +32,16 @@ struct AdUnitIds {
 // The game's configuration of the ad spaces.
 class AdSpaceConfigFactory {
 public:
-    // Of the platform the program is built for: empty in the editor, "IOS" on iOS, "Android" on Android.
-    static std::string PlatformWord();
+    // The ad-unit key of a build that supplies none.
+    static constexpr const char* PlaceholderKey = "{{ADS_SPACE_KEY}}";
+
+    // Empty in the editor, "IOS" on iOS, "Android" on Android.
+    static std::string PlatformWord(Generic::BuildPlatform platform = Generic::kBuildPlatform);
     // "/" key "/Quindaretos_" platform word "_" kind word ("Banner", "Interstitial", "Rewarded"). A blank key
-    // gives none and one log line: without the advertising account's key no id could reach any ad.
-    static Maybe<AdUnitIds> MakeIds(std::string_view adUnitKey, std::string_view platformWord);
+    // gives one log line and, on Android and iOS, no ids: no id with the placeholder may reach a native library.
+    // The editor's spaces are simulated and reach none, so there a blank key keeps the placeholder.
+    static Maybe<AdUnitIds> MakeIds(std::string_view adUnitKey,
+                                    Generic::BuildPlatform platform = Generic::kBuildPlatform);
     // This build's ids, from the start-up's ad-space key and the platform word, made once, on first use.
     static const Maybe<AdUnitIds>& Ids();
     // The seven spaces in their order, a new list on every call; none when the build has no ids.

@@ -7,7 +7,9 @@ namespace Korvane::Json {
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
-// The longest span the backend's time type holds, in whole days; more is no time span.
+// The longest span the backend's time type holds, a signed 64-bit count of ticks (10675199.02:48:05.4775807);
+// more is no time span.
+constexpr std::uint64_t kMaxTicks = static_cast<std::uint64_t>(INT64_MAX);
 constexpr std::int64_t kMaxDays = 10'675'199;
 
 bool IsDigit(char c) {
@@ -65,6 +67,9 @@ std::chrono::duration<double> ParseInvariantTimeSpan(std::string_view text) {
     }
     if (days > kMaxDays || hours > 23 || minutes > 59 || seconds > 59) throw TimeSpanFormatError(text);
     const std::int64_t total = ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
+    const std::uint64_t allTicks =
+        static_cast<std::uint64_t>(total) * kTicksPerSecond + static_cast<std::uint64_t>(ticks);
+    if (allTicks > (negative ? kMaxTicks + 1 : kMaxTicks)) throw TimeSpanFormatError(text);
     const double value = static_cast<double>(total) + static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
     return std::chrono::duration<double>(negative ? -value : value);
 }

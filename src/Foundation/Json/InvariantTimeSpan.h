@@ -16,7 +16,8 @@ public:
 };
 
 // The backend's waiting times ("nextMissions", "nextReward"): [-][d.]h:m[:s[.f]] with hours 0 to 23, minutes
-// and seconds 0 to 59 (one or two digits each), one to seven fraction digits, or a bare whole number of days.
+// and seconds 0 to 59 (one or two digits each), one to seven fraction digits, or a bare whole number of days,
+// no longer either way than the backend's time type holds (10675199.02:48:05.4775807, one tick more below zero).
 // Nothing else is taken, not even blanks around it; TimeSpanFormatError otherwise. The JSON model's own time
 // spans keep their stricter form (Json::ParseTimeSpan).
 std::chrono::duration<double> ParseInvariantTimeSpan(std::string_view text);

@@ -1,6 +1,8 @@
 #include "Foundation/Json/Serializer.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +37,10 @@ std::string WithShortLexeme(std::string message) {
 }
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;  // dates and spans keep 100 ns ticks
+// The range of the backend's time spans: a signed 64-bit count of ticks.
+constexpr std::uint64_t kLongestSpanTicks = static_cast<std::uint64_t>(INT64_MAX);
+constexpr std::int64_t kLongestSpanDays = INT64_MAX / kTicksPerSecond / 86400;
+constexpr double kLongestSpanSeconds = 922'337'203'686.0;  // a whole second past the longest span
 
 // Reads up to seven fraction digits as ticks; more digits are read and dropped.
 bool ReadFraction(std::string_view text, std::size_t& pos, std::int64_t& ticks) {
@@ -151,24 +157,36 @@ Maybe<TimePoint> ParseDate(std::string_view text) {
 }
 
 std::string FormatTimeSpan(TimeSpan value) {
-    auto ticks = static_cast<std::int64_t>(value.count() * kTicksPerSecond + (value.count() < 0 ? -0.5 : 0.5));
-    std::string text;
-    if (ticks < 0) {
-        text = "-";
-        ticks = -ticks;
+    const double seconds = value.count();
+    const bool negative = seconds < 0;
+    const double magnitude = std::fabs(seconds);
+    // Whole seconds and the fraction apart: the product with the tick rate would round at the top of the range
+    // (the longest span, 10675199.02:48:05.4775807, is 2^63 ticks less one).
+    if (!(magnitude < kLongestSpanSeconds)) {
+        throw JsonSerializationException("the time span " + std::to_string(seconds) + " s is out of range");
     }
-    std::int64_t totalSeconds = ticks / kTicksPerSecond;
-    std::int64_t fraction = ticks % kTicksPerSecond;
-    std::int64_t days = totalSeconds / 86400;
+    const double whole = std::floor(magnitude);
+    std::uint64_t totalSeconds = static_cast<std::uint64_t>(whole);
+    std::uint64_t fraction = static_cast<std::uint64_t>(std::llround((magnitude - whole) * kTicksPerSecond));
+    if (fraction == static_cast<std::uint64_t>(kTicksPerSecond)) {
+        ++totalSeconds;
+        fraction = 0;
+    }
+    if (totalSeconds * kTicksPerSecond + fraction > (negative ? kLongestSpanTicks + 1 : kLongestSpanTicks)) {
+        throw JsonSerializationException("the time span " + std::to_string(seconds) + " s is out of range");
+    }
+    std::string text = negative && (totalSeconds != 0 || fraction != 0) ? "-" : "";
+    const std::uint64_t days = totalSeconds / 86400;
     char buffer[48];
     if (days > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld.", static_cast<long long>(days));
+        std::snprintf(buffer, sizeof buffer, "%llu.", static_cast<unsigned long long>(days));
         text += buffer;
     }
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(totalSeconds / 3600 % 24),
-                  static_cast<long long>(totalSeconds / 60 % 60), static_cast<long long>(totalSeconds % 60));
+    std::snprintf(
+        buffer, sizeof buffer, "%02llu:%02llu:%02llu", static_cast<unsigned long long>(totalSeconds / 3600 % 24),
+        static_cast<unsigned long long>(totalSeconds / 60 % 60), static_cast<unsigned long long>(totalSeconds % 60));
     text += buffer;
-    if (fraction != 0) text += "." + FractionDigits(fraction, false);
+    if (fraction != 0) text += "." + FractionDigits(static_cast<std::int64_t>(fraction), false);
     return text;
 }
 
@@ -197,9 +215,12 @@ Maybe<TimeSpan> ParseTimeSpan(std::string_view text) {
         ++pos;
         if (!ReadFraction(text, pos, ticks)) return {};
     }
-    if (pos != text.size() || h > 23 || m > 59 || s > 59 || days > 10'000'000) return {};
-    double seconds = static_cast<double>(days) * 86400.0 + h * 3600.0 + m * 60.0 + s +
-                     static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
+    if (pos != text.size() || h > 23 || m > 59 || s > 59 || days > kLongestSpanDays) return {};
+    const std::uint64_t wholeSeconds = static_cast<std::uint64_t>(days) * 86400 + h * 3600 + m * 60 + s;
+    const std::uint64_t allTicks = wholeSeconds * kTicksPerSecond + static_cast<std::uint64_t>(ticks);
+    if (allTicks > (negative ? kLongestSpanTicks + 1 : kLongestSpanTicks)) return {};
+    double seconds =
+        static_cast<double>(wholeSeconds) + static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
     return TimeSpan(negative ? -seconds : seconds);
 }
 

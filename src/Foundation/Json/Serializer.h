@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/Json/Errors.h"
+#include "Platform/Clock/DateTime.h"
 #include "Platform/Maybe.h"
 #include "Platform/Text/Utf8.h"
 
@@ -22,7 +23,8 @@ namespace Korvane::Json {
 
 // Members keep document order, as the wire does.
 using Node = nlohmann::ordered_json;
-using TimePoint = std::chrono::system_clock::time_point;
+// Dates in 100 ns ticks, as the backend's own: years 0000 to 9999 with any zone offset read without overflow.
+using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 using TimeSpan = std::chrono::duration<double>;
 
 class JsonObject;

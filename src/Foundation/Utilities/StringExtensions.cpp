@@ -1,5 +1,6 @@
 #include "Foundation/Utilities/StringExtensions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -37,7 +38,7 @@ std::unordered_map<std::string, std::string> StringExtensions::ParseUrlParameter
     return parameters;
 }
 
-std::chrono::system_clock::time_point StringExtensions::ParseExpirationDate(std::string_view date) {
+DateTime StringExtensions::ParseExpirationDate(std::string_view date) {
     const auto parts = Text::Split(date, ' ');
     const auto invalid = [&] {
         return DateFormatError("String '" + std::string(date) + "' was not recognized as a valid DateTime.");
@@ -61,18 +62,13 @@ std::chrono::system_clock::time_point StringExtensions::ParseExpirationDate(std:
     const year_month_day calendarDate{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                       std::chrono::day(static_cast<unsigned>(day))};
     if (year < 1 || !calendarDate.ok() || hour > 23 || minute > 59 || second > 59) throw invalid();
-    const sys_seconds read = sys_days(calendarDate) + hours(hour) + minutes(minute) + seconds(second);
-    // A well-formed date beyond what a time point holds (such as 01/01/0001, a common "no date") is its bound.
-    using TimePoint = system_clock::time_point;
-    if (read < ceil<seconds>(TimePoint::min())) return TimePoint::min();
-    if (read > floor<seconds>(TimePoint::max())) return TimePoint::max();
-    return read;
+    // Every four-digit year is within the range of a DateTime.
+    return sys_days(calendarDate) + hours(hour) + minutes(minute) + seconds(second);
 }
 
-std::string StringExtensions::FormatExpirationDate(std::chrono::system_clock::time_point date) {
+std::string StringExtensions::FormatExpirationDate(DateTime date) {
     using namespace std::chrono;
-    // The first day of the range would step below it when floored.
-    if (date < ceil<days>(system_clock::time_point::min())) return "01/01/0001 00:00:00";
+    date = std::clamp(date, SmallestDate, LargestDate);
     const auto day = floor<days>(date);
     const year_month_day calendarDate(day);
     const hh_mm_ss time(floor<seconds>(date - day));

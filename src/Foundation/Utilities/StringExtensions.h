@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "Platform/Clock/DateTime.h"
 #include "Platform/Error.h"
 
 namespace Korvane::Generic {
@@ -32,11 +33,11 @@ std::string TrunkShortName(std::string_view name);
 std::unordered_map<std::string, std::string> ParseUrlParameters(std::string_view url);
 
 // The date of "MM/dd/yyyy HH:mm:ss" (the first two blank-separated parts of the text), read exactly;
-// no time zone is applied. DateFormatError when the text does not fit; a date outside the range of a time
-// point reads as its nearer bound.
-std::chrono::system_clock::time_point ParseExpirationDate(std::string_view date);
-// The date in the same form; the earliest time point reads back as the earliest date, 01/01/0001 00:00:00.
-std::string FormatExpirationDate(std::chrono::system_clock::time_point date);
+// no time zone is applied. DateFormatError when the text does not fit.
+DateTime ParseExpirationDate(std::string_view date);
+// The date in the same form. A date before the earliest one, 01/01/0001 00:00:00, is written as it; one after
+// the last second of 9999 as 12/31/9999 23:59:59.
+std::string FormatExpirationDate(DateTime date);
 
 }  // namespace StringExtensions
 }  // namespace Korvane::Generic

@@ -71,10 +71,10 @@ void Context::Setup(const EconomyServices& services) {
     rewardPresenter_ =
         std::make_unique<Delivery::Presentation::RewardPresenter>(rewardSelectorView, NavigationBarView, SoundEffects);
     auto& reward = *rewardPresenter_;
-    const auto showExitPopup = ExitPopup ? ExitPopup() : Rx::Observer<Unit>::Create([](Unit) {});
+    const auto showExitPopup = ExitPopup ? ExitPopup(services) : Rx::Observer<Unit>::Create([](Unit) {});
     missionUpdater_ = std::make_unique<Dashboard::MissionUpdater>(coreMission_);
     const auto missionPowerUpUsed =
-        MissionPowerUpUsed ? MissionPowerUpUsed(*missionUpdater_) : Rx::Observer<Unit>::Create([](Unit) {});
+        MissionPowerUpUsed ? MissionPowerUpUsed(*missionUpdater_) : missionUpdater_->PowerupUsed();
     onIAPProductsFetched_ = core.OnOfferBundlesIapFetched();
 
     // 10. The 32 subscriptions of the set-up, in order.

@@ -59,9 +59,10 @@ struct EconomyServices {
 // it only through the subjects and streams below.
 class Context {
 public:
-    // Builds the set-up's leave-the-app popup and answers the observer that opens it (which keeps it alive).
-    using ExitPopupFactory = std::function<Rx::Observer<Rx::Unit>()>;
-    // Told of every game with uses of power-ups (the set-up's mission updater, once it hears power-up uses).
+    // Builds the set-up's leave-the-app popup over the set-up's services and answers the observer that opens it
+    // (which keeps it alive).
+    using ExitPopupFactory = std::function<Rx::Observer<Rx::Unit>(const EconomyServices&)>;
+    // Told of every game with uses of power-ups; unset, the set-up's own mission updater hears them.
     using PowerUpUsedInput = std::function<Rx::Observer<Rx::Unit>(Dashboard::MissionUpdater&)>;
 
     // Scene references.

@@ -16,7 +16,7 @@ DateTime DeviceNow() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(utc);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return utc + std::chrono::seconds(local.tm_gmtoff);
+    return std::chrono::floor<Ticks>(utc) + std::chrono::seconds(local.tm_gmtoff);
 }
 
 }  // namespace
@@ -31,9 +31,8 @@ DateTime Today() {
 }
 
 DateTime StartOfDay(DateTime when) {
-    // The first whole day of the range would step below it.
-    constexpr auto firstDay = std::chrono::ceil<std::chrono::days>(SmallestDate);
-    if (when < firstDay) return SmallestDate;
+    // Nothing starts before the earliest date.
+    if (when < SmallestDate) return SmallestDate;
     return std::chrono::floor<std::chrono::days>(when);
 }
 

@@ -2,6 +2,8 @@
 
 #include <future>
 
+#include "Platform/Native/Recording.h"
+
 namespace Korvane::Native::AdsIos {
 namespace {
 
@@ -22,6 +24,7 @@ Library& Library::Device() {
 }
 
 void Library::Record(NativeCall call) {
+    if (!Recording::IsOn()) return;
     std::lock_guard lock(mutex_);
     calls_.push_back(std::move(call));
 }

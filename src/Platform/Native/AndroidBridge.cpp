@@ -3,6 +3,7 @@
 #include "Platform/Native/AdsAndroidPlugin.h"
 #include "Platform/Native/AppRaterPlugin.h"
 #include "Platform/Native/LocalNotificationPlugin.h"
+#include "Platform/Native/Recording.h"
 #include "Platform/Native/SecureStoragePlugin.h"
 #include "Platform/Native/SharedAccountPlugin.h"
 #include "Platform/Native/UniqueIdPlugin.h"
@@ -192,6 +193,7 @@ std::shared_ptr<JavaClassScript> JavaVm::ScriptOf(const std::string& className) 
 }
 
 void JavaVm::Record(JavaCall call) {
+    if (!Recording::IsOn()) return;
     std::lock_guard lock(mutex_);
     calls_.push_back(std::move(call));
 }

@@ -1,5 +1,7 @@
 #include "Platform/Native/Clipboard.h"
 
+#include "Platform/Native/Recording.h"
+
 namespace Korvane::Native {
 
 Clipboard& Clipboard::Device() {
@@ -8,7 +10,7 @@ Clipboard& Clipboard::Device() {
 }
 
 void Clipboard::SetText(std::string text) {
-    given_.push_back(text);
+    if (Recording::IsOn()) given_.push_back(text);
     text_ = std::move(text);
 }
 

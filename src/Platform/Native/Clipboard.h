@@ -5,7 +5,8 @@
 
 namespace Korvane::Native {
 
-// The device's copy buffer: keeps the last text put on it and records every text it was given.
+// The device's copy buffer: keeps the last text put on it and records every text it was given (while the
+// stand-ins record).
 class Clipboard {
 public:
     // The one buffer of the process.

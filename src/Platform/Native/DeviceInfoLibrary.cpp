@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/Native/Recording.h"
+
 namespace Korvane::Native {
 
 DeviceInfoLibrary& DeviceInfoLibrary::Device() {
@@ -17,7 +19,7 @@ DeviceInfoLibrary::Object DeviceInfoLibrary::NewObject() {
 
 std::string DeviceInfoLibrary::Object::Call(std::string_view getter) const {
     auto& library = *library_;
-    library.calls_.emplace_back(getter);
+    if (Recording::IsOn()) library.calls_.emplace_back(getter);
     if (std::find(std::begin(Getters), std::end(Getters), getter) == std::end(Getters)) {
         throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + std::string(getter) + " in " +
                                    std::string(ClassName));

@@ -1,5 +1,6 @@
 #include "Platform/Native/Keychain.h"
 
+#include "Platform/Native/Recording.h"
 namespace Korvane::Native::Ios {
 
 Keychain& Keychain::Device() {
@@ -8,7 +9,7 @@ Keychain& Keychain::Device() {
 }
 
 void Keychain::Record(Call call) {
-    calls_.push_back(call);
+    if (Recording::IsOn()) calls_.push_back(call);
     auto failure = failures_.find(call.Method);
     if (failure != failures_.end()) throw KeychainException(failure->second);
 }

@@ -1,5 +1,6 @@
 #include "Platform/Native/SdkCall.h"
 
+#include "Platform/Native/Recording.h"
 namespace Korvane::Native {
 
 void SdkRecorder::Record(SdkCall call) {
@@ -8,7 +9,7 @@ void SdkRecorder::Record(SdkCall call) {
         std::lock_guard lock(mutex_);
         auto found = failures_.find(call.Method);
         if (found != failures_.end()) failure = found->second;
-        calls_.push_back(std::move(call));
+        if (Recording::IsOn()) calls_.push_back(std::move(call));
     }
     if (failure) std::rethrow_exception(failure);
 }

@@ -27,7 +27,7 @@ struct SdkCall {
 // The record and the scripted failures an SDK stand-in shares: calls may come from any thread.
 class SdkRecorder {
 public:
-    // Records the call, then throws the failure scripted for its member, if any.
+    // Records the call (while the stand-ins record), then throws the failure scripted for its member, if any.
     void Record(SdkCall call);
     std::vector<SdkCall> Calls() const;
     // Every later call of the member fails with the error (until Reset).

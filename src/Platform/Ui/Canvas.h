@@ -49,6 +49,14 @@ private:
     bool ignoreParentGroups_ = false;
 };
 
+// Clips what lies under its object to the object's rectangle: the part of a scroll view's content outside the
+// viewport is neither drawn nor hit.
+class RectMask2D : public Engine::Component {
+public:
+    static constexpr std::uint32_t Kind = 1u << 3;
+    RectMask2D() { AddKind(Kind); }
+};
+
 // What the canvas groups above an object allow (the object's own groups included).
 struct GroupRules {
     float alpha = 1.0f;

@@ -90,12 +90,17 @@ void RaycastNode(const ObjectPtr& node, const Engine::Frame& parentFrame, Engine
         }
     }
     const Engine::Frame frame = node->Transform().FrameIn(parentFrame);
+    const bool inside = frame.LocalRect().Contains(frame.ToLocal(point));
+    for (const auto& c : node->Components()) {
+        // A point outside a mask hits nothing under it.
+        if (c->HasKind(RectMask2D::Kind) && c->IsActiveAndEnabled() && !inside) return;
+    }
     for (const auto& c : node->Components()) {
         if (!c->HasKind(Graphic::Kind)) continue;
         const auto* graphic = static_cast<const Graphic*>(c.get());
         ++order;
         if (!underCanvas || !blocks || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-        if (!frame.LocalRect().Contains(frame.ToLocal(point))) continue;
+        if (!inside) continue;
         if (!best.object || sorting > best.sorting || (sorting == best.sorting && order > best.order)) {
             best = {node, sorting, order};
         }

@@ -5,6 +5,7 @@
 #include "Foundation/Utilities/Configuration.h"
 #include "Foundation/Utilities/StringExtensions.h"
 #include "Platform/Text/Ascii.h"
+#include "Services/ServiceErrors.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 
@@ -52,7 +53,7 @@ Maybe<std::string> EngineCredentialsService::Stored(const std::string& key) cons
 
 std::int64_t EngineCredentialsService::UserId() {
     auto id = Stored(keys_.IdKey()).SelectMany(ReadId);
-    if (!id) throw Korvane::Error("User not logged in");
+    if (!id) throw UserNotLoggedIn();
     return *id;
 }
 

@@ -8,6 +8,7 @@
 #include "Services/Infrastructure/Dtos/SocialBodies.h"
 #include "Services/Infrastructure/UserBuilder.h"
 #include "Services/ServiceErrors.h"
+#include "Services/SignedInUser.h"
 
 namespace Korvane::Tallorin::Services::Infrastructure {
 
@@ -118,10 +119,12 @@ Rx::Observable<Services::Dtos::FacebookCredentials> HttpSocialService::FetchFace
 }
 
 Rx::Observable<Services::Dtos::LegacyProfile> HttpSocialService::FetchProfile(std::int64_t playerToFetch) {
-    const auto url = monolith_.GetProfileEndpoint(credentialsService_->UserId(), playerToFetch);
-    return Mapping::HandleHttpErrors(authenticatedWebClient_->Get(url),
-                                     [](const HttpWebResponseError&) { return FetchProfileError(); })
-        .Select(Services::Dtos::LegacyProfile::ToProfile);
+    return ForSignedInUser(credentialsService_, [client = authenticatedWebClient_, monolith = monolith_,
+                                                 playerToFetch](std::int64_t self) {
+        return Mapping::HandleHttpErrors(client->Get(monolith.GetProfileEndpoint(self, playerToFetch)),
+                                         [](const HttpWebResponseError&) { return FetchProfileError(); })
+            .Select(Services::Dtos::LegacyProfile::ToProfile);
+    });
 }
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

@@ -44,8 +44,8 @@ public:
     // Initialises the SDK and logs in with "email" and "public_profile"; the one name of the answer is both the
     // name and the last name. The SDK's failures pass unchanged.
     Rx::Observable<Services::Dtos::FacebookCredentials> FetchFacebookCredentials() override;
-    // The signed-in user's view of the player, read when called. 401: UnauthorizedError; another HTTP error:
-    // FetchProfileError (plain).
+    // The signed-in user's view of the player, the user read when the request is made (UserNotLoggedIn without one).
+    // 401: UnauthorizedError; another HTTP error: FetchProfileError (plain).
     Rx::Observable<Services::Dtos::LegacyProfile> FetchProfile(std::int64_t playerToFetch) override;
 
     // The image bytes of a picture answer: JsonReaderException for text that is not JSON,

@@ -8,11 +8,13 @@
 #include "Game/Delivery/Engine/GameScreen.h"
 #include "Match/Delivery/Engine/MatchScreens.h"
 #include "Metagame/Delivery/Engine/EconomySettings.h"
+#include "Metagame/Delivery/Engine/ShopScene.h"
 #include "Platform/Ui/Assembly.h"
 #include "Platform/Ui/Canvas.h"
 #include "Shell/Navigation/SplashTrigger.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
 #include "Stories/Delivery/StoriesScene.h"
+#include "Stories/Delivery/StorySelectorEffects.h"
 
 namespace Korvane::Tallorin::Shell::Composition {
 namespace {
@@ -26,25 +28,33 @@ ObjectPtr Canvas(GameObject& root, std::string name) {
     return canvas;
 }
 
-// The economy's views on the dashboard: the shop tab and the daily reward.
+// The economy's views on the dashboard: the shop tab, with the daily reward in it.
 void AddEconomyViews(GameObject& canvas, Metagame::Context& economy, const Storage::Resources& resources,
                      std::shared_ptr<Dashboard::BusyScreenOverlay> busy,
                      std::shared_ptr<Audio::SFXManager> sounds) {
-    auto shop = Ui::Assembly::Hidden(Ui::Assembly::Stretched(canvas, "Shop"));
-    economy.ShopView = shop->AddComponent<Metagame::Delivery::Engine::ShopView>();
-    economy.NavigateShopView = shop->AddComponent<Metagame::Delivery::Engine::NavigateShopView>();
-    economy.ShopResourcesView = shop->AddComponent<Metagame::Delivery::Engine::ShopResourcesView>();
-    auto popup = Ui::Assembly::Hidden(Ui::Assembly::Stretched(*shop, "TransactionSuccessful"));
-    auto transaction = popup->AddComponent<Metagame::Delivery::Engine::TransactionPopupView>();
-    transaction->Animator = popup->AddComponent<Ui::Animator>();
-    economy.ShopView->TransactionSuccessfulPopup = transaction;
-    Metagame::Delivery::Engine::ShopSettings::Load(resources).ApplyTo(*economy.NavigateShopView,
-                                                                       *economy.ShopResourcesView, *transaction);
-    auto reward = Ui::Assembly::Hidden(Ui::Assembly::Stretched(canvas, "DailyReward"));
-    economy.rewardSelectorView = reward->AddComponent<Metagame::Delivery::Engine::RewardSelectorView>();
-    Metagame::Delivery::Engine::DailyRewardSettings::Load(resources).ApplyTo(*economy.rewardSelectorView);
+    namespace Engine = Metagame::Delivery::Engine;
+    const auto shop = Engine::BuildShopScreen(canvas, Engine::ShopSettings::Load(resources),
+                                              Engine::DailyRewardSettings::Load(resources));
+    economy.ShopView = shop.Shop;
+    economy.NavigateShopView = shop.Pager;
+    economy.ShopResourcesView = shop.Resources;
+    economy.rewardSelectorView = shop.RewardSelector;
     economy.BusyScreen = std::move(busy);
     economy.SoundEffects = std::move(sounds);
+}
+
+// What the economy takes of the dashboard's views: the reward's claim mark on the navigation bar, and the one
+// leave-the-app popup, which the shop's back key opens through the set-up's popup service (the dashboard's
+// presenter answers its buttons).
+void AddDashboardViews(Metagame::Context& economy, const Dashboard::DashboardScene& dashboard,
+                       const Storage::Resources& resources) {
+    economy.NavigationBarView = dashboard.NavigationBarView;
+    economy.ExitPopup = [view = dashboard.ExitPopupView](const Metagame::EconomyServices& services) {
+        return Rx::Observer<Rx::Unit>::Create(
+            [view, popups = services.PopupPresenterService](Rx::Unit) { popups->PresentPopup(view); });
+    };
+    dashboard.OfferBundlePopupView->ExitTime =
+        Metagame::Delivery::Engine::OfferPopupsSettings::Load(resources).OfferBundleExitTime;
 }
 
 }  // namespace
@@ -97,6 +107,7 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
                                                              .BgmManager = scene.Audio.Music,
                                                              .ShopView = economy->ShopView,
                                                              .Preferences = EngineInfrastructure::Preferences()});
+    AddDashboardViews(*economy, scene.Dashboard->Scene, resources);
 
     // The match screens and the match game.
     const auto matchScreens = Match::Delivery::Engine::BuildMatchScreens(
@@ -159,6 +170,9 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     c.GameContext = game;
     c.SinglePlayerContext = singlePlayer;
     c.StoriesScreens = storyScreens;
+    // The story selector's particles are the dashboard particle set's group of that name.
+    c.StorySelector = std::make_shared<Stories::Delivery::StorySelectorParticles>(
+        scene.Dashboard->Scene.UIParticleSystem->StorySelector);
     c.Navigation = scene.Navigation;
     c.IntroSound = Delivery::Engine::BuildIntroSound(*coordinator, Delivery::Engine::CoordinatorSettings::Load(resources),
                                                      audioSettings);

@@ -73,9 +73,15 @@ using Generic::FeatureToggles::Choose;
 
 constexpr const char* KeyPrefix = "prod";
 
-// The class-wide part: the device's stores, the two "prod" services over them and the one metrics service.
-struct Statics {
+// The class-wide part: the device's stores, then the two "prod" services over them and the one metrics service.
+// The stores open on their own first use; the services are built on the first use of any of them, so that the
+// start-up can open the preference store and install the service keys before anything reads those keys.
+struct Stores {
     std::shared_ptr<Storage::Preferences> preferences;
+    std::shared_ptr<Korvane::Platform::Security::ISecureStorage> secureStorage;
+};
+
+struct Statics {
     std::shared_ptr<Infra::EngineInMemoryAccountService> inMemoryAccount;
     std::shared_ptr<Infra::EngineCredentialsService> credentials;
     std::shared_ptr<Generic::Metrics::MetricsService> metrics;
@@ -83,23 +89,34 @@ struct Statics {
 
 std::mutex storesLock;
 EngineInfrastructure::DeviceStores givenStores;
-bool staticsBuilt = false;
+bool storesOpened = false;
 
-Statics BuildStatics() {
+Stores OpenStores() {
     EngineInfrastructure::DeviceStores stores;
     {
+        // Taken, not shared: the services below are then the stores' last owners and close them when they end,
+        // before whatever was made for the stores before them (their folder) goes.
         std::lock_guard lock(storesLock);
-        stores = givenStores;
-        staticsBuilt = true;
+        stores = std::move(givenStores);
+        givenStores = {};
+        storesOpened = true;
     }
     if (!stores.Preferences) stores.Preferences = Storage::SqlitePreferences::Open(Storage::DataDirectory());
     if (!stores.SecureStorage) stores.SecureStorage = Korvane::Platform::Security::SecureStorageFactory::Get();
+    return {stores.Preferences, stores.SecureStorage};
+}
 
+const Stores& OpenedStores() {
+    static const Stores stores = OpenStores();
+    return stores;
+}
+
+Statics BuildStatics() {
+    const auto& stores = OpenedStores();
     Statics statics;
-    statics.preferences = stores.Preferences;
-    statics.inMemoryAccount = std::make_shared<Infra::EngineInMemoryAccountService>(KeyPrefix, stores.Preferences);
+    statics.inMemoryAccount = std::make_shared<Infra::EngineInMemoryAccountService>(KeyPrefix, stores.preferences);
     statics.credentials =
-        std::make_shared<Infra::EngineCredentialsService>(KeyPrefix, stores.Preferences, stores.SecureStorage);
+        std::make_shared<Infra::EngineCredentialsService>(KeyPrefix, stores.preferences, stores.secureStorage);
     statics.metrics = std::make_shared<Generic::Metrics::EngineMetricsService>(
         Choose(Features::Staging, Configuration::AmplitudeDevelopmentKey(), Configuration::AmplitudeProductionKey()),
         Configuration::AppsFlyerKey(), std::string(Configuration::IOSAppId), false, statics.credentials,
@@ -123,7 +140,7 @@ Rx::Observable<std::chrono::duration<double>> EverySecond(const Engine::Host& ho
 
 bool EngineInfrastructure::UseDeviceStores(DeviceStores stores) {
     std::lock_guard lock(storesLock);
-    if (staticsBuilt) return false;
+    if (storesOpened) return false;
     givenStores = std::move(stores);
     return true;
 }
@@ -141,7 +158,7 @@ std::shared_ptr<Generic::Metrics::MetricsService> EngineInfrastructure::MetricsS
 }
 
 std::shared_ptr<Storage::Preferences> EngineInfrastructure::Preferences() {
-    return Shared().preferences;
+    return OpenedStores().preferences;
 }
 
 EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints& endpoints, Engine::Host& host)

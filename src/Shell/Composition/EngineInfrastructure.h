@@ -35,16 +35,17 @@ public:
         std::shared_ptr<Storage::Preferences> Preferences;
         std::shared_ptr<Korvane::Platform::Security::ISecureStorage> SecureStorage;
     };
-    // Given before the class's first use (the program's start, a test's set-up), the class-wide services stand on
-    // these stores; otherwise on the preference file of the data directory and the platform's secure storage.
-    // False, and nothing changes, once they exist.
+    // Given before the stores are first used (the program's start, a test's set-up), the class-wide services stand
+    // on these stores; otherwise on the preference file of the data directory and the platform's secure storage.
+    // False, and nothing changes, once the stores are open.
     static bool UseDeviceStores(DeviceStores stores);
 
     // The class-wide services ("prod" keys).
     static std::shared_ptr<Services::AccountService> StaticInMemoryAccountService();
     static std::shared_ptr<Services::CredentialsService> StaticCredentialsService();
     static std::shared_ptr<Generic::Metrics::MetricsService> MetricsService();
-    // The preference store under them, which the rating cooldown keeps its time in as well.
+    // The preference store under them, which the rating cooldown keeps its time in as well. Opening it builds no
+    // service: the start-up opens it before it installs the keys the metrics service reads.
     static std::shared_ptr<Storage::Preferences> Preferences();
 
     // Runs on the given host (its frame timeline, clock, input and application).

@@ -60,6 +60,11 @@ void RouteTable::Initialize(RouteScreens screens, std::shared_ptr<Navigation::Er
     });
     CreateNavigation();
     own_.Add(screens_.authentication.OnAuthenticated.Subscribe([this](Rx::Unit) { isAuthenticated_ = true; }));
+    // After a log-out nobody is behind home any more: the recoveries take the start-up road again, as before the
+    // first sign-in.
+    for (const auto& loggedOut : {screens_.home.OnLoggedOut, screens_.authentication.OnPasswordUpdatedFromLogout}) {
+        own_.Add(loggedOut.Subscribe([this](Rx::Unit) { isAuthenticated_ = false; }));
+    }
 }
 
 void RouteTable::OnDestroy() {
@@ -104,7 +109,7 @@ void RouteTable::RegisterStartUp() {
                             s.matches.OnReady)
         .NavigateFromSplash(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return isAuthenticated_; }),
                             s.dashboard.PresentWithHome, closeAllExceptHome)
-        // Before anyone was signed in, stored credentials are the start-up's to use: the check runs again (under the
+        // While nobody is signed in, stored credentials are the start-up's to use: the check runs again (under the
         // splash, when it is still up), so that a player whose account has no password gets in.
         .Navigate(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return !isAuthenticated_; }),
                   s.authentication.CheckCredentials, closeAllDashboardScreens)
@@ -197,23 +202,33 @@ void RouteTable::RegisterErrors() {
         } reset{recovering_};
         if (screens_.startUp.RecoverNoConnection) screens_.startUp.RecoverNoConnection();
     };
-    navigator_->OnError<Services::RegisterDeviceError>(welcome, [loader = Loader] { loader->DeactivateWelcome(); })
+    const Action fadeSplash = [loader = Loader] {
+        if (loader) loader->DeactivateWelcome();
+    };
+    // A failed device registration leaves the stored credentials as they were: the start-up road is taken again,
+    // so that they are checked anew (an account without a password has no other way in); the welcome screen shows
+    // only when none are stored.
+    navigator_->OnError<Services::RegisterDeviceError>(recover, fadeSplash)
         .OnError<Services::Infrastructure::NoConnectionError>(recover)
-        .OnError<Generic::UnauthorizedError>(welcome, s.dashboard.CloseAll)
+        // At start-up the splash still covers the screens: it goes, so that the welcome screen can be seen.
+        .OnError<Generic::UnauthorizedError>(welcome, Sequence({s.dashboard.CloseAll, fadeSplash}))
         .OnError<Services::ShopException>(s.dashboard.PresentWithShop)
         .OnError<Services::CouldNotConsumeResources>(s.stories.Present)
         .OnError<Services::UserHasPassword>(welcome)
         .OnError<Services::UserCancelLogin>(welcome)
         .OnError<Services::UserCancelLinkWithFacebook>(s.dashboard.PresentWithHome, s.settings.Close)
-        // Home has nobody behind it before a user was set up: the start-up road is taken again instead, as after a
-        // connection problem (the check again with stored credentials, the welcome screen without).
+        // Home has nobody behind it before a user signed in or after a log-out: the start-up road is taken again
+        // instead, as after a connection problem (the check again with stored credentials, the welcome screen
+        // without).
         .OnOtherError(
             [this, home = s.dashboard.PresentWithHomeAndResetBGM, recover] {
                 if (!isAuthenticated_) return recover();
                 if (home) home();
             },
-            [this, closeAll = s.dashboard.CloseAll] {
-                if (isAuthenticated_ && closeAll) closeAll();
+            // The opponent selector goes with the dashboard: left open (its friends load cut off by a transport
+            // failure, say) it would lie over the home that the accept opens.
+            [this, closeAll = Sequence({s.dashboard.CloseAll, s.opponentSelector.Close})] {
+                if (isAuthenticated_) closeAll();
             });
 }
 

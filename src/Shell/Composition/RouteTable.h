@@ -38,7 +38,7 @@ public:
     void Initialize(RouteScreens screens, std::shared_ptr<Navigation::ErrorPresentation> errorPresenter,
                     Rx::Subject<std::exception_ptr> errorBus);
 
-    // A user was authenticated earlier in the run (never cleared).
+    // A user is signed in: set by an authentication, cleared by a log-out.
     bool IsAuthenticated() const { return isAuthenticated_; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "Stories/Services/EngineQuestService.h"
 
 #include "Foundation/Web/HttpErrorMapping.h"
+#include "Services/SignedInUser.h"
 #include "Stories/Dtos/Missions.h"
 #include "Stories/Services/QuestRequests.h"
 #include "Stories/Services/QuestErrors.h"
@@ -11,6 +12,7 @@ namespace {
 
 using Generic::Http::HttpWebResponseError;
 using Tallorin::Services::CallSite;
+using Tallorin::Services::ForSignedInUser;
 using Tallorin::Services::SourceLocation;
 using Web::Client::HttpWebResponse;
 namespace Extensions = Generic::Http::ReactiveHttpExtensions;
@@ -46,25 +48,36 @@ std::vector<Dtos::Quest> EngineQuestService::ReadQuests(const std::string& body)
 }
 
 Rx::Observable<std::vector<Dtos::Quest>> EngineQuestService::CreateQuests(const std::string& tag) {
-    const auto url = platform_.CreateQuests(credentialsService_->UserId());
     const auto body = Extensions::ToJson(Requests::CreateQuestsBody{.tags = {tag}});
-    return QuestsOf(Mapping::HandleHttpErrors(webClient_->Post(url, body), Raise<CouldNotFetchQuests>("CreateQuests")));
+    const auto raise = Raise<CouldNotFetchQuests>("CreateQuests");
+    return ForSignedInUser(
+        credentialsService_, [client = webClient_, platform = platform_, body, raise](std::int64_t user) {
+            return QuestsOf(Mapping::HandleHttpErrors(client->Post(platform.CreateQuests(user), body), raise));
+        });
 }
 
 Rx::Observable<Rx::Unit> EngineQuestService::ClaimReward(const Dtos::Quest& quest) {
-    const auto url = platform_.ClaimQuest(credentialsService_->UserId(), quest.Id);
-    return Mapping::HandleHttpErrors(webClient_->Put(url, ""), Raise<CouldNotClaimQuest>("ClaimReward")).AsUnit();
+    const auto raise = Raise<CouldNotClaimQuest>("ClaimReward");
+    return ForSignedInUser(
+        credentialsService_, [client = webClient_, platform = platform_, id = quest.Id, raise](std::int64_t user) {
+            return Mapping::HandleHttpErrors(client->Put(platform.ClaimQuest(user, id), ""), raise).AsUnit();
+        });
 }
 
 Rx::Observable<Rx::Unit> EngineQuestService::CompleteQuest(const Dtos::Quest& quest) {
-    const auto url = platform_.CompleteQuest(credentialsService_->UserId());
     const auto body = Extensions::ToJson(Requests::CompleteQuestBody{quest.EventId, {std::to_string(quest.Goal)}});
-    return Mapping::HandleHttpErrors(webClient_->Put(url, body), Raise<CouldNotCompleteQuest>("CompleteQuest")).AsUnit();
+    const auto raise = Raise<CouldNotCompleteQuest>("CompleteQuest");
+    return ForSignedInUser(
+        credentialsService_, [client = webClient_, platform = platform_, body, raise](std::int64_t user) {
+            return Mapping::HandleHttpErrors(client->Put(platform.CompleteQuest(user), body), raise).AsUnit();
+        });
 }
 
 Rx::Observable<std::vector<Dtos::Quest>> EngineQuestService::FetchQuests() {
-    const auto url = platform_.FetchQuests(credentialsService_->UserId());
-    return QuestsOf(Mapping::HandleHttpErrors(webClient_->Get(url), Raise<CouldNotFetchQuests>("FetchQuests")));
+    const auto raise = Raise<CouldNotFetchQuests>("FetchQuests");
+    return ForSignedInUser(credentialsService_, [client = webClient_, platform = platform_, raise](std::int64_t user) {
+        return QuestsOf(Mapping::HandleHttpErrors(client->Get(platform.FetchQuests(user)), raise));
+    });
 }
 
 }  // namespace Korvane::Tallorin::Stories::Services

@@ -9,11 +9,11 @@
 
 namespace Korvane::Tallorin::Stories::Services {
 
-// The story quests over the platform's missions family, for the signed-in user (read when an operation is
-// called). Answers hold every mission of the user: the daily missions ("DailyMissions") are left out and the rest
-// become quests in the answer's order. 401: UnauthorizedError; another HTTP error: CouldNotFetchQuests (creation
-// and fetch), CouldNotCompleteQuest or CouldNotClaimQuest, each with the answer body. A body that cannot be read
-// fails with the reader's error.
+// The story quests over the platform's missions family, for the signed-in user (read when a request is made; with
+// none stored, the request fails with UserNotLoggedIn). Answers hold every mission of the user: the daily missions
+// ("DailyMissions") are left out and the rest become quests in the answer's order. 401: UnauthorizedError; another
+// HTTP error: CouldNotFetchQuests (creation and fetch), CouldNotCompleteQuest or CouldNotClaimQuest, each with the
+// answer body. A body that cannot be read fails with the reader's error.
 class EngineQuestService final : public QuestService {
 public:
     EngineQuestService(std::shared_ptr<Tallorin::Services::Infrastructure::AuthenticatedWebClient> webClient,

@@ -3,6 +3,7 @@
 #include "Common/Metagame/ConsumedPowerUps.h"
 #include "Foundation/Web/HttpErrorMapping.h"
 #include "Services/Infrastructure/BodyError.h"
+#include "Services/SignedInUser.h"
 #include "Stories/Services/HttpBadgeService.h"
 
 namespace Korvane::Tallorin::Stories::Services {
@@ -27,10 +28,11 @@ HttpQuestAvailabilityService::HttpQuestAvailabilityService(
       ixtal_(std::move(ixtal)) {}
 
 Rx::Observable<std::vector<std::string>> HttpQuestAvailabilityService::FetchQuests() {
-    const auto url = orvu_.FetchQuests(credentialsService_->UserId());
-    return Mapping::HandleHttpErrors(webClient_->Get(url), BodyError).Select([](const HttpWebResponse& response) {
-        return ReadTextArray(response.Body());
-    });
+    return Tallorin::Services::ForSignedInUser(
+        credentialsService_, [client = webClient_, orvu = orvu_](std::int64_t user) {
+            return Mapping::HandleHttpErrors(client->Get(orvu.FetchQuests(user)), BodyError)
+                .Select([](const HttpWebResponse& response) { return ReadTextArray(response.Body()); });
+        });
 }
 
 Rx::Observable<Rx::Unit> HttpQuestAvailabilityService::UnlockQuest(const std::string& questId, std::int32_t price) {

@@ -10,9 +10,10 @@
 
 namespace Korvane::Tallorin::Stories::Services {
 
-// The bought quests of the signed-in user (the rewards service) and the purchase of one (the resources service,
-// whose path names only the quest: the backend charges the user of the token). 401: UnauthorizedError; another
-// HTTP error: a plain error carrying the answer body.
+// The bought quests of the signed-in user (the rewards service; the user read when the request is made,
+// UserNotLoggedIn without one) and the purchase of one (the resources service, whose path names only the quest: the
+// backend charges the user of the token). 401: UnauthorizedError; another HTTP error: a plain error carrying the
+// answer body.
 class HttpQuestAvailabilityService final : public QuestAvailabilityService {
 public:
     HttpQuestAvailabilityService(std::shared_ptr<Tallorin::Services::Infrastructure::AuthenticatedWebClient> webClient,

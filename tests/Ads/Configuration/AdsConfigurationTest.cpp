@@ -29,7 +29,7 @@ using Zupo::Scripts::Domain::AdSpaceType;
 using Zupo::Scripts::Infrastructure::Config::AdSpaceConfig;
 
 TEST(AdSpaceConfigFactoryTest, TheSevenSpacesInOrderWithTheirTypesAndTheThreeIds) {
-    const auto ids = AdSpaceConfigFactory::MakeIds("1234", "Android");
+    const auto ids = AdSpaceConfigFactory::MakeIds("1234", Generic::BuildPlatform::Android);
     ASSERT_TRUE(ids);
     EXPECT_EQ(ids.Value(), (AdUnitIds{"/1234/Quindaretos_Android_Banner", "/1234/Quindaretos_Android_Interstitial",
                                       "/1234/Quindaretos_Android_Rewarded"}));
@@ -61,24 +61,44 @@ TEST(AdSpaceConfigFactoryTest, TheSevenSpacesInOrderWithTheirTypesAndTheThreeIds
 }
 
 TEST(AdSpaceConfigFactoryTest, TheEditorsPlatformWordIsEmpty) {
+    using Generic::BuildPlatform;
     EXPECT_EQ(AdSpaceConfigFactory::PlatformWord(),
               Generic::FeatureToggles::ChooseForPlatform(std::string(), std::string("IOS"), std::string("Android")));
-    if (Generic::kBuildPlatform == Generic::BuildPlatform::Editor) {
-        EXPECT_EQ(AdSpaceConfigFactory::PlatformWord(), "");
+    const std::pair<BuildPlatform, const char*> words[] = {
+        {BuildPlatform::Editor, ""}, {BuildPlatform::IPhonePlayer, "IOS"}, {BuildPlatform::Android, "Android"}};
+    for (const auto& [platform, word] : words) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(AdSpaceConfigFactory::PlatformWord(platform), word);
     }
-    EXPECT_EQ(AdSpaceConfigFactory::MakeIds(" key ", "").Value().RewardedVideoId, "/key/Quindaretos__Rewarded");
+    EXPECT_EQ(AdSpaceConfigFactory::MakeIds(" key ", BuildPlatform::Editor).Value().RewardedVideoId,
+              "/key/Quindaretos__Rewarded");
 }
 
-TEST(AdSpaceConfigFactoryTest, WithoutAnAdUnitKeyThereAreNoSpacesAndOneLogLine) {
-    for (const char* key : {"", "  \t"}) {
-        SCOPED_TRACE(std::string("key '") + key + "'");
-        Zupo::Testing::ConsoleCapture console;
-        const auto ids = AdSpaceConfigFactory::MakeIds(key, "IOS");
-        EXPECT_FALSE(ids);
-        EXPECT_TRUE(AdSpaceConfigFactory::GetSpaceConfigs(ids).empty());
-        ASSERT_EQ(console.Lines().size(), 1u);
-        EXPECT_NE(console.Lines()[0].find("no ad-unit key"), std::string::npos) << console.Lines()[0];
+TEST(AdSpaceConfigFactoryTest, WithoutAnAdUnitKeyTheMobileBuildsHaveNoSpacesAndOneLogLine) {
+    for (const auto platform : {Generic::BuildPlatform::IPhonePlayer, Generic::BuildPlatform::Android}) {
+        for (const char* key : {"", "  \t"}) {
+            SCOPED_TRACE(std::string(Generic::PlatformName(platform)) + " key '" + key + "'");
+            Zupo::Testing::ConsoleCapture console;
+            const auto ids = AdSpaceConfigFactory::MakeIds(key, platform);
+            EXPECT_FALSE(ids);
+            EXPECT_TRUE(AdSpaceConfigFactory::GetSpaceConfigs(ids).empty());
+            ASSERT_EQ(console.Lines().size(), 1u);
+            EXPECT_NE(console.Lines()[0].find("no ad-unit key"), std::string::npos) << console.Lines()[0];
+        }
     }
+}
+
+// The editor's spaces are its own simulation: the placeholder reaches no native library, and the spaces run.
+TEST(AdSpaceConfigFactoryTest, WithoutAnAdUnitKeyTheEditorKeepsThePlaceholderIdInEverySpace) {
+    Zupo::Testing::ConsoleCapture console;
+    const auto ids = AdSpaceConfigFactory::MakeIds(" ", Generic::BuildPlatform::Editor);
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(ids.Value(),
+              (AdUnitIds{"/{{ADS_SPACE_KEY}}/Quindaretos__Banner", "/{{ADS_SPACE_KEY}}/Quindaretos__Interstitial",
+                         "/{{ADS_SPACE_KEY}}/Quindaretos__Rewarded"}));
+    EXPECT_EQ(AdSpaceConfigFactory::GetSpaceConfigs(ids).size(), 7u);
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_NE(console.Lines()[0].find("placeholder"), std::string::npos) << console.Lines()[0];
 }
 
 TEST(AdsEnabledTest, RewardedVideosRunForEveryoneAndTheRestOnlyWithoutTheRemovalOfAds) {

@@ -151,8 +151,13 @@ TEST(JsonObjectTest, DateTextsReadWithTheirZone) {
     const std::pair<const char*, TimePoint> cases[] = {
         {"2020-01-02T03:04:05Z", Date(2020, 1, 2, 3, 4, 5)},
         {"2020-01-02T03:04:05", Date(2020, 1, 2, 3, 4, 5)},
-        {"2020-01-02T03:04:05.1234567+02:00", Date(2020, 1, 2, 1, 4, 5) + microseconds(123456) + nanoseconds(700)},
+        {"2020-01-02T03:04:05.1234567+02:00", Date(2020, 1, 2, 1, 4, 5) + Ticks(1234567)},
         {"2020-01-02T03:04:05-0130", Date(2020, 1, 2, 4, 34, 5)},
+        // The whole range of the backend's dates, far past what a nanosecond count holds.
+        {"9999-12-31T23:59:59.9999999Z", LargestDate},
+        {"0001-01-01T00:00:00", SmallestDate},
+        {"0001-01-01T00:30:00+01:00", SmallestDate - minutes(30)},
+        {"2262-04-12T00:00:00Z", Date(2262, 4, 12)},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

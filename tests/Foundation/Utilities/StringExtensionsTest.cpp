@@ -79,7 +79,7 @@ TEST(StringExtensionsTest, ParsesExpirationDatesInTheStoredForm) {
     EXPECT_EQ(Tallorin::Configuration::DateFormat, "MM/dd/yyyy HH:mm:ss");
     struct Case {
         std::string text;
-        system_clock::time_point expected;
+        DateTime expected;
     };
     const Case cases[] = {
         {"03/07/2024 18:05:09", sys_days(2024y / 3 / 7) + 18h + 5min + 9s},
@@ -98,30 +98,41 @@ TEST(StringExtensionsTest, ParsesExpirationDatesInTheStoredForm) {
     }
 }
 
-// A well-formed date outside what a time point holds (01/01/0001 is a common "no date") reads as the bound
-// it passed, never as an overflowed value.
-TEST(StringExtensionsTest, ExpirationDatesBeyondTheTimePointsRangeReadAsItsBounds) {
+// The backend writes 01/01/0001 for "no date" and 12/31/9999 for "never": every date of years 1 to 9999 reads as
+// itself and is written back as the same text.
+TEST(StringExtensionsTest, EveryDateOfTheBackendsRangeReadsAsItselfAndIsWrittenBackTheSame) {
     using namespace std::chrono;
-    using TimePoint = system_clock::time_point;
-    EXPECT_EQ(ParseExpirationDate("01/01/0001 00:00:00"), TimePoint::min());
-    EXPECT_EQ(ParseExpirationDate("06/15/1500 12:00:00"), TimePoint::min());
-    EXPECT_EQ(ParseExpirationDate("12/31/9999 23:59:59"), TimePoint::max());
-    EXPECT_EQ(ParseExpirationDate("01/01/1970 00:00:00"), TimePoint{});
+    const std::pair<std::string, DateTime> cases[] = {
+        {"01/01/0001 00:00:00", SmallestDate},
+        {"06/15/1500 12:00:00", sys_days(1500y / 6 / 15) + 12h},
+        {"01/01/1970 00:00:00", DateTime{}},
+        {"04/12/2262 00:00:00", sys_days(2262y / 4 / 12)},
+        {"12/31/9999 23:59:59", sys_days(9999y / 12 / 31) + 23h + 59min + 59s},
+    };
+    for (const auto& [text, date] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseExpirationDate(text), date);
+        EXPECT_EQ(FormatExpirationDate(date), text);
+    }
+    EXPECT_LT(ParseExpirationDate("12/31/1999 00:00:00"), ParseExpirationDate("12/31/9999 23:59:59"));
 }
 
 TEST(StringExtensionsTest, FormatsDatesInTheStoredForm) {
     using namespace std::chrono;
-    const std::pair<system_clock::time_point, std::string> cases[] = {
+    const std::pair<DateTime, std::string> cases[] = {
         {sys_days(2024y / 3 / 7) + 18h + 5min + 9s + 999ms, "03/07/2024 18:05:09"},
         {sys_days(1999y / 12 / 31) + 23h + 59min + 59s, "12/31/1999 23:59:59"},
-        {system_clock::time_point::min(), "01/01/0001 00:00:00"},
-        {system_clock::time_point::min() + 1ns, "01/01/0001 00:00:00"},
+        // Nothing outside the backend's range is written: a date before it or after it is its end.
+        {DateTime::min(), "01/01/0001 00:00:00"},
+        {SmallestDate - 1h, "01/01/0001 00:00:00"},
+        {LargestDate, "12/31/9999 23:59:59"},
+        {DateTime::max(), "12/31/9999 23:59:59"},
     };
     for (const auto& [date, text] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(FormatExpirationDate(date), text);
     }
-    const auto date = sys_days(2030y / 1 / 2) + 3h + 4min + 5s;
+    const DateTime date = sys_days(2030y / 1 / 2) + 3h + 4min + 5s;
     EXPECT_EQ(ParseExpirationDate(FormatExpirationDate(date)), date);
 }
 

@@ -47,9 +47,9 @@ protected:
         economy->ShopResourcesView = scene->resources;
         economy->NavigateShopView = scene->pager;
         economy->BusyScreen = busy;
-        economy->rewardSelectorView = RewardSection();
+        economy->rewardSelectorView = scene->reward;
         economy->NavigationBarView = marks;
-        economy->ExitPopup = [this] {
+        economy->ExitPopup = [this](const EconomyServices&) {
             return Rx::Observer<Rx::Unit>::Create([this](Rx::Unit) { ++exitPopups; });
         };
         economy->MissionPowerUpUsed = [this](Dashboard::MissionUpdater&) {
@@ -71,23 +71,6 @@ protected:
         bar->MarkWordAmount = root->CreateChild("MarkWordAmount")->AddComponent<Ui::Text>();
         return bar;
     }
-    std::shared_ptr<Delivery::Engine::RewardSelectorView> RewardSection() {
-        auto root = host.CreateObject("RewardSelector");
-        auto view = root->AddComponent<Delivery::Engine::RewardSelectorView>();
-        view->Timer = root->CreateChild("Timer")->AddComponent<Delivery::Engine::RewardTimer>();
-        view->RewardCanvas = root->AddComponent<Ui::Canvas>();
-        view->Scroll = scene->scroll;
-        view->ClipIntro = std::make_shared<Ui::AnimationClip>("Intro", 0.5f);
-        view->ClipOutro = std::make_shared<Ui::AnimationClip>("Outro", 0.5f);
-        for (auto& card : view->RewardItems) {
-            auto object = root->CreateChild("Card");
-            card = object->AddComponent<Delivery::Engine::RewardItem>();
-            card->Button = object->AddComponent<Ui::Button>();
-            card->Amount = object->CreateChild("Amount")->AddComponent<Ui::Text>();
-        }
-        return view;
-    }
-
     EconomyServices Services() {
         EconomyServices services;
         services.ErrorBus = errorBus;
@@ -189,6 +172,25 @@ TEST_F(ContextTest, ARoundsUsesAreReportedInOnePutAndSignalledOnce) {
     EXPECT_EQ(missionSignals, 1);
 }
 
+// The program's scene hands in no input of its own: the set-up's mission updater hears the uses itself.
+TEST_F(ContextTest, AGameWithUsesCountsForTheDailyPowerUpMissionsOfTheSetUp) {
+    economy->MissionPowerUpUsed = nullptr;
+    auto services = Services();
+    const auto missions = std::make_shared<Tallorin::Testing::FakeMissionService>();
+    services.MissionService = missions;
+    economy->Setup(services);
+    Korvane::Testing::Recorder<Rx::Unit> consumed(economy->PowerUpsConsumed());
+    economy->FinishGame().OnNext(Rx::unit);
+    Settle();
+    EXPECT_TRUE(missions->updates.empty()) << "a game without uses";
+    UseMarkWord();
+    UseMarkWord();
+    economy->FinishGame().OnNext(Rx::unit);
+    Settle([&] { return !consumed.Values().empty(); });
+    ASSERT_EQ(missions->updates.size(), 1u) << "one update a game, however many uses";
+    EXPECT_EQ(missions->updates[0], (Dashboard::Missions::MissionTask{Dashboard::MissionEvents::PowerupUsed, {}}));
+}
+
 TEST_F(ContextTest, AFailedReportEndsThatReportAloneAndLaterGamesAreStillReported) {
     economy->Setup(Services());
     Korvane::Testing::Recorder<Rx::Unit> consumed(economy->PowerUpsConsumed());
@@ -257,6 +259,7 @@ TEST_F(ContextTest, AClaimAnswered601GivesTheRewardSectionBack) {
     Economy().SetNextRewardIn(player, std::chrono::hours(5));
     economy->Setup(Services());
     Settle();
+    scene->shop->Show();
     economy->rewardSelectorView->RewardItems[0]->Button->Click();
     EXPECT_TRUE(economy->rewardSelectorView->RewardCanvas->OverrideSorting());
     EXPECT_FALSE(scene->scroll->Vertical());

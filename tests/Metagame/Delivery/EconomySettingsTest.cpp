@@ -42,6 +42,21 @@ TEST(EconomySettingsTest, BrokenRecordsAreRefused) {
         EXPECT_THROW(OfferPopupsSettings::Load(resources), Storage::ResourceFormatError);
     }
     EXPECT_THROW(ShopSettings::Load(Storage::InMemoryResources()), Storage::ResourceFormatError);
+    const Storage::FileResources shipped(Storage::FileResources::DefaultRoot());
+    struct BrokenValue {
+        const char* key;
+        nlohmann::json value;
+    };
+    const BrokenValue brokenShop[] = {
+        {"CoinPacks", 0}, {"CoinPacks", 11}, {"CoinPacks", 1.5}, {"PowerUpRowHeight", -1}, {"BottomMargin", "200"}};
+    for (const auto& [key, value] : brokenShop) {
+        SCOPED_TRACE(std::string(key) + " " + value.dump());
+        auto record = *shipped.LoadRecord(ShopSettings::ResourcePath);
+        record[key] = value;
+        Storage::InMemoryResources resources;
+        resources.AddRecord(ShopSettings::ResourcePath, record.dump());
+        EXPECT_THROW(ShopSettings::Load(resources), Storage::ResourceFormatError);
+    }
     Storage::InMemoryResources noSprites;
     noSprites.AddRecord("Settings/DailyReward", R"({"ClipIntro": 1, "ClipOutro": 1})");
     EXPECT_THROW(DailyRewardSettings::Load(noSprites), Storage::ResourceFormatError);

@@ -109,12 +109,12 @@ TEST_F(ShopPresenterTest, RowsShowTheProductsWhoseIdStartsWithTheRowsId) {
     const auto& doubled = *scene.shop->DoubleScoreBundle;
     EXPECT_EQ(doubled.BundlePrice->GetText(), "120");
     EXPECT_EQ(doubled.BundlePriceX3->GetText(), "300");
-    // Labels without a product keep what they showed.
-    EXPECT_EQ(doubled.BundlePriceX5->GetText(), "0");
+    // Labels without a product keep what they showed: nothing before the first catalogue.
+    EXPECT_EQ(doubled.BundlePriceX5->GetText(), "");
     // The grant-words row has only its x5 product, which the first label shows.
     EXPECT_EQ(scene.shop->GrantWordsBundle->BundlePrice->GetText(), "900");
     EXPECT_EQ(scene.shop->TimeFreezeBundle->BundlePrice->GetText(), "80");
-    EXPECT_EQ(scene.shop->SuggestWordsBundle->BundlePrice->GetText(), "0");
+    EXPECT_EQ(scene.shop->SuggestWordsBundle->BundlePrice->GetText(), "");
 }
 
 TEST_F(ShopPresenterTest, ATradeUsesThePaymentMethodOfTheProductWithThePressedId) {
@@ -159,7 +159,7 @@ TEST_F(ShopPresenterTest, CoinPacksAreShownByTheirCoinsAndEachButtonBuysItsPack)
 
 TEST_F(ShopPresenterTest, ACoinButtonWithoutAPackAndAnOfferButtonWithoutAProductDoNothing) {
     presenter->PopulateCoins({Pack("coinpack_100", 0.99, 100)});
-    EXPECT_EQ(scene.shop->CoinQuantities[1]->GetText(), "-");
+    EXPECT_EQ(scene.shop->CoinQuantities[1]->GetText(), "");
     scene.shop->BuyCoinsButtons[1]->Click();
     scene.shop->BuyOfferBundleButton->Click();
     scene.shop->BuyAdsFreeButton->Click();

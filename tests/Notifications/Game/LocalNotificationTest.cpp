@@ -138,16 +138,22 @@ TEST_F(LocalNotificationTest, TheDelayIsLoggedAsATimeSpanOnAndroidAndIosButNotIn
     }
 }
 
-TEST_F(LocalNotificationTest, ARequestWithoutTitleOrMessageFailsAndLeavesThePendingNotification) {
+TEST_F(LocalNotificationTest, ARequestWithoutTitleOrMessageOrWithADelayPastTheClocksRangeFailsAndLeavesThePending) {
     struct Case {
         const char* name;
         std::string title;
         std::string message;
+        std::chrono::duration<double> delay;
         const char* error;
     };
+    const char* outOfRange = "Launch time out of range. Please provide an interval that ends before 2262";
     const Case requests[] = {
-        {"no title", "", "New missions are ready", "Title cannot be null. Please provide a Title"},
-        {"no message", "Missions", "", "Message cannot be null. Please provide a Message"},
+        {"no title", "", "New missions are ready", 2h, "Title cannot be null. Please provide a Title"},
+        {"no message", "Missions", "", 2h, "Message cannot be null. Please provide a Message"},
+        // The backend's longest wait would wrap round into the past and launch at once.
+        {"the longest waiting time", "Missions", "New missions are ready",
+         std::chrono::duration<double>(10'675'199.0 * 86400), outOfRange},
+        {"300 years", "Missions", "New missions are ready", std::chrono::hours(24 * 365 * 300), outOfRange},
     };
     AndroidLocalNotification android;
     IosLocalNotification ios;
@@ -166,7 +172,7 @@ TEST_F(LocalNotificationTest, ARequestWithoutTitleOrMessageFailsAndLeavesThePend
         for (const auto& request : requests) {
             SCOPED_TRACE(request.name);
             try {
-                services[i].second->Schedule(request.title, request.message, 2h);
+                services[i].second->Schedule(request.title, request.message, request.delay);
                 ADD_FAILURE() << "the request was taken";
             } catch (const InvalidNotificationData& error) {
                 EXPECT_STREQ(error.what(), request.error);

@@ -103,6 +103,22 @@ TEST_F(PointerRoutingTest, HitsTheTopmostElementAndSkipsThoseThatDoNotCatchTouch
     EXPECT_EQ(events.Raycast({350, 350}), nullptr);
 }
 
+// A scroll view's viewport: what its content holds beyond the viewport lies under the elements around it.
+TEST_F(PointerRoutingTest, AMaskHitsNothingUnderItOutsideItsRectangle) {
+    auto behind = Square("Behind", 0, 0, 400);
+    auto viewport = Square("Viewport", 100, 100, 200);
+    viewport->GetComponent<Image>()->SetRaycastTarget(false);
+    auto inside = Square("Inside", 0, 100, 100, viewport.get());
+    auto across = Square("Across", -50, 0, 100, viewport.get());  // half of it outside, to the left
+    viewport->AddComponent<RectMask2D>();
+    EXPECT_EQ(events.Raycast({150, 250}), inside);
+    EXPECT_EQ(events.Raycast({110, 150}), across) << "the part inside";
+    EXPECT_EQ(events.Raycast({90, 150}), behind) << "the part outside";
+    EXPECT_EQ(events.Raycast({50, 50}), behind);
+    viewport->GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(events.Raycast({90, 150}), across);
+}
+
 TEST_F(PointerRoutingTest, HitsARotatedAndScaledElementWhereItIsDrawn) {
     auto object = Square("Turned", 100, 100);
     object->Transform().SetPivot({0.5f, 0.5f});

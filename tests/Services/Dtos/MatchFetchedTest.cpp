@@ -134,6 +134,7 @@ TEST(MatchFetchedTest, ExpiryByDateIsJudgedAgainstTheStartOfTheLocalDay) {
     EXPECT_FALSE(MatchFetched::IsNotExpiredByDate(running));
     EXPECT_TRUE(MatchFetched::IsNotExpiredByDate(ended));
     EXPECT_FALSE(MatchFetched::IsNotExpiredByDate(Match({.ExpirationDate = SmallestDate})));
+    EXPECT_TRUE(MatchFetched::IsNotExpiredByDate(Match({.ExpirationDate = LargestDate})));
 }
 
 TEST(MatchFetchedTest, ARandomOpponentMatchExpiresWithTheDayItWasMade) {

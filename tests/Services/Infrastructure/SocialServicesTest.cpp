@@ -197,6 +197,13 @@ TEST_F(SocialServicesTest, AnotherPlayersProfileIsAskedFromTheSignedInPlayersPat
     EXPECT_EQ(profile->Values().size(), 1u) << ErrorMessage(profile->Error());
     backend.Answer("GET", path, Reply{500, "down"});
     EXPECT_TRUE(Run(social->FetchProfile(77))->template FailedWith<FetchProfileError>());
+
+    // Built for the player, then the player logs out before it goes: its stream fails, nothing is sent.
+    const auto afterLogOut = social->FetchProfile(77);
+    credentials->Clear();
+    backend.ClearLog();
+    EXPECT_TRUE(Run(afterLogOut)->template FailedWith<UserNotLoggedIn>());
+    EXPECT_EQ(backend.RequestCount(), 0u);
 }
 
 TEST_F(SocialServicesTest, TheDeviceLogInKeepsTheIdTokenAndTheNameTwice) {

@@ -12,6 +12,7 @@
 #include "Platform/Storage/SqlitePreferences.h"
 #include "Services/Infrastructure/EngineCredentialsService.h"
 #include "Services/Infrastructure/EngineInMemoryAccountService.h"
+#include "Services/ServiceErrors.h"
 #include "Support/InMemorySecureStorage.h"
 #include "Support/Recorder.h"
 #include "Support/ScopedLocalClock.h"
@@ -181,8 +182,9 @@ TEST_F(CredentialsTest, WithoutAStoredIdUserIdFailsWithUserNotLoggedIn) {
     try {
         credentials.UserId();
         FAIL() << "no error";
-    } catch (const Korvane::Error& e) {
+    } catch (const UserNotLoggedIn& e) {
         EXPECT_STREQ(e.what(), "User not logged in");
+        EXPECT_EQ(e.TypeName(), "UserNotLoggedIn");
     }
     EXPECT_EQ(credentials.GetNotificationId(), "");
     EXPECT_FALSE(credentials.HasNotificationId());

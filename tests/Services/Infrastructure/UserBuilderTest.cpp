@@ -209,6 +209,8 @@ TEST_F(UserBuilderTest, TheExpiryIsReadInTheStoredDateFormWhateverFollowsIt) {
         {"05/21/2024 13:45:10 +0000", LocalTime(2024, 5, 21, 13, 45, 10)},
         {"12/31/2099 23:59:59 UTC extra words", LocalTime(2099, 12, 31, 23, 59, 59)},
         {"01/01/0001 00:00:00", SmallestDate},
+        // "Never": held as it is, not cut to the year 2262.
+        {"12/31/9999 23:59:59 +0000", LocalTime(9999, 12, 31, 23, 59, 59)},
     };
     for (const auto& [text, expected] : accepted) {
         SCOPED_TRACE(text);

@@ -1,8 +1,11 @@
 #include "Shell/Composition/EngineInfrastructure.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,12 +20,14 @@
 #include "Platform/Engine/Host.h"
 #include "Platform/Native/ProductAnalyticsSdk.h"
 #include "Platform/Storage/InMemoryPreferences.h"
+#include "Platform/Storage/SqlitePreferences.h"
 #include "Shell/Coordination/Navigator.h"
 #include "Shell/Composition/ClassWideServices.h"
 #include "Shell/ShellFakes.h"
 #include "Support/ConsoleCapture.h"
 #include "Support/InMemorySecureStorage.h"
 #include "Support/Recorder.h"
+#include "Support/TempDirectory.h"
 #include "Support/TestBackendFixture.h"
 #include "backend/World/Accounts.h"
 #include "backend/World/Settings.h"
@@ -310,6 +315,33 @@ TEST_F(EngineInfrastructureTest, TheOneSecondTimelineTicksOnceASecondAtAnyFrameR
         EXPECT_EQ(reward.Values(), (std::vector<Seconds>{Seconds(1.0), Seconds(1.0)}))
             << "a late listener ticks with the first one's timer, at 2 s and 3 s";
     }
+}
+
+// At the process's end the device's stores close with the class-wide services, so a change not yet saved reaches
+// the disk while the folder made for the stores before them is still there. The process is a child of its own:
+// what happens at exit is what is under test.
+TEST(EngineInfrastructureExitTest, TheDeviceStoresCloseBeforeTheirFolderGoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static constexpr const char* coinsKey = "Korvane.Tallorin.Metagame.Infrastructure.Coins";
+    // As a test device's folder: made first, removed at exit, after reading what reached the disk.
+    struct DeviceFolder {
+        Korvane::Testing::TempDirectory directory;
+        ~DeviceFolder() {
+            const auto onDisk = Storage::SqlitePreferences::Open(directory.Path());
+            std::cerr << "coins on disk: " << onDisk->GetInt(coinsKey, -1) << std::endl;
+        }
+    };
+    EXPECT_EXIT(
+        {
+            static const DeviceFolder folder;
+            EngineInfrastructure::UseDeviceStores({Storage::SqlitePreferences::Open(folder.directory.Path()),
+                                                   std::make_shared<Korvane::Testing::InMemorySecureStorage>()});
+            EngineInfrastructure::StaticInMemoryAccountService()->SetCoinsAmount(70);  // not saved
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        ::testing::AllOf(::testing::HasSubstr("coins on disk: 70"),
+                         ::testing::Not(::testing::HasSubstr("cannot be saved"))));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Foundation/Utilities/FeatureToggles.h"
+#include "Foundation/Web/Errors.h"
 #include "Foundation/Web/UnauthorizedError.h"
 #include "Platform/Engine/Host.h"
 #include "Services/AuthenticationErrors.h"
@@ -317,7 +318,7 @@ TEST_F(RouteTableTest, AFailedMatchesFetchAtStartUpFadesTheSplashAndLeadsHomeWit
     Taken();
     Fail(std::make_exception_ptr(Services::FetchMatchesError(std::make_exception_ptr(std::runtime_error("x")))));
     EXPECT_EQ(Taken(), (Strings{"authentication.Close", "DeactivateWelcome", "dashboard.CloseAll",
-                                "present FetchMatchesError"}));
+                                "opponentSelector.Close", "present FetchMatchesError"}));
     Push("matches.OnReady");
     EXPECT_EQ(Taken(), Strings{}) << "the abandoned route stays abandoned";
     AcceptError();
@@ -332,10 +333,10 @@ TEST_F(RouteTableTest, ErrorsAreShownOnceAndNavigateByTheirType) {
         Strings onAccept;
     };
     const std::string welcome = "authentication.PresentWelcome";
+    // Any other error leads home: nothing of the dashboard stays open over it, the opponent selector neither.
     const Case cases[] = {
-        {"RegisterDeviceError", std::make_exception_ptr(Services::RegisterDeviceError()), {"DeactivateWelcome"},
-         {welcome}},
-        {"UnauthorizedError", std::make_exception_ptr(Generic::UnauthorizedError()), {"dashboard.CloseAll"}, {welcome}},
+        {"UnauthorizedError", std::make_exception_ptr(Generic::UnauthorizedError()),
+         {"dashboard.CloseAll", "DeactivateWelcome"}, {welcome}},
         {"ShopException", std::make_exception_ptr(Services::ShopException("no")), {}, {"dashboard.PresentWithShop"}},
         {"CouldNotTrade", std::make_exception_ptr(Services::CouldNotTrade("body")), {}, {"dashboard.PresentWithShop"}},
         {"CouldNotPurchaseCoins", std::make_exception_ptr(Services::CouldNotPurchaseCoins("body")), {},
@@ -347,9 +348,9 @@ TEST_F(RouteTableTest, ErrorsAreShownOnceAndNavigateByTheirType) {
         {"UserCancelLinkWithFacebook", std::make_exception_ptr(Services::UserCancelLinkWithFacebook()),
          {"settings.Close"}, {"dashboard.PresentWithHome"}},
         {"IAPServiceBuyProductFail", std::make_exception_ptr(Services::IAPServiceBuyProductFail()),
-         {"dashboard.CloseAll"}, {"dashboard.PresentWithHomeAndResetBGM"}},
-        {"NetworkException", std::make_exception_ptr(std::runtime_error("down")), {"dashboard.CloseAll"},
-         {"dashboard.PresentWithHomeAndResetBGM"}},
+         {"dashboard.CloseAll", "opponentSelector.Close"}, {"dashboard.PresentWithHomeAndResetBGM"}},
+        {"NetworkException", std::make_exception_ptr(Web::Client::Error::NetworkException("down")),
+         {"dashboard.CloseAll", "opponentSelector.Close"}, {"dashboard.PresentWithHomeAndResetBGM"}},
     };
     Initialize();
     Push("authentication.OnAuthenticated");
@@ -458,6 +459,87 @@ TEST_F(RouteTableTest, ANotificationMatchAtStartUpOpensTheSummaryUnderTheSplash)
     Push("match.onReady");
     EXPECT_EQ(Taken(), (Strings{"dashboard.CloseAll", "settings.Close", "opponentSelector.Close",
                                 "DeactivateWelcome", "match.Present"}));
+}
+
+TEST_F(RouteTableTest, AFailedDeviceRegistrationFadesTheSplashAndTakesTheStartUpRoadAgainWithTheStoredCredentials) {
+    struct Case {
+        std::string name;
+        bool signedIn;
+        bool credentialsStored;
+        Strings onAccept;
+    };
+    const Case cases[] = {
+        {"stored credentials at start-up (an account without a password gets in only so)",
+         false,
+         true,
+         {"dashboard.CloseAll", "settings.Close", "opponentSelector.Close", "authentication.CheckCredentials"}},
+        {"nothing stored",
+         false,
+         false,
+         {"dashboard.CloseAll", "settings.Close", "opponentSelector.Close", "DeactivateWelcome",
+          "authentication.PresentWelcome"}},
+        {"a player signed in (a registration of a Facebook link)",
+         true,
+         true,
+         {"dashboard.CloseShopAndMatches", "opponentSelector.Close", "DeactivateWelcome", "dashboard.PresentWithHome"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        triggers.clear();
+        errors = Rx::Subject<std::exception_ptr>();
+        SetUp();
+        Initialize();
+        credentialsStored = c.credentialsStored;
+        if (c.signedIn) {
+            Push("authentication.OnAuthenticated");
+            Push("matches.OnReady");
+        }
+        Taken();
+        Fail(std::make_exception_ptr(Services::RegisterDeviceError()));
+        EXPECT_EQ(Taken(), (Strings{"DeactivateWelcome", "present RegisterDeviceError"}));
+        AcceptError();
+        auto expected = c.onAccept;
+        expected.insert(expected.begin(), "startUp.RecoverNoConnection");
+        EXPECT_EQ(Taken(), expected);
+    }
+}
+
+TEST_F(RouteTableTest, ARefusedSessionAtStartUpTakesTheSplashDownBeforeItsPopupThenShowsTheWelcomeScreen) {
+    Initialize();
+    Taken();
+    Fail(std::make_exception_ptr(Generic::UnauthorizedError()));
+    EXPECT_EQ(Taken(), (Strings{"dashboard.CloseAll", "DeactivateWelcome", "present UnauthorizedError"}));
+    AcceptError();
+    EXPECT_EQ(Taken(), Strings{"authentication.PresentWelcome"});
+}
+
+TEST_F(RouteTableTest, AfterALogOutNobodyIsSignedInAndAnyOtherErrorTakesTheStartUpRoadNotThePreviousPlayersHome) {
+    const std::string logOuts[] = {"home.OnLoggedOut", "authentication.OnPasswordUpdatedFromLogout"};
+    Initialize();
+    for (const auto& logOut : logOuts) {
+        SCOPED_TRACE(logOut);
+        Push("authentication.OnAuthenticated");
+        Push("matches.OnReady");
+        ASSERT_TRUE(table->IsAuthenticated());
+        Push(logOut);
+        EXPECT_FALSE(table->IsAuthenticated());
+        Taken();
+        const auto error = std::make_exception_ptr(std::runtime_error("HTTP 500"));
+        Fail(error);
+        EXPECT_EQ(Taken(), Strings{"present " + ErrorTypeName(error)}) << "the dashboard was closed by the log-out";
+        AcceptError();
+        EXPECT_EQ(Taken(), (Strings{"startUp.RecoverNoConnection", "dashboard.CloseAll", "settings.Close",
+                                    "opponentSelector.Close", "DeactivateWelcome", "authentication.PresentWelcome"}));
+    }
+    // The next player's sign-in leads home again.
+    Push("authentication.OnAuthenticated");
+    Push("matches.OnReady");
+    Taken();
+    const auto later = std::make_exception_ptr(std::runtime_error("HTTP 500"));
+    Fail(later);
+    EXPECT_EQ(Taken(), (Strings{"dashboard.CloseAll", "opponentSelector.Close", "present " + ErrorTypeName(later)}));
+    AcceptError();
+    EXPECT_EQ(Taken(), Strings{"dashboard.PresentWithHomeAndResetBGM"});
 }
 
 TEST_F(RouteTableTest, LeavingAMatchRoundShowsTheSummaryOnceItIsReady) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Foundation/Web/UnauthorizedError.h"
+#include "Services/ServiceErrors.h"
 #include "Services/Infrastructure/ClientLayer.h"
 #include "Services/Infrastructure/Orvu.h"
 #include "Services/Infrastructure/Platform.h"
@@ -120,6 +121,37 @@ TEST_F(QuestServicesTest, ARefusedCallIsItsOperationsErrorWithTheBodyAnd401IsUna
         backend.Answer(c.method, c.path, Reply{401, "expired"});
         world.Accounts().ExpireRefreshTokens(user);
         EXPECT_TRUE(IsError<Generic::UnauthorizedError>(c.call())) << ErrorTypeName(c.call());
+    }
+}
+
+// A log-out clears the user while requests of the player may still be built or waiting to be subscribed.
+TEST_F(QuestServicesTest, WithoutAStoredUserARequestFailsItsStreamWithUserNotLoggedInAndSendsNothing) {
+    const Quest quest{.Id = "q-7", .EventId = "E", .Goal = 1};
+    struct Case {
+        const char* name;
+        std::function<Rx::Observable<Rx::Unit>()> build;
+    };
+    const Case cases[] = {
+        {"CreateQuests", [&] { return quests->CreateQuests("StoryNinjaBronze").AsUnit(); }},
+        {"FetchQuests", [&] { return quests->FetchQuests().AsUnit(); }},
+        {"CompleteQuest", [&] { return quests->CompleteQuest(quest); }},
+        {"ClaimReward", [&] { return quests->ClaimReward(quest); }},
+        {"the bought quests", [&] { return availability->FetchQuests().AsUnit(); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool builtSignedIn : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (builtSignedIn ? ", built before the log-out" : ", built after it"));
+            StoreSignedIn(user);
+            if (!builtSignedIn) credentials->Clear();
+            Rx::Observable<Rx::Unit> request;
+            ASSERT_NO_THROW(request = c.build());
+            credentials->Clear();
+            backend.ClearLog();
+            const auto answered = Run(request);
+            EXPECT_TRUE(answered->FailedWith<Tallorin::Services::UserNotLoggedIn>()) << ErrorTypeName(answered->Error());
+            EXPECT_EQ(ErrorMessage(answered->Error()), "User not logged in");
+            EXPECT_EQ(backend.RequestCount(), 0u);
+        }
     }
 }
 

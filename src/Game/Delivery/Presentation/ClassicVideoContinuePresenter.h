@@ -10,7 +10,9 @@
 
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
 
-// The rewarded-video continue offer of a match round. Only the ad space's own events answer it.
+// The rewarded-video continue offer of a match round. The ad space's own events answer it: a completed video
+// continues, a cancelled one cancels, and so does a video that could not be shown at all, so that the round always
+// comes to one end or the other.
 class ClassicVideoContinuePresenter {
 public:
     static constexpr const char* RewardedSpace = "rewarded_classic";
@@ -28,12 +30,17 @@ public:
     void Present();
     // Shared: the ad space reported the video completed.
     const Rx::Observable<Rx::Unit>& OnContinue() const { return onContinue_; }
-    // Shared: the popup's surrender button or the ad space's canceled event, after the back-button cue.
+    // Shared: the popup's surrender button, the ad space's canceled event or a video that could not be shown,
+    // after the back-button cue.
     const Rx::Observable<Rx::Unit>& OnCancel() const { return onCancel_; }
 
 private:
+    struct Watch;
+
     std::shared_ptr<Match::Delivery::Engine::VideoContinueView> view_;
+    std::shared_ptr<Watch> watch_;
     Rx::Subject<Rx::Unit> requestVideoReward_;
+    Rx::Subject<Rx::Unit> unshown_;
     Rx::Observable<Rx::Unit> onCancel_;
     Rx::Observable<Rx::Unit> onContinue_;
     Rx::CompositeDisposable own_;

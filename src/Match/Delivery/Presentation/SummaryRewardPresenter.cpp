@@ -1,6 +1,7 @@
 #include "Match/Delivery/Presentation/SummaryRewardPresenter.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "Match/Delivery/Engine/MatchSummaryView.h"
@@ -43,7 +44,13 @@ void SummaryRewardPresenter::Populate(const Services::Dtos::MatchFetched& match)
 
     bool mayEmptyChest = false;
     if (played == MaxRounds) {
-        (match.IsPlayerWinner() ? player : opponent) += CoinsRewardWinMatch;
+        const int playerTotal = std::accumulate(playerScores_.begin(), playerScores_.end(), 0);
+        const int opponentTotal = std::accumulate(opponentScores_.begin(), opponentScores_.end(), 0);
+        if (match.IsPlayerWinner()) {
+            player += CoinsRewardWinMatch;
+        } else if (opponentTotal != playerTotal) {
+            opponent += CoinsRewardWinMatch;
+        }  // else a tie: the match has no winner and nobody gets the winner's coins
         mayEmptyChest = true;
     } else if (match.EndedReason() == Status::Rejected) {
         player = 0;

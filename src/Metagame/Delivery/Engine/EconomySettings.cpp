@@ -29,6 +29,22 @@ float Seconds(const Json& record, const char* path, const char* name) {
     return value.get<float>();
 }
 
+float Length(const Json& record, const char* path, const char* name) {
+    const auto& value = record.at(name);
+    if (!value.is_number() || value.get<double>() < 0) {
+        throw Storage::ResourceFormatError(std::string(path) + ": \"" + name + "\" is not a length");
+    }
+    return value.get<float>();
+}
+
+int Count(const Json& record, const char* path, const char* name) {
+    const auto& value = record.at(name);
+    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 10) {
+        throw Storage::ResourceFormatError(std::string(path) + ": \"" + name + "\" is not a count from 1 to 10");
+    }
+    return value.get<int>();
+}
+
 Ui::AnimationClipPtr Clip(const char* name, float length) {
     return std::make_shared<Ui::AnimationClip>(name, length);
 }
@@ -37,11 +53,23 @@ Ui::AnimationClipPtr Clip(const char* name, float length) {
 
 ShopSettings ShopSettings::Load(const Storage::Resources& resources) {
     return Reading(resources, ResourcePath, [](const Json& record) {
-        return ShopSettings{Seconds(record, ResourcePath, "SecondsToScrollMaxDistance"),
-                            record.at("TopNavigationOffset").get<float>(),
-                            Seconds(record, ResourcePath, "FeedbackBoughtClip"),
-                            Seconds(record, ResourcePath, "FeedbackRewardClip"),
-                            Seconds(record, ResourcePath, "TransactionPopupCloseAnimationTimer")};
+        const auto length = [&record](const char* name) { return Length(record, ResourcePath, name); };
+        return ShopSettings{
+            .SecondsToScrollMaxDistance = Seconds(record, ResourcePath, "SecondsToScrollMaxDistance"),
+            .TopNavigationOffset = record.at("TopNavigationOffset").get<float>(),
+            .FeedbackBoughtClip = Seconds(record, ResourcePath, "FeedbackBoughtClip"),
+            .FeedbackRewardClip = Seconds(record, ResourcePath, "FeedbackRewardClip"),
+            .TransactionPopupCloseAnimationTimer = Seconds(record, ResourcePath, "TransactionPopupCloseAnimationTimer"),
+            .CoinPacks = Count(record, ResourcePath, "CoinPacks"),
+            .BottomMargin = length("BottomMargin"),
+            .ResourcesHeight = length("ResourcesHeight"),
+            .PagerHeight = length("PagerHeight"),
+            .SectionSpacing = length("SectionSpacing"),
+            .RewardSectionHeight = length("RewardSectionHeight"),
+            .PowerUpRowHeight = length("PowerUpRowHeight"),
+            .CoinPacksHeight = length("CoinPacksHeight"),
+            .OfferBundleHeight = length("OfferBundleHeight"),
+            .AdsFreeHeight = length("AdsFreeHeight")};
     });
 }
 

@@ -14,15 +14,16 @@ AndroidLocalNotification::AndroidLocalNotification()
 void AndroidLocalNotification::Schedule(const std::string& title, const std::string& message,
                                         std::chrono::duration<double> delay) {
     Scheduling::LogDelay("Scheduling Android Local Notification in ", delay);
-    // Built before anything is removed, so that a request that fails leaves the pending notification alone.
+    // Built and dated before anything is removed, so that a request that fails leaves the pending notification alone.
     const auto notification = Notifications::Domain::NotificationBuilder::New()
                                   .WithTitle(title)
                                   .WithMesage(message)
                                   .WithSmallImage(SmallImage)
                                   .Build();
+    const auto date = Scheduling::LaunchAfter(delay);
     service_->ClearAndCancelAll();
     service_->SetAndroidChannelName(ChannelTitle);
-    Scheduling::ScheduleAfter(service_, notification, delay);
+    Scheduling::Schedule(service_, notification, date);
 }
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure::LocalNotification

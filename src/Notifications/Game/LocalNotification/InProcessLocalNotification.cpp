@@ -15,10 +15,11 @@ InProcessLocalNotification::InProcessLocalNotification(
 void InProcessLocalNotification::Schedule(const std::string& title, const std::string& message,
                                           std::chrono::duration<double> delay) {
     if (!logLine_.empty()) Scheduling::LogDelay(logLine_, delay);
-    // Built before anything is removed, so that a request that fails leaves the pending notification alone.
+    // Built and dated before anything is removed, so that a request that fails leaves the pending notification alone.
     const auto notification = Scheduling::BuildNotification(title, message);
+    const auto date = Scheduling::LaunchAfter(delay);
     service_->ClearAndCancelAll();
-    Scheduling::ScheduleAfter(service_, notification, delay);
+    Scheduling::Schedule(service_, notification, date);
 }
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure::LocalNotification

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,39 @@ TEST_F(ClassicVideoContinuePresenterTest, WatchingAsksForTheVideoAndOnlyItsCompl
     ads->CompleteVideo("rewarded_classic");
     EXPECT_EQ(continues.Values().size(), 2u) << "every completion continues; the round allows one";
     EXPECT_TRUE(cancels.Values().empty());
+}
+
+TEST_F(ClassicVideoContinuePresenterTest, EachWatchEndsInOneOutcomeAndAVideoNeverShownIsACancel) {
+    constexpr const char* space = "rewarded_classic";
+    struct Case {
+        const char* name;
+        std::function<void(Testing::FakeAdsServices&)> outcome;
+        std::size_t cancels;
+        std::size_t continues;
+    };
+    const Case cases[] = {
+        {"completed", [](auto& ads) { ads.CompleteVideo(space); }, 0, 1},
+        {"cancelled by the player", [](auto& ads) { ads.CancelVideo(space); }, 1, 0},
+        {"failed to show", [](auto& ads) { ads.FailVideoShow(space); }, 1, 0},
+        {"still showing", [](auto&) {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Recorder<Rx::Unit> cancelled(presenter.OnCancel()), continued(presenter.OnContinue());
+        presenter.Present();
+        Tap(screen.VideoContinueView->Continue);
+        c.outcome(*ads);
+        EXPECT_EQ(cancelled.Values().size(), c.cancels);
+        EXPECT_EQ(continued.Values().size(), c.continues);
+    }
+    // No ad space (or none with a video) answers the show at once, with no event of its own.
+    const Recorder<Rx::Unit> cancelled(presenter.OnCancel());
+    const auto backCues = screen.SoundEffects->BackButton->Starts();
+    ads->videoAnswer = false;
+    presenter.Present();
+    Tap(screen.VideoContinueView->Continue);
+    EXPECT_EQ(cancelled.Values().size(), 1u);
+    EXPECT_EQ(screen.SoundEffects->BackButton->Starts(), backCues + 1);
 }
 
 TEST_F(ClassicVideoContinuePresenterTest, ASurrenderOrACanceledVideoEndsTheOfferWithTheBackCue) {

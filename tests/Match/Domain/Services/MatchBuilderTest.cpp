@@ -164,6 +164,8 @@ TEST_F(MatchBuilderTest, DatesReadTheirFirstTwoPartsExactly) {
     EXPECT_EQ(ParseDate({}), SmallestDate);
     EXPECT_EQ(ParseDate(std::string()), SmallestDate);
     EXPECT_EQ(ParseDate(std::string("01/01/0001 00:00:00")), SmallestDate);
+    // A match that never expires, as the backend writes it, is that date and not one of 2262.
+    EXPECT_EQ(ParseDate(std::string("12/31/9999 23:59:59")), LocalTime(9999, 12, 31, 23, 59, 59));
     for (const char* bad : {"1/31/2020 13:45:10", "2020-01-31 13:45:10", "01/31/2020", "01/31/2020T13:45:10",
                             " 01/31/2020 13:45:10", "13/01/2020 00:00:00"}) {
         SCOPED_TRACE(bad);
