@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <future>
+#include <iostream>
 
 #include "EndToEnd/EndToEndFixture.h"
 #include "backend/World/Accounts.h"
@@ -273,6 +275,36 @@ TEST_F(StartUpErrorRoadsTest, AFailedDeviceRegistrationLeadsInWithTheStoredCrede
     }
 }
 
+// The error popup of a failed device registration at a restart is accepted, and tapped again at once, while it
+// fades out: the second tap does nothing. The stored credentials are checked once (one more device registered)
+// and home opens.
+TEST_F(StartUpErrorRoadsTest, ASecondTapWhileTheErrorPopupFadesOutDoesNothing) {
+    auto failNext = std::make_shared<std::atomic<bool>>(false);
+    backend.SetFallback([failNext, world = world.AsHandler()](const Backend::RecordedRequest& request) {
+        if (request.Method == "POST" && request.Path.ends_with("/devices") && failNext->exchange(false)) {
+            return Backend::Reply(500, R"({"message":"devices are down"})");
+        }
+        return world(request);
+    });
+    const std::string email = "twice.fading@example.com";
+    Boot();
+    ASSERT_TRUE(SignUp(email));
+    app.reset();
+    *failNext = true;
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    const auto devices = world.Accounts().UserByEmail(email)->Devices.size();
+
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->IsShown(accept)) << "the popup fades out";
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->RunUntil([&] { return app->HomeShown(); })) << "home never opened after the accept";
+    ASSERT_TRUE(app->RunUntilNetworkQuiet());
+    EXPECT_FALSE(app->IsShown(accept));
+    EXPECT_EQ(world.Accounts().UserByEmail(email)->Devices.size(), devices + 1) << "one check, one registration";
+}
+
 // A player with a password restarts the app after the backend has refused every token of the session (its access
 // and refresh tokens expired there): the refusal's popup shows over the splash. The splash goes, and the popup's
 // accept leads to the welcome screen, where the player logs in again.
@@ -296,6 +328,30 @@ TEST_F(StartUpErrorRoadsTest, ASessionRefusedAtStartUpTakesTheSplashDownAndLeads
 
     ASSERT_TRUE(LogIn(*app, email, "opensesame"));
     EXPECT_EQ(app->TextOf(username), world.Accounts().UserById(id)->Username);
+}
+
+// The refused session's popup at start-up is accepted, and the back key pressed at once, while the popup fades out
+// over the welcome screen it leads to. The key does nothing: the app stays, on the welcome screen.
+TEST_F(StartUpErrorRoadsTest, TheBackKeyWhileTheErrorPopupFadesOutDoesNothing) {
+    const std::string email = "back.fading@example.com";
+    const auto id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
+    Boot();
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    app.reset();
+    world.Accounts().ExpireAccessTokens(id);
+    world.Accounts().ExpireRefreshTokens(id);
+
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->IsShown(accept)) << "the popup fades out";
+    app->PressBack();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }))
+        << "the welcome screen after the accept: " << app->WhyNotTouchable(welcomeButton);
+    app->RunFrames(60);
+    EXPECT_FALSE(app->Host().IsQuitting()) << "the back key reached the welcome screen under the popup";
+    EXPECT_TRUE(app->IsTouchable(welcomeButton));
 }
 
 }  // namespace
