@@ -128,12 +128,15 @@ void RouteTable::RegisterStartUp() {
         // The recovery from a no-connection error without stored credentials asks for the authentication screens:
         // the welcome screen, as when it asks for the dashboard before any user was authenticated. With nothing
         // stored nobody is signed in any more (the credentials were cleared when the session could not be
-        // renewed), as after a log-out.
+        // renewed): a player signed in until now left, as by a log-out, and the selector forgets their opponents.
         .NavigateFromSplash(
             When(s.startUp.onPresentAuthentication, [this] { return recovering_; }),
-            [this, welcome = s.authentication.PresentWelcome] {
-                if (isAuthenticated_) leftSession_ = true;
-                isAuthenticated_ = false;
+            [this, welcome = s.authentication.PresentWelcome, clear = s.opponentSelector.ClearOpponentSelector] {
+                if (isAuthenticated_) {
+                    isAuthenticated_ = false;
+                    leftSession_ = true;
+                    if (clear) clear();
+                }
                 if (welcome) welcome();
             },
             closeAllDashboardScreens);

@@ -572,9 +572,10 @@ TEST_F(RouteTableTest, AfterALogOutARequestThatFindsNobodySignedInIsNotShownUnti
 }
 
 // A session whose tokens could not be renewed, while a player is signed in. When the log-in use cases cleared the
-// stored credentials, the accept takes the start-up road to the welcome screen, and nobody is signed in from then
-// on: the failures of the player's other requests are not shown, and an error on the welcome screen does not lead
-// to a home with nobody behind it. With the credentials still stored, the accept opens home.
+// stored credentials, the accept takes the start-up road to the welcome screen, the selector forgets the player's
+// opponents, and nobody is signed in from then on: the failures of the player's other requests are not shown, and
+// an error on the welcome screen does not lead to a home with nobody behind it. With the credentials still stored,
+// the accept opens home.
 TEST_F(RouteTableTest, ASessionThatCouldNotBeRenewedLeadsToTheWelcomeScreenOnceTheCredentialsAreCleared) {
     struct Case {
         std::string name;
@@ -586,7 +587,7 @@ TEST_F(RouteTableTest, ASessionThatCouldNotBeRenewedLeadsToTheWelcomeScreenOnceT
         {"credentials cleared",
          false,
          {"startUp.RecoverNoConnection", "dashboard.CloseAll", "settings.Close", "opponentSelector.Close",
-          "DeactivateWelcome", "authentication.PresentWelcome"},
+          "DeactivateWelcome", "opponentSelector.ClearOpponentSelector", "authentication.PresentWelcome"},
          false},
         {"credentials still stored",
          true,
