@@ -58,18 +58,17 @@ Core::Core(ErrorObserver errorBus, std::shared_ptr<Services::UserService> users,
                  .Subscribe([bus = errorBus_](const std::exception_ptr& error) { bus.OnNext(error); }));
 
     // The use cases, each on its command.
-    const FacebookLogin facebookLogin(logInWithFacebook_, errors, users, social, credentials, installationId, push);
-    const LoginUser loginUser(loginAccount_, errors, users, login, credentials, installationId, push);
+    const DeviceSignIn device{users, credentials, installationId, push};
+    const FacebookLogin facebookLogin(logInWithFacebook_, errors, social, device);
+    const LoginUser loginUser(loginAccount_, errors, login, device);
     const ReloginUser reloginUser(checkUserCredentials_, errors, users, login, credentials, installationId, push);
     const UserAlreadyLogged userAlreadyLogged(checkUserCredentials_, errors, credentials, users, installationId, push);
     const UserMustLogin userMustLogin(checkUserCredentials_, credentials, shared);
     const KorvaneLogin korvaneLogin(checkUserCredentials_, errors, credentials, shared, login, users, push);
-    const UserCreated userCreated(createAccount_, errors, users, login, credentials, installationId, push);
+    const UserCreated userCreated(createAccount_, errors, login, device);
     const PasswordForgot passwordForgot(forgotPassword_, errors, users);
-    const Facebook facebook(linkFacebook_, unlinkFacebook_, errors, users, login, social, credentials, installationId,
-                            push);
-    const AppleLogin appleLogin(logInWithAppleAccount_, apple, credentials, push, users, login, installationId,
-                                errorBus_);
+    const Facebook facebook(linkFacebook_, unlinkFacebook_, errors, login, social, device);
+    const AppleLogin appleLogin(logInWithAppleAccount_, errorBus_, apple, login, device);
 
     onAppleUserLoggedIn_ = appleLogin.OnUserAuthenticated();
     onUserFacebookLink_ = facebook.OnLink().Share();

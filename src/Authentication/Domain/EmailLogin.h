@@ -5,7 +5,6 @@
 
 #include "Authentication/Domain/LoginSteps.h"
 #include "Services/Dtos/Login.h"
-#include "Services/InstallationIdProvider.h"
 #include "Services/LoginService.h"
 
 // The log-ins of the e-mail screens.
@@ -16,10 +15,7 @@ namespace Korvane::Tallorin::Authentication::Domain {
 class LoginUser {
 public:
     LoginUser(Rx::Observable<Services::Dtos::Login> logins, ErrorObserver errors,
-              std::shared_ptr<Services::UserService> users, std::shared_ptr<Services::LoginService> login,
-              std::shared_ptr<Services::CredentialsService> credentials,
-              std::shared_ptr<Services::InstallationIdProvider> installationId,
-              std::shared_ptr<Services::PushNotifications> push);
+              std::shared_ptr<Services::LoginService> login, DeviceSignIn device);
     Rx::Observable<User> OnLogin() const { return onLogin_; }
 
 private:
@@ -30,11 +26,8 @@ private:
 // registered, then signed in by installation id, that user saved in its place and emitted.
 class UserCreated {
 public:
-    UserCreated(Rx::Observable<std::string> emails, ErrorObserver errors, std::shared_ptr<Services::UserService> users,
-                std::shared_ptr<Services::LoginService> login,
-                std::shared_ptr<Services::CredentialsService> credentials,
-                std::shared_ptr<Services::InstallationIdProvider> installationId,
-                std::shared_ptr<Services::PushNotifications> push);
+    UserCreated(Rx::Observable<std::string> emails, ErrorObserver errors, std::shared_ptr<Services::LoginService> login,
+                DeviceSignIn device);
     Rx::Observable<User> OnUserCreated() const { return onUserCreated_; }
 
 private:

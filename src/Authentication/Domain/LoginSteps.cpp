@@ -21,6 +21,12 @@ Rx::Observable<User> RegisterDevice(const std::shared_ptr<Services::UserService>
         .Select([user](Rx::Unit) { return user; });
 }
 
+Rx::Observable<User> DeviceRegistered(const DeviceSignIn& device, const User& user, const ErrorObserver& errors) {
+    return NotificationId(device.credentials, device.push, errors).SelectMany([=](const std::string& id) {
+        return RegisterDevice(device.users, user, device.installationId->Get(), id, errors);
+    });
+}
+
 Rx::Observable<User> Saved(const Rx::Observable<User>& login,
                            const std::shared_ptr<Services::CredentialsService>& credentials) {
     return login.Do([credentials](const User& user) { credentials->Save(user); });

@@ -10,6 +10,7 @@
 #include "Platform/Rx/Rx.h"
 #include "Services/CredentialsService.h"
 #include "Services/Dtos/User.h"
+#include "Services/InstallationIdProvider.h"
 #include "Services/UserService.h"
 
 // The steps the log-in use cases share. A reported step hands its failure to the error observer and ends only the
@@ -38,6 +39,15 @@ auto Attempt(const ErrorObserver& errors, F build) {
     return Reported(Stream::Defer(std::move(build)), errors);
 }
 
+// What a log-in signs the device in with: the user service (the device's registration), the stored credentials
+// (the signed-in user, the push id), the installation id and the push registration.
+struct DeviceSignIn {
+    std::shared_ptr<Services::UserService> users;
+    std::shared_ptr<Services::CredentialsService> credentials;
+    std::shared_ptr<Services::InstallationIdProvider> installationId;
+    std::shared_ptr<Services::PushNotifications> push;
+};
+
 // The stored push id, or the one a push registration yields, stored before it is used. A failing registration is
 // reported and ends the attempt.
 Rx::Observable<std::string> NotificationId(const std::shared_ptr<Services::CredentialsService>& credentials,
@@ -48,6 +58,9 @@ Rx::Observable<std::string> NotificationId(const std::shared_ptr<Services::Crede
 Rx::Observable<User> RegisterDevice(const std::shared_ptr<Services::UserService>& users, const User& user,
                                     const std::string& installationId, const std::string& notificationId,
                                     const ErrorObserver& errors);
+
+// The device registered for the user with the push id (NotificationId); then the user.
+Rx::Observable<User> DeviceRegistered(const DeviceSignIn& device, const User& user, const ErrorObserver& errors);
 
 // Each user of the log-in saved as the signed-in one before it goes on (a failing save fails the step).
 Rx::Observable<User> Saved(const Rx::Observable<User>& login,

@@ -20,44 +20,32 @@ std::exception_ptr Replaced(const std::exception_ptr&) {
 }  // namespace
 
 FacebookLogin::FacebookLogin(Rx::Observable<Rx::Unit> logins, ErrorObserver errors,
-                             std::shared_ptr<Services::UserService> users,
-                             std::shared_ptr<Services::SocialService> social,
-                             std::shared_ptr<Services::CredentialsService> credentials,
-                             std::shared_ptr<Services::InstallationIdProvider> installationId,
-                             std::shared_ptr<Services::PushNotifications> push)
-    : onLogin_(
-          logins
-              .SelectMany([=](Rx::Unit) {
-                  return Attempt(errors, [=] {
-                      return ReportedAs(social->FetchFacebookCredentials().Take(1), errors,
-                                        &Replaced<Services::UserCancelLogin>)
-                          .SelectMany([=](const FacebookCredentials& facebook) {
-                              return Reported(
-                                  Saved(social->LoginWithFacebook(facebook.SocialId, facebook.SocialAccessToken),
-                                        credentials),
-                                  errors);
-                          })
-                          .SelectMany([=](const User& user) {
-                              return NotificationId(credentials, push, errors).SelectMany([=](const std::string& id) {
-                                  return RegisterDevice(users, user, installationId->Get(), id, errors);
-                              });
-                          });
-                  });
-              })
-              .Share()) {}
+                             std::shared_ptr<Services::SocialService> social, DeviceSignIn device)
+    : onLogin_(logins
+                   .SelectMany([=](Rx::Unit) {
+                       return Attempt(errors, [=] {
+                           return ReportedAs(social->FetchFacebookCredentials().Take(1), errors,
+                                             &Replaced<Services::UserCancelLogin>)
+                               .SelectMany([=](const FacebookCredentials& facebook) {
+                                   return Reported(
+                                       Saved(social->LoginWithFacebook(facebook.SocialId, facebook.SocialAccessToken),
+                                             device.credentials),
+                                       errors);
+                               })
+                               .SelectMany([=](const User& user) { return DeviceRegistered(device, user, errors); });
+                       });
+                   })
+                   .Share()) {}
 
 Facebook::Facebook(Rx::Observable<Rx::Unit> links, Rx::Observable<std::int64_t> unlinks, ErrorObserver errors,
-                   std::shared_ptr<Services::UserService> users, std::shared_ptr<Services::LoginService> login,
-                   std::shared_ptr<Services::SocialService> social,
-                   std::shared_ptr<Services::CredentialsService> credentials,
-                   std::shared_ptr<Services::InstallationIdProvider> installationId,
-                   std::shared_ptr<Services::PushNotifications> push) {
+                   std::shared_ptr<Services::LoginService> login, std::shared_ptr<Services::SocialService> social,
+                   DeviceSignIn device) {
     onLink_ = links.SelectMany([=](Rx::Unit) {
         return Attempt(errors, [=] {
             return ReportedAs(social->FetchFacebookCredentials().Take(1), errors,
                               &Replaced<Services::UserCancelLinkWithFacebook>)
                 .SelectMany([=](const FacebookCredentials& facebook) {
-                    const Services::Dtos::FacebookLinkedUser linked(credentials->UserId(), facebook);
+                    const Services::Dtos::FacebookLinkedUser linked(device.credentials->UserId(), facebook);
                     return Reported(
                                social->LinkFacebook(linked.UserId, linked.SocialId(), linked.SocialToken()).Take(1),
                                errors)
@@ -68,16 +56,12 @@ Facebook::Facebook(Rx::Observable<Rx::Unit> links, Rx::Observable<std::int64_t> 
                                 errors);
                         })
                         .SelectMany([=](Rx::Unit) {
-                            return Reported(
-                                Saved(social->LoginWithFacebook(linked.SocialId(), linked.SocialToken()), credentials),
-                                errors);
+                            return Reported(Saved(social->LoginWithFacebook(linked.SocialId(), linked.SocialToken()),
+                                                  device.credentials),
+                                            errors);
                         });
                 })
-                .SelectMany([=](const User& user) {
-                    return NotificationId(credentials, push, errors).SelectMany([=](const std::string& id) {
-                        return RegisterDevice(users, user, installationId->Get(), id, errors);
-                    });
-                })
+                .SelectMany([=](const User& user) { return DeviceRegistered(device, user, errors); })
                 .SelectMany([=](const User& user) {
                     return Reported(social->FetchFacebookAvatar(user.FacebookId).Take(1), errors)
                         .Select([user](const Bytes& avatar) { return user.With({.FacebookAvatar = avatar}); });
@@ -90,7 +74,7 @@ Facebook::Facebook(Rx::Observable<Rx::Unit> links, Rx::Observable<std::int64_t> 
             return Reported(social->UnlinkFacebook(userId).Take(1), errors)
                 .SelectMany([=](Rx::Unit) {
                     return Reported(
-                        Rx::Observable<User>::Defer([credentials] {
+                        Rx::Observable<User>::Defer([credentials = device.credentials] {
                             const auto stored = credentials->Credentials();
                             if (!stored) {
                                 return Rx::Observable<User>::Throw(Korvane::Error("User has no credentials"));
@@ -100,24 +84,24 @@ Facebook::Facebook(Rx::Observable<Rx::Unit> links, Rx::Observable<std::int64_t> 
                         errors);
                 })
                 .SelectMany([=](const User& stored) {
-                    return NotificationId(credentials, push, errors).SelectMany([=](const std::string& id) {
-                        return Reported(Saved(login->LoginWithInstallationId(stored.Email, installationId->Get(), id),
-                                              credentials),
-                                        errors)
-                            .SelectMany([=](const User& user) {
-                                return RegisterDevice(users, user, installationId->Get(), id, errors);
-                            });
-                    });
+                    return NotificationId(device.credentials, device.push, errors)
+                        .SelectMany([=](const std::string& id) {
+                            return Reported(Saved(login->LoginWithInstallationId(stored.Email,
+                                                                                 device.installationId->Get(), id),
+                                                  device.credentials),
+                                            errors)
+                                .SelectMany([=](const User& user) {
+                                    return RegisterDevice(device.users, user, device.installationId->Get(), id, errors);
+                                });
+                        });
                 });
         });
     });
 }
 
-AppleLogin::AppleLogin(Rx::Observable<Rx::Unit> logins, std::shared_ptr<Services::AppleLoginService> apple,
-                       std::shared_ptr<Services::CredentialsService> credentials,
-                       std::shared_ptr<Services::PushNotifications> push, std::shared_ptr<Services::UserService> users,
-                       std::shared_ptr<Services::LoginService> login,
-                       std::shared_ptr<Services::InstallationIdProvider> installationId, ErrorObserver errorBus)
+AppleLogin::AppleLogin(Rx::Observable<Rx::Unit> logins, ErrorObserver errorBus,
+                       std::shared_ptr<Services::AppleLoginService> apple,
+                       std::shared_ptr<Services::LoginService> login, DeviceSignIn device)
     : onUserAuthenticated_(
           logins
               .SelectMany([=](Rx::Unit) {
@@ -128,23 +112,28 @@ AppleLogin::AppleLogin(Rx::Observable<Rx::Unit> logins, std::shared_ptr<Services
                                         })
                           .SelectMany([=](const AppleAccountCredentials& identity) {
                               Generic::Logger::LogTool::AddLine(Services::Dtos::ToString(identity));
-                              return ReportedAs(Saved(apple->LoginWithApple(identity.TokenId()), credentials), errorBus,
-                                                [](const std::exception_ptr& cause) {
+                              return ReportedAs(Saved(apple->LoginWithApple(identity.TokenId()), device.credentials),
+                                                errorBus, [](const std::exception_ptr& cause) {
                                                     return std::make_exception_ptr(Services::AppleLoginError(cause));
                                                 });
                           })
                           .SelectMany([=](const User& appleUser) {
-                              return NotificationId(credentials, push, errorBus).SelectMany([=](const std::string& id) {
-                                  return ReportedAs(users->RegisterDevice(appleUser, installationId->Get(), id).Take(1),
-                                                    errorBus, &Replaced<Services::RegisterDeviceError>)
-                                      .SelectMany([=](Rx::Unit) {
-                                          return Reported(Saved(login->LoginWithInstallationId(
-                                                                    appleUser.Email, installationId->Get(), id),
-                                                                credentials),
-                                                          errorBus);
-                                      })
-                                      .Select([appleUser](const User&) { return appleUser; });
-                              });
+                              return NotificationId(device.credentials, device.push, errorBus)
+                                  .SelectMany([=](const std::string& id) {
+                                      return ReportedAs(
+                                                 device.users
+                                                     ->RegisterDevice(appleUser, device.installationId->Get(), id)
+                                                     .Take(1),
+                                                 errorBus, &Replaced<Services::RegisterDeviceError>)
+                                          .SelectMany([=](Rx::Unit) {
+                                              return Reported(
+                                                  Saved(login->LoginWithInstallationId(
+                                                            appleUser.Email, device.installationId->Get(), id),
+                                                        device.credentials),
+                                                  errorBus);
+                                          })
+                                          .Select([appleUser](const User&) { return appleUser; });
+                                  });
                           });
                   });
               })

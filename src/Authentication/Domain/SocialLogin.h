@@ -5,7 +5,6 @@
 
 #include "Authentication/Domain/LoginSteps.h"
 #include "Services/AppleLoginService.h"
-#include "Services/InstallationIdProvider.h"
 #include "Services/LoginService.h"
 #include "Services/SocialService.h"
 
@@ -16,11 +15,8 @@ namespace Korvane::Tallorin::Authentication::Domain {
 // UserCancelLogin), the backend's log-in (saved), the push id and the device registration.
 class FacebookLogin {
 public:
-    FacebookLogin(Rx::Observable<Rx::Unit> logins, ErrorObserver errors, std::shared_ptr<Services::UserService> users,
-                  std::shared_ptr<Services::SocialService> social,
-                  std::shared_ptr<Services::CredentialsService> credentials,
-                  std::shared_ptr<Services::InstallationIdProvider> installationId,
-                  std::shared_ptr<Services::PushNotifications> push);
+    FacebookLogin(Rx::Observable<Rx::Unit> logins, ErrorObserver errors,
+                  std::shared_ptr<Services::SocialService> social, DeviceSignIn device);
     // Shared.
     Rx::Observable<User> OnLogin() const { return onLogin_; }
 
@@ -32,10 +28,8 @@ private:
 class Facebook {
 public:
     Facebook(Rx::Observable<Rx::Unit> links, Rx::Observable<std::int64_t> unlinks, ErrorObserver errors,
-             std::shared_ptr<Services::UserService> users, std::shared_ptr<Services::LoginService> login,
-             std::shared_ptr<Services::SocialService> social, std::shared_ptr<Services::CredentialsService> credentials,
-             std::shared_ptr<Services::InstallationIdProvider> installationId,
-             std::shared_ptr<Services::PushNotifications> push);
+             std::shared_ptr<Services::LoginService> login, std::shared_ptr<Services::SocialService> social,
+             DeviceSignIn device);
     // The account linked and signed in again by Facebook, with its Facebook picture.
     Rx::Observable<User> OnLink() const { return onLink_; }
     // The account signed in again by installation id after the unlink.
@@ -51,11 +45,9 @@ private:
 // Apple log-in is emitted; the one of the log-in by installation id after it is the one stored.
 class AppleLogin {
 public:
-    AppleLogin(Rx::Observable<Rx::Unit> logins, std::shared_ptr<Services::AppleLoginService> apple,
-               std::shared_ptr<Services::CredentialsService> credentials,
-               std::shared_ptr<Services::PushNotifications> push, std::shared_ptr<Services::UserService> users,
-               std::shared_ptr<Services::LoginService> login,
-               std::shared_ptr<Services::InstallationIdProvider> installationId, ErrorObserver errorBus);
+    AppleLogin(Rx::Observable<Rx::Unit> logins, ErrorObserver errorBus,
+               std::shared_ptr<Services::AppleLoginService> apple, std::shared_ptr<Services::LoginService> login,
+               DeviceSignIn device);
     // Shared.
     Rx::Observable<User> OnUserAuthenticated() const { return onUserAuthenticated_; }
 

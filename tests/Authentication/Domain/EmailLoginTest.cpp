@@ -19,8 +19,9 @@ class EmailLoginTest : public Testing::AuthenticationFixture {
 protected:
     void SetUp() override {
         AuthenticationFixture::SetUp();
-        loginUser = std::make_unique<LoginUser>(logins, errors, users, login, saves, installationId, push);
-        userCreated = std::make_unique<UserCreated>(emails, errors, users, login, saves, installationId, push);
+        const DeviceSignIn device{users, saves, installationId, push};
+        loginUser = std::make_unique<LoginUser>(logins, errors, login, device);
+        userCreated = std::make_unique<UserCreated>(emails, errors, login, device);
         loggedIn.Attach(loginUser->OnLogin());
         created.Attach(userCreated->OnUserCreated());
     }

@@ -22,12 +22,10 @@ class SocialLoginTest : public Testing::SignInFixture {
 protected:
     void SetUp() override {
         SignInFixture::SetUp();
-        facebookLogin =
-            std::make_unique<FacebookLogin>(facebookLogins, errors, users, social, saves, installationId, push);
-        facebook =
-            std::make_unique<Facebook>(links, unlinks, errors, users, login, social, saves, installationId, push);
-        appleLogin =
-            std::make_unique<AppleLogin>(appleLogins, apple, saves, push, users, login, installationId, errors);
+        const DeviceSignIn device{users, saves, installationId, push};
+        facebookLogin = std::make_unique<FacebookLogin>(facebookLogins, errors, social, device);
+        facebook = std::make_unique<Facebook>(links, unlinks, errors, login, social, device);
+        appleLogin = std::make_unique<AppleLogin>(appleLogins, errors, apple, login, device);
     }
 
     Rx::Subject<Rx::Unit> facebookLogins, links, appleLogins;

@@ -6,12 +6,6 @@ namespace {
 using Domain::Dtos::Tile;
 using Guesses = std::vector<Domain::GuessSummary>;
 
-// Passes values on and nothing else: a source that ends never ends the input it feeds.
-template <class T>
-auto Into(Rx::Observer<T> input) {
-    return [input = std::move(input)](const T& value) { input.OnNext(value); };
-}
-
 }  // namespace
 
 std::vector<Rx::Disposable> WireTouches(const Domain::Core& core, const RoundViews& views) {

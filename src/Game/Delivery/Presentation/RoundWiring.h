@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Game/Delivery/Presentation/Board.h"
@@ -11,6 +12,12 @@
 #include "Platform/Rx/Rx.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
+
+// Passes values on and nothing else: a source that ends never ends the input it feeds.
+template <class T>
+auto Into(Rx::Observer<T> input) {
+    return [input = std::move(input)](const T& value) { input.OnNext(value); };
+}
 
 // What every round wires the same way, in a match or a quest: the board's touches into the round core, and the
 // core's answers back to the board, the word and the score feedback.
