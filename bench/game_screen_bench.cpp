@@ -13,6 +13,7 @@
 #include "Game/Domain/Move.h"
 #include "Game/Domain/MoveRules.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Ui/EventSystem.h"
 
 namespace {
@@ -40,7 +41,9 @@ struct Screen {
 
     Screen() {
         EngineTranslationClient::TranslatorProvider::InitTranslator("en");
-        screen = Delivery::Engine::BuildGameScreen(host, nullptr);
+        screen = Delivery::Engine::BuildGameScreen(
+            host, nullptr,
+            Delivery::Engine::GameScreenSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot())));
         StartRound();
     }
     ~Screen() {

@@ -14,7 +14,26 @@
 namespace Korvane::Tallorin::EndToEnd {
 namespace {
 
-using SceneTouchTest = EndToEndFixture;
+// The program's scene, with screens and popups switched on by hand where no touch of this test leads to them.
+class SceneTouchTest : public EndToEndFixture {
+protected:
+    // Switches the element and every element above it on, as its screen shows it, then runs a frame.
+    void Reveal(const std::string& path) {
+        const auto found = app->Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        for (auto* object = found.get(); object; object = object->Parent()) object->SetActive(true);
+        app->Frame();
+    }
+    void Conceal(const std::string& path) {
+        const auto found = app->Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        found->SetActive(false);
+        app->Frame();
+    }
+    void ExpectEveryButtonReached(const std::string& path) {
+        EXPECT_THAT(app->UnreachableButtons(path), ::testing::IsEmpty()) << path;
+    }
+};
 
 constexpr const char* login = "Authentication/Welcome/LoginAccount";
 constexpr const char* emailOk = "Authentication/EnterEmail/Ok";
@@ -38,42 +57,45 @@ TEST_F(SceneTouchTest, TheBusyOverlayTakesAnImpatientSecondTapOnTheEmailOk) {
     EXPECT_TRUE(world.Accounts().UserByEmail("impatient@example.com").IsPresent());
 }
 
-TEST_F(SceneTouchTest, TheButtonsOfTheWelcomeAndEmailScreensTakeATouchAtTheirCentre) {
+TEST_F(SceneTouchTest, TheButtonsOfTheAuthenticationScreensAndPopupsTakeATouchAtTheirCentre) {
+    world.Accounts().AddUser({.Email = "known@example.com", .Password = std::string("secret-9")});
     Boot();
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(login); }));
-    EXPECT_THAT(app->UnreachableButtons("Authentication/Welcome"), ::testing::IsEmpty());
+    ExpectEveryButtonReached("Authentication/Welcome");
     ASSERT_TRUE(app->Tap(login));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(emailOk); }));
-    EXPECT_THAT(app->UnreachableButtons("Authentication/EnterEmail"), ::testing::IsEmpty());
+    ExpectEveryButtonReached("Authentication/EnterEmail");
     EXPECT_FALSE(app->IsTouchable(login)) << "the welcome screen's buttons lie under the e-mail screen";
+
+    // The account-creation popup lies over the e-mail screen.
+    const std::string creation = "Authentication/EnterEmail/CreateAccountPopup";
+    Reveal(creation);
+    ExpectEveryButtonReached(creation);
+    EXPECT_FALSE(app->IsTouchable(emailOk)) << "the e-mail screen's buttons lie under the popup";
+    Conceal(creation);
+
+    // A known address asks for its password; a forgotten one is sent a reset, which a popup says.
+    ASSERT_TRUE(app->Type("Authentication/EnterEmail/Email", "known@example.com"));
+    ASSERT_TRUE(app->Tap(emailOk));
+    const std::string forgot = "Authentication/EnterPassword/ForgotPassword";
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(forgot); }));
+    ExpectEveryButtonReached("Authentication/EnterPassword");
+    ASSERT_TRUE(app->Tap(forgot));
+    const std::string accept = "Authentication/PasswordPopup/Panel/AcceptButton";
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }));
+    ExpectEveryButtonReached("Authentication/PasswordPopup");
+    EXPECT_FALSE(app->IsTouchable(forgot)) << "the password screen's buttons lie under the popup";
 }
 
 // Every screen and popup of the program's scene shown in turn over a signed-in player's home, each checked for a
 // button that a player's touch does not reach.
-class SceneLayoutTest : public EndToEndFixture {
+class SceneLayoutTest : public SceneTouchTest {
 protected:
     void SetUp() override {
-        EndToEndFixture::SetUp();
+        SceneTouchTest::SetUp();
         Boot();
         ASSERT_TRUE(SignUp("layout@example.com"));
         app->RunFrames(60);
-    }
-
-    // Switches the element and every element above it on, as its screen shows it, then runs a frame.
-    void Reveal(const std::string& path) {
-        const auto found = app->Find(path);
-        ASSERT_NE(found, nullptr) << path;
-        for (auto* object = found.get(); object; object = object->Parent()) object->SetActive(true);
-        app->Frame();
-    }
-    void Conceal(const std::string& path) {
-        const auto found = app->Find(path);
-        ASSERT_NE(found, nullptr) << path;
-        found->SetActive(false);
-        app->Frame();
-    }
-    void ExpectEveryButtonReached(const std::string& path) {
-        EXPECT_THAT(app->UnreachableButtons(path), ::testing::IsEmpty()) << path;
     }
 };
 
@@ -90,6 +112,17 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
     const std::vector<Screen> screens = {
         {"home with its top bar and navigation bar", {}, {}, "Dashboard/Dashboard", {}},
         {"settings", {}, {"SettingsPopup"}, "SettingsPopup", {}},
+        // The sound buttons of each kind share a place: one of the two shows.
+        {"settings with the sounds on",
+         {"SettingsPopup/Main/UnmuteSfx", "SettingsPopup/Main/UnmuteMusic"},
+         {"SettingsPopup/Main/MuteSfx", "SettingsPopup/Main/MuteMusic"},
+         "SettingsPopup",
+         {}},
+        {"settings with the sounds off",
+         {"SettingsPopup/Main/MuteSfx", "SettingsPopup/Main/MuteMusic"},
+         {"SettingsPopup/Main/UnmuteSfx", "SettingsPopup/Main/UnmuteMusic"},
+         "SettingsPopup",
+         {}},
         {"change of password",
          {"SettingsPopup/Main"},
          {"SettingsPopup/ChangePassword"},
@@ -128,6 +161,22 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
          "SingleplayerCanvas/QuestEnd",
          {"SingleplayerCanvas/QuestEnd/LosePanel", "SingleplayerCanvas", "Stories/Stories"}},
         {"match summary", {}, {"Match/MatchSummary"}, "Match/MatchSummary", {}},
+        // The end-match buttons share their places: one of each row shows.
+        {"match summary's play and resign",
+         {},
+         {"Match/MatchSummary/Play", "Match/MatchSummary/Resign"},
+         "Match/MatchSummary",
+         {"Match/MatchSummary/Play", "Match/MatchSummary/Resign"}},
+        {"match summary's rematch and reject",
+         {},
+         {"Match/MatchSummary/Rematch", "Match/MatchSummary/Reject"},
+         "Match/MatchSummary",
+         {"Match/MatchSummary/Rematch", "Match/MatchSummary/Reject"}},
+        {"match summary's greyed play and discard",
+         {},
+         {"Match/MatchSummary/DisabledPlay", "Match/MatchSummary/Discard"},
+         "Match/MatchSummary",
+         {"Match/MatchSummary/DisabledPlay", "Match/MatchSummary/Discard"}},
         {"round words",
          {},
          {"Match/RoundWords/BackgroundInput", "Match/RoundWords/Panel/ExitButton"},
@@ -136,13 +185,25 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
         {"resigning", {}, {"Match/ResignPopUp"}, "Match/ResignPopUp", {"Match/ResignPopUp"}},
         {"rejecting", {}, {"Match/RejectPopUp"}, "Match/RejectPopUp", {"Match/RejectPopUp"}},
         {"discarding", {}, {"Match/DiscardPopup"}, "Match/DiscardPopup", {"Match/DiscardPopup"}},
+        {"player's profile", {}, {"Match/Profile"}, "Match/Profile", {"Match/Profile"}},
         {"opponent's profile",
          {},
          {"Match/OpponentProfile"},
          "Match/OpponentProfile",
          {"Match/OpponentProfile", "Match/MatchSummary"}},
         {"match round", {"GeneralCanvas"}, {match}, match, {}},
-        {"pause", {}, {match + "Pause/PopUp"}, match + "Pause/PopUp", {match + "Pause/PopUp"}},
+        {"match round's score header", {match + "Header"}, {match + "ScoreHeader"}, match, {match + "ScoreHeader"}},
+        {"power-ups tutorial",
+         {},
+         {match + "PowerUpsTutorial/Slides"},
+         match + "PowerUpsTutorial/Slides",
+         {match + "PowerUpsTutorial/Slides"}},
+        {"pause", {}, {match + "Pause/PopUp"}, match + "Pause/PopUp", {}},
+        {"pause with the sounds off",
+         {match + "Pause/PopUp/MuteSfx", match + "Pause/PopUp/MuteMusic"},
+         {match + "Pause/PopUp/UnmuteSfx", match + "Pause/PopUp/UnmuteMusic"},
+         match + "Pause/PopUp",
+         {match + "Pause/PopUp"}},
         {"free continue",
          {},
          {match + "FreeContinue/PopUp"},
@@ -153,13 +214,41 @@ TEST_F(SceneLayoutTest, EveryButtonOfEveryScreenAndPopupTakesATouchAtItsCentre) 
          {match + "VideoContinue/PopUp"},
          match + "VideoContinue/PopUp",
          {match + "VideoContinue/PopUp"}},
-        // On the overlay, over the game screen during a round and over the summary after it.
+        // On the overlay, over the game screen during a round and over the summary after it; one page at a time.
+        {"double bonus tutorial",
+         {},
+         {"Overlay/RoundTutorials/TutorialPanel/DoubleBonusTutorial"},
+         "Overlay/RoundTutorials/TutorialPanel",
+         {"Overlay/RoundTutorials/TutorialPanel/DoubleBonusTutorial"}},
+        {"triple bonus tutorial",
+         {},
+         {"Overlay/RoundTutorials/TutorialPanel/TripleBonusTutorial"},
+         "Overlay/RoundTutorials/TutorialPanel",
+         {"Overlay/RoundTutorials/TutorialPanel/TripleBonusTutorial"}},
+        {"rewards tutorial",
+         {},
+         {"Overlay/RoundTutorials/TutorialPanel/RewardsTutorial"},
+         "Overlay/RoundTutorials/TutorialPanel",
+         {"Overlay/RoundTutorials/TutorialPanel/RewardsTutorial"}},
         {"round tutorial",
          {},
          {"Overlay/RoundTutorials/TutorialPanel/GameplayTutorial"},
          "Overlay/RoundTutorials/TutorialPanel",
          {"Overlay/RoundTutorials/TutorialPanel", "MultiplayerCanvas"}},
         {"quest round", {}, {quest}, quest, {}},
+        {"quest's rotate buttons",
+         {},
+         {quest + "Rotate/RotateStoryPirateBronze", quest + "Rotate/RotateStoryKingBronze",
+          quest + "Rotate/RotateStoryQueenBronze", quest + "Rotate/RotateStoryNinjaBronze",
+          quest + "Rotate/RotateStoryWizardBronze"},
+         quest,
+         {quest + "Rotate"}},
+        // Before a quest, on the quest game's own screen.
+        {"quest tutorial",
+         {},
+         {quest + "RoundTutorials/TutorialPanel/QuestTutorial"},
+         quest + "RoundTutorials/TutorialPanel",
+         {quest + "RoundTutorials/TutorialPanel"}},
         {"quest pause", {}, {quest + "Pause/PopUp"}, quest + "Pause/PopUp", {quest + "Pause/PopUp"}},
         {"error", {}, {"Overlay/ErrorPopup"}, "Overlay/ErrorPopup", {"Overlay/ErrorPopup"}},
         {"error over the busy overlay",
@@ -193,6 +282,20 @@ TEST_F(SceneLayoutTest, AContinueOfferTakesTheTouchesOfThePowerUpsAndThePauseUnd
                 << control << " lies under " << app->WhatIsAt(centre);
         }
         Conceal(screen + offer + "/PopUp");
+    }
+}
+
+TEST_F(SceneLayoutTest, TheLoadingPanelAndTheBusyOverlayTakeTheTouchesOfTheScreenUnderThem) {
+    const std::string newGame = "Dashboard/Dashboard/Home/Content/NewGame";
+    ASSERT_TRUE(app->IsTouchable(newGame));
+    const auto centre = Ui::EventSystem::ScreenCenter(*app->Find(newGame));
+    for (const std::string cover : {"Overlay/LoadingPanel", "Overlay/BusyScreen"}) {
+        SCOPED_TRACE(cover);
+        Reveal(cover);
+        EXPECT_NE(app->WhatIsAt(centre).find(cover), std::string::npos)
+            << "the new-game button lies under " << app->WhatIsAt(centre);
+        Conceal(cover);
+        EXPECT_TRUE(app->IsTouchable(newGame));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/InMemoryPreferences.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Ui/EventSystem.h"
 
 namespace Korvane::Tallorin::Game::Testing {
@@ -27,7 +28,9 @@ public:
     // An exact binary fraction, so that the elapsed time adds up without rounding.
     static constexpr float FrameTime = 1.0f / 16.0f;
 
-    explicit GameScreenRound(const Delivery::Engine::GameScreenSettings& settings = {}) {
+    explicit GameScreenRound(
+        const Delivery::Engine::GameScreenSettings& settings =
+            Delivery::Engine::GameScreenSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()))) {
         EngineTranslationClient::TranslatorProvider::InitTranslator("en");
         screen = Delivery::Engine::BuildGameScreen(host, nullptr, settings);
         host.RunFrame(0.0f);

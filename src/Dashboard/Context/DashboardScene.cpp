@@ -194,9 +194,11 @@ DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources&
     scene.Root = Stretched(parent, "Dashboard");
     assembly.Include(scene.Root);
     auto& root = *scene.Root;
+    // The dashboard's busy overlays: its own icons, placed as the accounts' overlay is.
     Authentication::Delivery::Engine::AuthenticationSettings busy;
     busy.BusyIconEn = settings.BusyIconEn;
     busy.BusyIconEs = settings.BusyIconEs;
+    busy.BusyScreenLayout = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources).BusyScreenLayout;
     const auto busyScreen = [&](GameObject& parent) {
         return Authentication::Delivery::Engine::BuildBusyScreen(parent, busy);
     };

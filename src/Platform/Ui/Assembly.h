@@ -11,6 +11,7 @@
 #include "Platform/Ui/Animator.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Graphic.h"
+#include "Platform/Ui/ScreenLayout.h"
 
 // Small steps of assembling a scene's UI in code: placed and stretched children, pictures, texts and buttons.
 namespace Korvane::Ui::Assembly {
@@ -119,5 +120,45 @@ inline std::shared_ptr<RawImage> AddAvatar(Engine::GameObject& parent, std::stri
 }
 
 }  // namespace Centered
+
+// The steps for a screen whose elements take their places from its layout: each child is placed as it is made,
+// where the layout puts its path under the screen's root (ScreenLayout::Place); the children that fill their
+// parent are the assembly's own, stretched by the steps above.
+class LaidOut {
+public:
+    LaidOut(const ScreenLayout& layout, const Engine::GameObject& root) : layout_(layout), root_(root) {}
+
+    ObjectPtr Child(Engine::GameObject& parent, std::string name) const {
+        auto object = parent.CreateChild(std::move(name));
+        layout_.Place(*object, root_);
+        return object;
+    }
+    // A centred text on a child of its own.
+    std::shared_ptr<Text> AddText(Engine::GameObject& parent, std::string name) const {
+        auto text = Child(parent, std::move(name))->AddComponent<Text>();
+        text->SetAlignment(Text::Alignment::MiddleCenter);
+        return text;
+    }
+    // A button over a picture that catches touches: the sprite of the button's name unless another is given.
+    std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name,
+                                      std::optional<std::string> sprite = std::nullopt) const {
+        auto object = Child(parent, std::move(name));
+        AddImage(*object, sprite ? std::move(*sprite) : object->Name(), true);
+        return object->AddComponent<Button>();
+    }
+    // A picture shown once it has a texture: off until then, and it lets touches through.
+    std::shared_ptr<RawImage> AddAvatar(Engine::GameObject& parent, std::string name) const {
+        auto avatar = Child(parent, std::move(name))->AddComponent<RawImage>();
+        avatar->SetRaycastTarget(false);
+        avatar->SetEnabled(false);
+        return avatar;
+    }
+    // Once the screen is made: a fault when the layout names an element the screen does not have.
+    void Finish() const { layout_.Verify(root_); }
+
+private:
+    const ScreenLayout& layout_;
+    const Engine::GameObject& root_;
+};
 
 }  // namespace Korvane::Ui::Assembly

@@ -1,6 +1,7 @@
 #include "Platform/Ui/ScreenLayout.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -53,26 +54,41 @@ Placement ReadPlacement(const std::string& record, const std::string& path, cons
     return placement;
 }
 
-// The objects at the rest of the path under `object`: the first child of each name, every child for "*".
-void Collect(Engine::GameObject& object, std::string_view rest, std::vector<Engine::GameObject*>& found) {
-    if (rest.empty()) {
-        found.push_back(&object);
-        return;
-    }
+// The elements at the rest of the path under `object`, each with its own path: the first child of each name, every
+// child for "*".
+void Collect(const Engine::GameObject& object, std::string_view rest, const std::string& at,
+             std::vector<std::pair<Engine::GameObject*, std::string>>& found) {
     const auto slash = rest.find('/');
     const auto name = rest.substr(0, slash);
     const auto after = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     for (const auto& child : object.Children()) {
-        if (name == "*") {
-            Collect(*child, after, found);
-        } else if (child->Name() == name) {
-            Collect(*child, after, found);
-            return;
+        if (name != "*" && child->Name() != name) continue;
+        const auto path = at.empty() ? child->Name() : at + "/" + child->Name();
+        if (after.empty()) {
+            found.emplace_back(child.get(), path);
+        } else {
+            Collect(*child, after, path, found);
         }
+        if (name != "*") return;
     }
 }
 
-void Place(Engine::Transform& transform, const Placement& placement) {
+// Whether the path's names are the pattern's, "*" standing for any one name.
+bool Matches(std::string_view pattern, std::string_view path) {
+    while (true) {
+        const auto patternSlash = pattern.find('/');
+        const auto pathSlash = path.find('/');
+        const auto name = pattern.substr(0, patternSlash);
+        if (name != "*" && name != path.substr(0, pathSlash)) return false;
+        if (patternSlash == std::string_view::npos || pathSlash == std::string_view::npos) {
+            return patternSlash == pathSlash;
+        }
+        pattern.remove_prefix(patternSlash + 1);
+        path.remove_prefix(pathSlash + 1);
+    }
+}
+
+void PlaceTransform(Engine::Transform& transform, const Placement& placement) {
     if (!placement.stretched) {
         transform.Place(placement.anchor, placement.size, placement.position);
         return;
@@ -107,13 +123,58 @@ const Placement* ScreenLayout::Find(std::string_view path) const {
     return nullptr;
 }
 
-void ScreenLayout::ApplyTo(Engine::GameObject& root) const {
-    for (const auto& [path, placement] : entries_) {
-        std::vector<Engine::GameObject*> objects;
-        Collect(root, path, objects);
-        if (objects.empty()) Fail(record_, "the layout names \"" + path + "\", which is not under " + root.Name());
-        for (auto* object : objects) Place(object->Transform(), placement);
+const Placement* ScreenLayout::Match(std::string_view path) const {
+    if (const auto* own = Find(path)) return own;
+    for (const auto& [pattern, placement] : entries_) {
+        if (Matches(pattern, path)) return &placement;
     }
+    return nullptr;
+}
+
+void ScreenLayout::ApplyTo(Engine::GameObject& root) const {
+    Verify(root);
+    for (const auto& [pattern, unused] : entries_) {
+        std::vector<std::pair<Engine::GameObject*, std::string>> elements;
+        Collect(root, pattern, {}, elements);
+        for (const auto& [element, path] : elements) PlaceTransform(element->Transform(), *Match(path));
+    }
+}
+
+void ScreenLayout::Place(Engine::GameObject& element, const Engine::GameObject& root) const {
+    std::string path = element.Name();
+    for (const auto* above = element.Parent(); above != &root; above = above->Parent()) {
+        if (!above)
+            throw std::logic_error(element.Name() + " is placed under " + root.Name() + ", which it is not under");
+        path = above->Name() + "/" + path;
+    }
+    const auto* placement = Match(path);
+    if (!placement) {
+        Fail(record_.empty() ? "no layout" : record_, "the layout does not place \"" + prefix_ + path + "\"");
+    }
+    PlaceTransform(element.Transform(), *placement);
+}
+
+void ScreenLayout::Verify(const Engine::GameObject& root) const {
+    for (const auto& [pattern, unused] : entries_) {
+        std::vector<std::pair<Engine::GameObject*, std::string>> elements;
+        Collect(root, pattern, {}, elements);
+        if (elements.empty()) {
+            Fail(record_, "the layout names \"" + prefix_ + pattern + "\", which is not under " + root.Name());
+        }
+    }
+}
+
+ScreenLayout ScreenLayout::Take(std::string_view screen) {
+    ScreenLayout taken;
+    const std::string prefix = std::string(screen) + "/";
+    taken.record_ = record_;
+    taken.prefix_ = prefix_ + prefix;
+    std::erase_if(entries_, [&](const auto& entry) {
+        if (!entry.first.starts_with(prefix)) return false;
+        taken.entries_.emplace_back(entry.first.substr(prefix.size()), entry.second);
+        return true;
+    });
+    return taken;
 }
 
 }  // namespace Korvane::Ui

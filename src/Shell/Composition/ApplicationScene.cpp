@@ -115,7 +115,8 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
         Match::Delivery::Engine::ProfileSettings::Load(resources), *sounds);
     auto match = matchScreens.Root->AddComponent<Match::Context>();
     match->SetScene(matchScreens, sounds);
-    const auto gameScreen = Game::Delivery::Engine::BuildGameScreen(host, scene.MultiplayerCanvas.get());
+    const auto gameScreen = Game::Delivery::Engine::BuildGameScreen(
+        host, scene.MultiplayerCanvas.get(), Game::Delivery::Engine::GameScreenSettings::Load(resources));
     // The round tutorials go on the overlay, beneath the loading panel and the error popup: the rewards tutorial
     // opens once the round is over and the game's canvas is off, over the general canvas's match summary.
     gameScreen.TutorialView->Object().SetParent(scene.Overlay.get());

@@ -104,6 +104,11 @@ RewardSlot AddSlot(GameObject& parent, const std::string& name) {
     return {container, AddLabel(*container, name + "Text")};
 }
 
+RewardSlot AddSlot(const LaidOut& parts, GameObject& parent, const std::string& name) {
+    auto container = parts.Child(parent, name + "Container");
+    return {container, parts.AddText(*container, name + "Text")};
+}
+
 std::shared_ptr<QuestView> BuildCard(GameObject& list, int index, const StoriesSettings& settings) {
     auto object = Child(list, "QuestCard" + std::to_string(index), Top, {600, 220});
     auto card = object->AddComponent<QuestView>();
@@ -178,6 +183,7 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
     settings.SelectedLanguageColor = ColorOf(*record, "SelectedLanguageColor");
     settings.BaseLanguageColor = ColorOf(*record, "BaseLanguageColor");
     settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.QuestEndLayout = settings.Layout.Take("QuestEnd");
     const auto& stories = Required(*record, "Stories");
     if (!stories.is_array() || stories.size() != settings.Stories.size()) Unreadable("\"Stories\" is not five stories");
     for (std::size_t i = 0; i < settings.Stories.size(); ++i) {
@@ -319,18 +325,19 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
     // The quest end screen. Each panel covers the whole screen and takes the touches meant for the game under it.
     auto endObject = Stretched(questEndParent ? *questEndParent : root, "QuestEnd");
     assembly.Include(endObject);
+    const LaidOut endParts(settings.QuestEndLayout, *endObject);
     auto end = endObject->AddComponent<QuestEndView>();
     end->WinPanel = Hidden(Stretched(*endObject, "WinPanel"));
     end->LosePanel = Hidden(Stretched(*endObject, "LosePanel"));
     end->WinBackground = AddImage(*end->WinPanel, "", true);
     end->LoseBackground = AddImage(*end->LosePanel, "", true);
-    end->BackFromWin = AddButton(*end->WinPanel, "BackFromWin");
-    end->BackFromLose = AddButton(*end->LosePanel, "BackFromLose");
-    end->WinImage = AddImage(*Child(*end->WinPanel, "WinImage", Center, {200, 200}), "");
+    end->BackFromWin = endParts.AddButton(*end->WinPanel, "BackFromWin");
+    end->BackFromLose = endParts.AddButton(*end->LosePanel, "BackFromLose");
+    end->WinImage = AddImage(*endParts.Child(*end->WinPanel, "WinImage"), "");
     end->WinContainer = AddImage(*Stretched(*end->WinPanel, "WinContainer"), "");
     end->LoseContainer = AddImage(*Stretched(*end->LosePanel, "LoseContainer"), "");
     for (std::size_t kind = 0; kind < kPowerUps.size(); ++kind)
-        end->PowerUpRewards[kind] = AddSlot(*end->WinPanel, kPowerUps[kind]);
+        end->PowerUpRewards[kind] = AddSlot(endParts, *end->WinPanel, kPowerUps[kind]);
     std::array<EndScreen*, 5> looks = {&end->Pirate, &end->King, &end->Queen, &end->Ninja, &end->Wizard};
     std::array<std::vector<Collectable>*, 5> collectables = {&end->PirateCollectables, &end->KingCollectables,
                                                              &end->QueenCollectables, &end->NinjaCollectables,
@@ -338,13 +345,14 @@ Presentation::StoriesScreens BuildStoriesScene(GameObject& root, const StoriesSe
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const auto& story = settings.Stories[i];
         // The story's character stands on the lose panel, so that it shows with the end screen only.
-        auto character = Hidden(Child(*end->LosePanel, story.Character, Center, {300, 300}));
+        auto character = Hidden(endParts.Child(*end->LosePanel, story.Character));
         AddImage(*character, story.Character);
         *looks[i] = {character, {story.EndBackground}, story.LoseColor, story.WinColor};
         for (const auto& collectable : story.Collectables)
             collectables[i]->push_back({collectable.Title, {collectable.Sprite}});
     }
     screens.QuestEnd = end;
+    endParts.Finish();
     settings.Layout.ApplyTo(root);
     return screens;
 }

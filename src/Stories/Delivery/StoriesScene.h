@@ -13,8 +13,8 @@
 #include "Stories/Delivery/Presentation/StoriesPresenter.h"
 
 // The story screens assembled as the scene holds them, with the values the scene held read from
-// "Settings/Stories". A record that is missing or unreadable, or a value of the wrong kind, is a
-// Storage::ResourceFormatError.
+// "Settings/Stories". A record that is missing or unreadable, a value of the wrong kind, or a layout that does not
+// place every element of the quest end screen, is a Storage::ResourceFormatError.
 namespace Korvane::Tallorin::Stories::Delivery {
 
 struct StoriesSettings {
@@ -44,6 +44,9 @@ struct StoriesSettings {
     std::array<StorySetting, 5> Stories;  // in the order of the story tags
     // Where the story screens' controls sit, under the stories' root.
     Ui::ScreenLayout Layout;
+    // The record's entries under "QuestEnd": where the quest end screen's elements sit, under its own root, which
+    // lies where the quest game does.
+    Ui::ScreenLayout QuestEndLayout;
 
     static StoriesSettings Load(const Storage::Resources& resources);
 };

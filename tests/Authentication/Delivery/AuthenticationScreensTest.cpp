@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Shell/Delivery/Engine/ShellScene.h"
 #include "Shell/Navigation/PopupPresenter.h"
 #include "Shell/Registry/EngineLocalizationService.h"
+#include "Support/EditedResources.h"
 #include "Support/Recorder.h"
 #include "Support/ScopedEnvironment.h"
 
@@ -343,6 +345,51 @@ TEST_F(AuthenticationScreensTest, TheBusyIconAndTheLogoFollowTheLanguage) {
         EXPECT_EQ(busy->IconEn->ActiveSelf(), !c.spanishIcon);
         presenter->PresentWelcome();
         EXPECT_EQ(screens.Welcome->Logo->GetSprite().name, c.logo);
+    }
+}
+
+// The screens' and the busy overlay's places come from the one record, the overlay's under its own name: an
+// element without one, a place of no element and an ill-formed place each stop the assembly with the record and
+// the path named.
+TEST(AuthenticationSettingsTest, ABadOrMissingPlaceIsAFormatErrorThatNamesTheRecordAndThePath) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json&)> edit;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the e-mail button unplaced", [](auto& r) { r["Layout"].erase("Welcome/LoginAccount"); },
+         "does not place \"Welcome/LoginAccount\""},
+        {"an error tab's message unplaced",
+         [](auto& r) { r["Layout"].erase("EnterPassword/PasswordErrorTab/Message"); },
+         "does not place \"EnterPassword/PasswordErrorTab/Message\""},
+        {"a popup's button without a size",
+         [](auto& r) { r["Layout"]["PasswordPopup/Panel/AcceptButton"].erase("Size"); },
+         "\"PasswordPopup/Panel/AcceptButton\" has no size"},
+        {"an overlay's icon unplaced", [](auto& r) { r["Layout"].erase("BusyScreen/IconEs"); },
+         "does not place \"BusyScreen/IconEs\""},
+        {"a place of no overlay's element",
+         [](auto& r) {
+             r["Layout"]["BusyScreen/IconFr"] = {{"Size", {1, 1}}};
+         },
+         "names \"BusyScreen/IconFr\", which is not under BusyScreen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Korvane::Testing::EditedResources resources;
+        resources.Change(Engine::AuthenticationSettings::ResourcePath, c.edit);
+        try {
+            Korvane::Engine::Host host;
+            auto canvas = host.CreateObject("Canvas");
+            const auto settings = Engine::AuthenticationSettings::Load(resources);
+            Engine::BuildAuthenticationScreens(*canvas, settings);
+            Engine::BuildBusyScreen(*canvas, settings);
+            ADD_FAILURE() << "built";
+        } catch (const Storage::ResourceFormatError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("Settings/Authentication: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        }
     }
 }
 

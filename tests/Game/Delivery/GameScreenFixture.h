@@ -8,6 +8,7 @@
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Game/Delivery/Engine/GameScreen.h"
 #include "Platform/Engine/Host.h"
+#include "Platform/Storage/Resources.h"
 #include "Platform/Ui/EventSystem.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Testing {
@@ -19,12 +20,17 @@ protected:
     using GameObject = Korvane::Engine::GameObject;
     using Vector2 = Korvane::Engine::Vector2;
 
-    explicit GameScreenFixture(const Engine::GameScreenSettings& settings = {}) : settings(settings) {
+    explicit GameScreenFixture(const Engine::GameScreenSettings& settings = Shipped()) : settings(settings) {
         EngineTranslationClient::TranslatorProvider::InitTranslator("en");
         screen = Engine::BuildGameScreen(host, nullptr, settings);
         Frame();  // lays the screen out
     }
     ~GameScreenFixture() override { EngineTranslationClient::TranslatorProvider::SetTranslator(nullptr); }
+
+    // The shipped record's layout with the screen's other values as they are.
+    static Engine::GameScreenSettings Shipped() {
+        return Engine::GameScreenSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
+    }
 
     void Frame(float delta = 0.0f) { host.RunFrame(delta); }
     // Frames of `delta` seconds until `seconds` have passed.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Platform/Engine/Host.h"
@@ -103,16 +104,86 @@ TEST(ScreenLayoutTest, AFaultyLayoutIsAFormatErrorThatNamesTheRecordAndTheElemen
     }
 }
 
-TEST(ScreenLayoutTest, ALayoutNamingAnElementTheScreenLacksIsAFormatError) {
+TEST(ScreenLayoutTest, AnElementMadeUnderTheRootTakesItsOwnEntryBeforeAStarOne) {
     Engine::Host host;
     auto root = host.CreateObject("Screen");
-    root->CreateChild("Bar");
-    const auto layout = Read(R"({"Layout": {"Bar/Missing": {"Size": [1, 1]}}})");
+    root->Transform().Stretch();
+    const auto layout = Read(R"({"Layout": {
+        "Bar": {"Anchor": [0.5, 1], "Size": [1080, 160], "Position": [0, -80]},
+        "Bar/*": {"Size": [60, 60]},
+        "Bar/Close": {"Anchor": [1, 0.5], "Size": [120, 120], "Position": [-90, 0]}}})");
+    auto bar = root->CreateChild("Bar");
+    layout.Place(*bar, *root);
+    auto close = bar->CreateChild("Close");
+    layout.Place(*close, *root);
+    auto icon = bar->CreateChild("Icon");
+    layout.Place(*icon, *root);
+
+    EXPECT_EQ(bar->Transform().Position().XY(), (Vector2{540, 1840}));
+    EXPECT_EQ(close->Transform().Size(), (Vector2{120, 120}));
+    EXPECT_EQ(close->Transform().AnchorMin(), (Vector2{1.0f, 0.5f}));
+    EXPECT_EQ(icon->Transform().Size(), (Vector2{60, 60}));
+    layout.ApplyTo(*root);
+    EXPECT_EQ(close->Transform().Size(), (Vector2{120, 120})) << "applied again, whatever the entries' order";
+    EXPECT_EQ(layout.Match("Bar/Other")->size, (Vector2{60, 60}));
+    EXPECT_EQ(layout.Match("Bar/Close/Icon"), nullptr) << "a star stands for one name";
+}
+
+TEST(ScreenLayoutTest, AnElementWithoutAPlaceOrAPlaceWithoutAnElementIsAFormatErrorThatNamesThePath) {
+    struct Case {
+        const char* name;
+        std::function<void(const ScreenLayout&, Engine::GameObject& root, Engine::GameObject& element)> use;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"applied with an element missing", [](const auto& layout, auto& root, auto&) { layout.ApplyTo(root); },
+         "Settings/Screen: the layout names \"Bar/Missing\", which is not under Screen"},
+        {"checked with an element missing", [](const auto& layout, auto& root, auto&) { layout.Verify(root); },
+         "Settings/Screen: the layout names \"Bar/Missing\", which is not under Screen"},
+        {"an element made without a place",
+         [](const auto& layout, auto& root, auto& element) { layout.Place(element, root); },
+         "Settings/Screen: the layout does not place \"Bar/Unplaced\""},
+        {"no layout at all", [](const auto&, auto& root, auto& element) { ScreenLayout().Place(element, root); },
+         "no layout: the layout does not place \"Bar/Unplaced\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Host host;
+        auto root = host.CreateObject("Screen");
+        auto element = root->CreateChild("Bar")->CreateChild("Unplaced");
+        const auto layout = Read(R"({"Layout": {"Bar/Missing": {"Size": [1, 1]}}})");
+        try {
+            c.use(layout, *root, *element);
+            ADD_FAILURE() << "used";
+        } catch (const Storage::ResourceFormatError& error) {
+            EXPECT_STREQ(error.what(), c.says);
+        }
+    }
+}
+
+TEST(ScreenLayoutTest, AnotherScreensEntriesAreTakenOutAndPlaceUnderItsOwnRoot) {
+    auto layout = Read(R"({"Layout": {
+        "Stories/Back": {"Size": [140, 140]},
+        "QuestEnd/WinPanel/Back": {"Size": [160, 60], "Position": [0, -500]},
+        "QuestEndless/Back": {"Size": [1, 1]}}})");
+    auto end = layout.Take("QuestEnd");
+
+    ASSERT_EQ(end.Entries().size(), 1u);
+    EXPECT_EQ(end.Entries()[0].first, "WinPanel/Back");
+    EXPECT_EQ(layout.Entries().size(), 2u);
+    EXPECT_EQ(layout.Find("QuestEnd/WinPanel/Back"), nullptr);
+    Engine::Host host;
+    auto root = host.CreateObject("QuestEnd");
+    root->Transform().Stretch();
+    auto back = root->CreateChild("WinPanel")->CreateChild("Back");
+    end.Place(*back, *root);
+    EXPECT_EQ(back->Transform().Position().XY(), (Vector2{540, 460}));
     try {
-        layout.ApplyTo(*root);
-        ADD_FAILURE() << "applied";
+        end.Place(*root->CreateChild("Other"), *root);
+        ADD_FAILURE() << "placed";
     } catch (const Storage::ResourceFormatError& error) {
-        EXPECT_STREQ(error.what(), "Settings/Screen: the layout names \"Bar/Missing\", which is not under Screen");
+        EXPECT_STREQ(error.what(), "Settings/Screen: the layout does not place \"QuestEnd/Other\"")
+            << "the record's own path";
     }
 }
 

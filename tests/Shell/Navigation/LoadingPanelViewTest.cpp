@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Foundation/Localization/TranslatorProvider.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/Resources.h"
 #include "Shell/Delivery/Engine/ShellScene.h"
+#include "Support/EditedResources.h"
 #include "Support/ScopedEnvironment.h"
 
 namespace Korvane::Tallorin::Shell::Navigation {
@@ -127,26 +131,56 @@ TEST(ShellSceneSettingsTest, TheShippedRecordsLoadAndBrokenOnesAreRefused) {
     EXPECT_FALSE(LoadingPanelSettings::Load(shipped).LoadingLocalizedMessages.empty());
     EXPECT_EQ(Delivery::Engine::AudioSettings::Load(shipped).Music[0].Name, "bgm_home");
 
-    const char* broken[] = {
-        R"({"CloseAnimationTimer": "slow"})",
-        R"({"CloseAnimationTimer": -1})",
-        R"([])",
+    struct Case {
+        const char* name;
+        const char* record;
+        std::function<void(nlohmann::json&)> edit;  // null: no record
+        const char* named;
     };
-    for (const char* record : broken) {
-        SCOPED_TRACE(record);
-        Storage::InMemoryResources resources;
-        resources.AddRecord("Settings/ErrorPopup", record);
-        EXPECT_THROW(Delivery::Engine::ErrorPopupSettings::Load(resources), Storage::ResourceFormatError);
+    const char* error = Delivery::Engine::ErrorPopupSettings::ResourcePath;
+    const char* loading = LoadingPanelSettings::ResourcePath;
+    const Case cases[] = {
+        {"a close time that is not a number", error, [](auto& r) { r["CloseAnimationTimer"] = "slow"; },
+         "\"CloseAnimationTimer\" is not a length in seconds"},
+        {"a negative close time", error, [](auto& r) { r["CloseAnimationTimer"] = -1; },
+         "\"CloseAnimationTimer\" is not a length in seconds"},
+        {"not an object", error, [](auto& r) { r = nlohmann::json::array(); }, "not an object"},
+        {"no record", error, nullptr, "no settings record"},
+        // Each message list holds at least one entry.
+        {"no loading messages", loading, [](auto& r) { r["LoadingMessages"] = nlohmann::json::array(); },
+         "\"LoadingMessages\" is not a list of at least one text"},
+        // The popups' places come from their records.
+        {"the accept button unplaced", error, [](auto& r) { r["Layout"].erase("Panel/AcceptButton"); },
+         "does not place \"Panel/AcceptButton\""},
+        {"a place of no element", error,
+         [](auto& r) {
+             r["Layout"]["Panel/Retry"] = {{"Size", {1, 1}}};
+         },
+         "names \"Panel/Retry\", which is not under ErrorPopup"},
+        {"the loading text unplaced", loading, [](auto& r) { r["Layout"].erase("LoadingSplash/LoadingText"); },
+         "does not place \"LoadingSplash/LoadingText\""},
+        {"a misspelt key", loading,
+         [](auto& r) {
+             r["Layout"]["WelcomeSplash/WelcomeLogo"]["Pivot"] = {0, 0};
+         },
+         "\"WelcomeSplash/WelcomeLogo\" has an unknown \"Pivot\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Korvane::Testing::EditedResources resources;
+        resources.Change(c.record, c.edit);
+        try {
+            Engine::Host host;
+            auto overlay = host.CreateObject("Overlay");
+            Delivery::Engine::BuildErrorPopup(*overlay, Delivery::Engine::ErrorPopupSettings::Load(resources));
+            Delivery::Engine::BuildLoadingPanel(*overlay, LoadingPanelSettings::Load(resources));
+            ADD_FAILURE() << "built";
+        } catch (const Storage::ResourceFormatError& fault) {
+            const std::string message = fault.what();
+            EXPECT_EQ(message.rfind(std::string(c.record) + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        }
     }
-    EXPECT_THROW(Delivery::Engine::ErrorPopupSettings::Load(Storage::InMemoryResources()),
-                 Storage::ResourceFormatError);
-
-    Storage::InMemoryResources noMessages;
-    noMessages.AddRecord("Settings/LoadingPanel",
-                         R"({"FadeOutClipLength": 0.5, "FadeOutWelcomeClipLength": 0.5, "LogoEn": "en",
-                             "LogoEs": "es", "LoadingMessages": [], "LoadingLocalizedMessages": ["a"]})");
-    EXPECT_THROW(LoadingPanelSettings::Load(noMessages), Storage::ResourceFormatError)
-        << "each message list holds at least one entry";
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ protected:
         auto canvas = host.CreateObject("GeneralCanvas");
         canvas->Transform().Stretch();
         canvas->AddComponent<Ui::Canvas>();
-        view = Delivery::Engine::BuildErrorPopup(*canvas, {CloseTime});
+        auto settings = Delivery::Engine::ErrorPopupSettings::Load(shipped);
+        settings.CloseAnimationTimer = CloseTime;
+        view = Delivery::Engine::BuildErrorPopup(*canvas, settings);
         sounds = Delivery::Engine::BuildAudio(*canvas, Delivery::Engine::AudioSettings::Load(shipped)).SoundEffects;
         presenter = std::make_unique<ErrorPresenter>(view, particles, std::make_shared<UserMetrics>(metrics), sounds,
                                                      popups, [this] { return online; });

@@ -4,28 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "Platform/Engine/Host.h"
 #include "SinglePlayerGame/Delivery/Engine/SinglePlayerScreen.h"
+#include "Support/EditedResources.h"
 
 namespace Korvane::Tallorin::SinglePlayerGame::Delivery::Engine {
 namespace {
 
-// The shipped record, with one change a test makes.
-class EditedRecord final : public Storage::Resources {
-public:
-    Maybe<std::string> LoadText(std::string_view) const override { return {}; }
-    Maybe<nlohmann::json> LoadRecord(std::string_view path) const override {
-        const auto record = shipped.LoadRecord(path);
-        if (!record || !edit) return record;
-        nlohmann::json edited = record.Value();
-        edit(edited);
-        return edited;
-    }
-    Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
-    std::function<void(nlohmann::json&)> edit;
-};
+using Korvane::Testing::EditedResources;
 
 TEST(SinglePlayerSettingsTest, TheShippedRecordGivesTheRoundsValuesAndSixLooks) {
-    const auto settings = SinglePlayerSettings::Load(EditedRecord());
+    const auto settings = SinglePlayerSettings::Load(EditedResources());
     EXPECT_EQ(settings.TimeLimit, 120.0f);
     EXPECT_EQ(settings.VideoRewardTime, 15);
     EXPECT_EQ(settings.GameMode, Game::Domain::GameMode::Score);
@@ -43,17 +32,32 @@ TEST(SinglePlayerSettingsTest, AMissingOrIllFormedValueIsAFormatErrorThatNamesIt
         {"no time limit", [](auto& r) { r.erase("TimeLimit"); }, "\"TimeLimit\" is missing"},
         {"a negative duration", [](auto& r) { r["FreezeTimeLimit"] = -1; }, "\"FreezeTimeLimit\""},
         {"an unknown game mode", [](auto& r) { r["GameMode"] = 7; }, "\"GameMode\""},
-        {"a colour out of range", [](auto& r) { r["Skins"]["Ninja"]["FrameColor"] = {2, 0, 0, 1}; }, "Ninja"},
+        {"a colour out of range",
+         [](auto& r) {
+             r["Skins"]["Ninja"]["FrameColor"] = {2, 0, 0, 1};
+         },
+         "Ninja"},
         {"a look missing", [](auto& r) { r["Skins"].erase("Classic"); }, "\"Classic\" is missing"},
         {"not an object", [](auto& r) { r = nlohmann::json::array(); }, "not an object"},
+        // The parts the quest adds to the game screen are placed by the record's layout.
+        {"the end circle unplaced", [](auto& r) { r["Layout"].erase("EndRound/Circle"); },
+         "does not place \"EndRound/Circle\""},
+        {"the end circle without a size", [](auto& r) { r["Layout"]["EndRound/Circle"].erase("Size"); },
+         "\"EndRound/Circle\" has no size"},
+        {"a place of no element",
+         [](auto& r) {
+             r["Layout"]["EndRound/Square"] = {{"Size", {1, 1}}};
+         },
+         "\"EndRound/Square\", which is not under GameScreen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EditedRecord resources;
-        resources.edit = c.edit;
+        EditedResources resources;
+        resources.Change(SinglePlayerSettings::ResourcePath, c.edit);
         try {
-            SinglePlayerSettings::Load(resources);
-            ADD_FAILURE() << "read";
+            Korvane::Engine::Host host;
+            BuildSinglePlayerScreen(host, nullptr, SinglePlayerSettings::Load(resources));
+            ADD_FAILURE() << "built";
         } catch (const Storage::ResourceFormatError& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find("Settings/SinglePlayer"), std::string::npos) << message;

@@ -7,6 +7,7 @@
 #include "Stories/Delivery/Presentation/StoriesPresenter.h"
 #include "Stories/Dtos/StoryTags.h"
 #include "Stories/StoriesFixture.h"
+#include "Support/EditedResources.h"
 #include "Support/Recorder.h"
 
 namespace Korvane::Tallorin::Stories::Delivery {
@@ -268,28 +269,54 @@ TEST_F(StoryScreensTest, TheQuestListTakesTheColoursAndBackgroundsOfItsStory) {
     for (const auto& card : look.QuestCards) EXPECT_EQ(card->CompleteBackground->GetColor(), look.Queen.StoryColor);
 }
 
-TEST(StoriesSettingsTest, ABrokenRecordIsAFormatError) {
-    Storage::FileResources shipped{Storage::FileResources::DefaultRoot()};
-    auto record = *shipped.LoadRecord(StoriesSettings::ResourcePath);
-    const std::vector<std::pair<const char*, std::function<void(nlohmann::json&)>>> breaks = {
-        {"no record", nullptr},
-        {"four stories", [](nlohmann::json& r) { r["Stories"].erase(4); }},
-        {"stories out of order", [](nlohmann::json& r) { std::swap(r["Stories"][0], r["Stories"][1]); }},
-        {"a colour out of range", [](nlohmann::json& r) { r["LockedColor"] = {2, 0, 0, 1}; }},
-        {"a negative count", [](nlohmann::json& r) { r["QuestCards"] = -1; }},
-        {"a collectable without its sprite", [](nlohmann::json& r) { r["Stories"][2]["Collectables"][0].erase("Sprite"); }},
+TEST(StoriesSettingsTest, ABrokenRecordIsAFormatErrorThatNamesTheValue) {
+    struct Case {
+        const char* name;
+        std::function<void(nlohmann::json&)> edit;  // null: no record
+        const char* named;
     };
-    for (const auto& [name, change] : breaks) {
-        SCOPED_TRACE(name);
-        Storage::InMemoryResources resources;
-        if (change) {
-            auto broken = record;
-            change(broken);
-            resources.AddRecord(StoriesSettings::ResourcePath, broken.dump());
+    const Case cases[] = {
+        {"no record", nullptr, "no settings record"},
+        {"four stories", [](nlohmann::json& r) { r["Stories"].erase(4); }, "\"Stories\" is not five stories"},
+        {"stories out of order", [](nlohmann::json& r) { std::swap(r["Stories"][0], r["Stories"][1]); },
+         "not in the order of their tags"},
+        {"a colour out of range",
+         [](nlohmann::json& r) {
+             r["LockedColor"] = {2, 0, 0, 1};
+         },
+         "\"LockedColor\" is not a colour"},
+        {"a negative count", [](nlohmann::json& r) { r["QuestCards"] = -1; }, "\"QuestCards\" is not a count"},
+        {"a collectable without its sprite",
+         [](nlohmann::json& r) { r["Stories"][2]["Collectables"][0].erase("Sprite"); }, "\"Sprite\" is missing"},
+        // The quest end screen's places, under its own root wherever it lies.
+        {"the win screen's back unplaced",
+         [](nlohmann::json& r) { r["Layout"].erase("QuestEnd/WinPanel/BackFromWin"); },
+         "does not place \"QuestEnd/WinPanel/BackFromWin\""},
+        {"a character without its place", [](nlohmann::json& r) { r["Stories"][0]["Character"] = "pirate_captain"; },
+         "does not place \"QuestEnd/LosePanel/pirate_captain\""},
+        {"an end screen place of no element",
+         [](nlohmann::json& r) {
+             r["Layout"]["QuestEnd/WinPanel/Trophy"] = {{"Size", {1, 1}}};
+         },
+         "names \"QuestEnd/WinPanel/Trophy\", which is not under QuestEnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Korvane::Testing::EditedResources resources;
+        resources.Change(StoriesSettings::ResourcePath, c.edit);
+        try {
+            Korvane::Engine::Host host;
+            auto root = host.CreateObject("Canvas");
+            BuildStoriesScene(*root, StoriesSettings::Load(resources),
+                              std::make_shared<Storage::InMemoryPreferences>());
+            ADD_FAILURE() << "built";
+        } catch (const Storage::ResourceFormatError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("Settings/Stories: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
         }
-        EXPECT_THROW(StoriesSettings::Load(resources), Storage::ResourceFormatError);
     }
-    EXPECT_EQ(StoriesSettings::Load(shipped).QuestPrice, 50);
+    EXPECT_EQ(StoriesSettings::Load(Korvane::Testing::EditedResources()).QuestPrice, 50);
 }
 
 }  // namespace

@@ -10,10 +10,8 @@ namespace {
 using Korvane::Engine::GameObject;
 using Ui::Assembly::AddAnimator;
 using Ui::Assembly::AddImage;
+using Ui::Assembly::LaidOut;
 using Ui::Assembly::Stretched;
-using Ui::Assembly::Centered::AddButton;
-using Ui::Assembly::Centered::AddText;
-using Ui::Assembly::Centered::Child;
 
 // ---- the record ---------------------------------------------------------------------------------------------
 
@@ -52,12 +50,13 @@ private:
 
 // ---- assembling -----------------------------------------------------------------------------------------------
 
-std::shared_ptr<Ui::InputField> AddField(GameObject& parent, std::string name, Ui::InputField::ContentType type) {
-    auto object = Child(parent, std::move(name), {800.0f, 120.0f}, {0.0f, 150.0f});
+std::shared_ptr<Ui::InputField> AddField(const LaidOut& parts, GameObject& parent, std::string name,
+                                         Ui::InputField::ContentType type) {
+    auto object = parts.Child(parent, std::move(name));
     AddImage(*object, "input_field", true);
     auto field = object->AddComponent<Ui::InputField>();
     field->SetContentType(type);
-    field->SetTextComponent(AddText(*object, "Text", {760.0f, 100.0f}));
+    field->SetTextComponent(parts.AddText(*object, "Text"));
     return field;
 }
 
@@ -70,10 +69,10 @@ std::shared_ptr<Ui::CanvasGroup> AddPanel(GameObject& root, std::string name) {
 }
 
 // An error tab with its message, switched off.
-std::shared_ptr<GameObject> AddErrorTab(GameObject& panel, std::string name, ErrorView& errors) {
-    auto tab = Child(panel, std::move(name), {800.0f, 100.0f}, {0.0f, 260.0f});
+std::shared_ptr<GameObject> AddErrorTab(const LaidOut& parts, GameObject& panel, std::string name, ErrorView& errors) {
+    auto tab = parts.Child(panel, std::move(name));
     tab->SetActive(false);
-    errors.Messages.push_back(AddText(*tab, "Message", {780.0f, 90.0f}));
+    errors.Messages.push_back(parts.AddText(*tab, "Message"));
     return tab;
 }
 
@@ -83,34 +82,34 @@ std::shared_ptr<GameObject> PopupRoot(GameObject& parent, std::string name) {
     return root;
 }
 
-std::shared_ptr<CreateAccountPopup> BuildCreateAccountPopup(GameObject& parent, float exitTime) {
+std::shared_ptr<CreateAccountPopup> BuildCreateAccountPopup(const LaidOut& parts, GameObject& parent, float exitTime) {
     auto root = PopupRoot(parent, "CreateAccountPopup");
     auto popup = root->AddComponent<CreateAccountPopup>();
     popup->ExitAnimationDuration = exitTime;
     auto background = Stretched(*root, "BackgroundInput");
     AddImage(*background, "popup_shade", true);
     popup->BackgroundInputButton = background->AddComponent<Ui::Button>();
-    auto panel = Child(*root, "Panel", {900.0f, 600.0f});
+    auto panel = parts.Child(*root, "Panel");
     AddImage(*panel, "popup_panel", true);
     popup->Animator = AddAnimator(*panel, FadingPopup::FadeOut, exitTime);
-    popup->OkButton = AddButton(*panel, "OkButton", "button_ok", {350.0f, 120.0f}, {200.0f, -200.0f});
-    popup->CancelButton = AddButton(*panel, "CancelButton", "button_cancel", {350.0f, 120.0f}, {-200.0f, -200.0f});
+    popup->OkButton = parts.AddButton(*panel, "OkButton", "button_ok");
+    popup->CancelButton = parts.AddButton(*panel, "CancelButton", "button_cancel");
     return popup;
 }
 
-std::shared_ptr<PasswordPopup> BuildPasswordPopup(GameObject& parent, float closeTime) {
+std::shared_ptr<PasswordPopup> BuildPasswordPopup(const LaidOut& parts, GameObject& parent, float closeTime) {
     auto root = PopupRoot(parent, "PasswordPopup");
     auto popup = root->AddComponent<PasswordPopup>();
     popup->CloseAnimationTimer = closeTime;
     auto background = Stretched(*root, "BackgroundInput");
     AddImage(*background, "popup_shade", true);
     popup->BackgroundInput = background->AddComponent<Ui::Button>();
-    auto panel = Child(*root, "Panel", {900.0f, 600.0f});
+    auto panel = parts.Child(*root, "Panel");
     AddImage(*panel, "popup_panel", true);
     popup->animator = AddAnimator(*panel, FadingPopup::FadeOut, closeTime);
-    popup->NotificationText = AddText(*panel, "NotificationText", {800.0f, 300.0f}, {0.0f, 60.0f});
-    popup->AcceptButton = AddButton(*panel, "AcceptButton", "button_accept", {400.0f, 120.0f}, {0.0f, -200.0f});
-    popup->CloseButton = AddButton(*panel, "CloseButton", "button_close", {100.0f, 100.0f}, {400.0f, 250.0f});
+    popup->NotificationText = parts.AddText(*panel, "NotificationText");
+    popup->AcceptButton = parts.AddButton(*panel, "AcceptButton", "button_accept");
+    popup->CloseButton = parts.AddButton(*panel, "CloseButton", "button_close");
     return popup;
 }
 
@@ -118,14 +117,18 @@ std::shared_ptr<PasswordPopup> BuildPasswordPopup(GameObject& parent, float clos
 
 AuthenticationSettings AuthenticationSettings::Load(const Storage::Resources& resources) {
     const Record record(resources);
-    return {record.Text("TermsAndAgreementUrl"),
-            record.Seconds("PasswordPopupCloseTime"),
-            record.Seconds("CreateAccountPopupExitTime"),
-            record.Text("LogoEn"),
-            record.Text("LogoPt"),
-            record.Text("LogoEs"),
-            record.Text("BusyIconEn"),
-            record.Text("BusyIconEs")};
+    AuthenticationSettings settings;
+    settings.TermsAndAgreementUrl = record.Text("TermsAndAgreementUrl");
+    settings.PasswordPopupCloseTime = record.Seconds("PasswordPopupCloseTime");
+    settings.CreateAccountPopupExitTime = record.Seconds("CreateAccountPopupExitTime");
+    settings.LogoEn = record.Text("LogoEn");
+    settings.LogoPt = record.Text("LogoPt");
+    settings.LogoEs = record.Text("LogoEs");
+    settings.BusyIconEn = record.Text("BusyIconEn");
+    settings.BusyIconEs = record.Text("BusyIconEs");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.BusyScreenLayout = settings.Layout.Take("BusyScreen");
+    return settings;
 }
 
 AuthenticationScreens BuildAuthenticationScreens(GameObject& parent, const AuthenticationSettings& settings) {
@@ -133,6 +136,7 @@ AuthenticationScreens BuildAuthenticationScreens(GameObject& parent, const Authe
     auto root = Stretched(parent, "Authentication");
     root->SetActive(false);
     screens.Root = root;
+    const LaidOut parts(settings.Layout, *root);
     AddImage(*root, "authentication_background");
     // The screens' transitions are states of one controller on the root.
     auto animator = root->AddComponent<Ui::Animator>();
@@ -143,28 +147,27 @@ AuthenticationScreens BuildAuthenticationScreens(GameObject& parent, const Authe
     auto& w = *screens.Welcome;
     w.Authentication = animator;
     w.Panel = welcome;
-    w.Logo = AddImage(*Child(welcome->Object(), "Logo", {700.0f, 400.0f}, {0.0f, 500.0f}), settings.LogoEn);
+    w.Logo = AddImage(*parts.Child(welcome->Object(), "Logo"), settings.LogoEn);
     w.Logo_en = {settings.LogoEn};
     w.Logo_pt = {settings.LogoPt};
     w.Logo_es = {settings.LogoEs};
-    w.LoginAccount = AddButton(welcome->Object(), "LoginAccount", "button_email", {700.0f, 130.0f}, {0.0f, 0.0f});
-    w.FacebookLogin =
-        AddButton(welcome->Object(), "FacebookLogin", "button_facebook", {700.0f, 130.0f}, {0.0f, -160.0f});
-    w.AppleLogin = AddButton(welcome->Object(), "AppleLogin", "button_apple", {700.0f, 130.0f}, {0.0f, -320.0f});
-    w.TermsAndAgreement =
-        AddButton(welcome->Object(), "TermsAndAgreement", "button_terms", {600.0f, 80.0f}, {0.0f, -520.0f});
-    screens.Errors->FacebookLoginErrorTab = AddErrorTab(welcome->Object(), "FacebookLoginErrorTab", *screens.Errors);
+    w.LoginAccount = parts.AddButton(welcome->Object(), "LoginAccount", "button_email");
+    w.FacebookLogin = parts.AddButton(welcome->Object(), "FacebookLogin", "button_facebook");
+    w.AppleLogin = parts.AddButton(welcome->Object(), "AppleLogin", "button_apple");
+    w.TermsAndAgreement = parts.AddButton(welcome->Object(), "TermsAndAgreement", "button_terms");
+    screens.Errors->FacebookLoginErrorTab =
+        AddErrorTab(parts, welcome->Object(), "FacebookLoginErrorTab", *screens.Errors);
 
     auto email = AddPanel(*root, "EnterEmail");
     screens.EnterEmail = email->Object().AddComponent<EnterEmailView>();
     auto& e = *screens.EnterEmail;
     e.Authentication = animator;
     e.Panel = email;
-    e.Email = AddField(email->Object(), "Email", Ui::InputField::ContentType::EmailAddress);
-    e.Ok = AddButton(email->Object(), "Ok", "button_ok", {500.0f, 130.0f}, {0.0f, -100.0f});
-    e.Back = AddButton(email->Object(), "Back", "button_back", {120.0f, 120.0f}, {-450.0f, 800.0f});
-    screens.Errors->EmailErrorTab = AddErrorTab(email->Object(), "EmailErrorTab", *screens.Errors);
-    screens.CreateAccount = BuildCreateAccountPopup(email->Object(), settings.CreateAccountPopupExitTime);
+    e.Email = AddField(parts, email->Object(), "Email", Ui::InputField::ContentType::EmailAddress);
+    e.Ok = parts.AddButton(email->Object(), "Ok", "button_ok");
+    e.Back = parts.AddButton(email->Object(), "Back", "button_back");
+    screens.Errors->EmailErrorTab = AddErrorTab(parts, email->Object(), "EmailErrorTab", *screens.Errors);
+    screens.CreateAccount = BuildCreateAccountPopup(parts, email->Object(), settings.CreateAccountPopupExitTime);
     e.CreateAccountPopup = screens.CreateAccount;
 
     auto password = AddPanel(*root, "EnterPassword");
@@ -172,29 +175,31 @@ AuthenticationScreens BuildAuthenticationScreens(GameObject& parent, const Authe
     auto& p = *screens.EnterPassword;
     p.Authentication = animator;
     p.Panel = password;
-    p.Password = AddField(password->Object(), "Password", Ui::InputField::ContentType::Password);
-    p.Ok = AddButton(password->Object(), "Ok", "button_ok", {500.0f, 130.0f}, {0.0f, -100.0f});
-    p.Back = AddButton(password->Object(), "Back", "button_back", {120.0f, 120.0f}, {-450.0f, 800.0f});
-    p.ForgotPassword =
-        AddButton(password->Object(), "ForgotPassword", "button_forgot", {500.0f, 80.0f}, {0.0f, -260.0f});
-    p.PopupNotification = Child(password->Object(), "PopupNotification", {800.0f, 200.0f}, {0.0f, -450.0f});
+    p.Password = AddField(parts, password->Object(), "Password", Ui::InputField::ContentType::Password);
+    p.Ok = parts.AddButton(password->Object(), "Ok", "button_ok");
+    p.Back = parts.AddButton(password->Object(), "Back", "button_back");
+    p.ForgotPassword = parts.AddButton(password->Object(), "ForgotPassword", "button_forgot");
+    p.PopupNotification = parts.Child(password->Object(), "PopupNotification");
     p.PopupNotification->SetActive(false);
-    p.NotificationText = AddText(*p.PopupNotification, "NotificationText", {780.0f, 180.0f});
-    screens.Errors->PasswordErrorTab = AddErrorTab(password->Object(), "PasswordErrorTab", *screens.Errors);
+    p.NotificationText = parts.AddText(*p.PopupNotification, "NotificationText");
+    screens.Errors->PasswordErrorTab = AddErrorTab(parts, password->Object(), "PasswordErrorTab", *screens.Errors);
 
-    screens.Password = BuildPasswordPopup(*root, settings.PasswordPopupCloseTime);
+    screens.Password = BuildPasswordPopup(parts, *root, settings.PasswordPopupCloseTime);
+    parts.Finish();
     return screens;
 }
 
 std::shared_ptr<BusyScreenView> BuildBusyScreen(GameObject& parent, const AuthenticationSettings& settings) {
     auto root = Stretched(parent, "BusyScreen");
     root->SetActive(false);
+    const LaidOut parts(settings.BusyScreenLayout, *root);
     AddImage(*root, "busy_shade", true);
     auto view = root->AddComponent<BusyScreenView>();
-    view->IconEn = Child(*root, "IconEn", {300.0f, 300.0f});
+    view->IconEn = parts.Child(*root, "IconEn");
     AddImage(*view->IconEn, settings.BusyIconEn);
-    view->IconEs = Child(*root, "IconEs", {300.0f, 300.0f});
+    view->IconEs = parts.Child(*root, "IconEs");
     AddImage(*view->IconEs, settings.BusyIconEs);
+    parts.Finish();
     return view;
 }
 

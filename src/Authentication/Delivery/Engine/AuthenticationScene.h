@@ -8,10 +8,12 @@
 #include "Authentication/Delivery/Engine/BusyScreenView.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 
 // The authentication screens and the busy overlay, assembled headless as the scene holds them, with the values the
-// scene held read from their settings record. A record that is missing or unreadable, or a value of the wrong kind,
-// is a Storage::ResourceFormatError.
+// scene held and the places of their elements read from their settings record. A record that is missing or
+// unreadable, a value of the wrong kind, or a layout that does not place every element, is a
+// Storage::ResourceFormatError.
 namespace Korvane::Tallorin::Authentication::Delivery::Engine {
 
 struct AuthenticationSettings {
@@ -21,6 +23,9 @@ struct AuthenticationSettings {
     float CreateAccountPopupExitTime = 0.0f;  // seconds
     std::string LogoEn, LogoPt, LogoEs;       // sprite names
     std::string BusyIconEn, BusyIconEs;
+    // Where the screens' and the popups' elements sit, under the screens' root; the record's entries under
+    // "BusyScreen" place the busy overlay's, under the overlay's root.
+    Ui::ScreenLayout Layout, BusyScreenLayout;
 
     static AuthenticationSettings Load(const Storage::Resources& resources);
 };

@@ -14,16 +14,20 @@
 #include "Dashboard/Delivery/Engine/UserInfoView.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 
 // The dashboard's frame with the top bar and the home tab, and the settings popup with its change-password form,
-// assembled headless as the scene holds them, with the values the scene held read from their settings records. A
-// record that is missing or unreadable, or a value of the wrong kind, is a Storage::ResourceFormatError.
+// assembled headless as the scene holds them, with the values the scene held and the places of their elements read
+// from their settings records. A record that is missing or unreadable, a value of the wrong kind, or a layout that
+// does not place every element, is a Storage::ResourceFormatError.
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
 
 struct DashboardFrameSettings {
     static constexpr const char* ResourcePath = "Settings/DashboardFrame";
     std::string LogoEs, LogoPt, LogoEn;       // sprite names
     std::vector<std::string> DefaultAvatars;  // sprite names, one avatar each
+    // Where the banner's strip, the home tab's controls and the top bar sit, under the frame's root.
+    Ui::ScreenLayout Layout;
 
     static DashboardFrameSettings Load(const Storage::Resources& resources);
 };
@@ -45,6 +49,8 @@ struct SettingsPopupSettings {
     std::string WebSite;  // the maker's site, home of the terms page
     float CloseAnimationTimer = 0.0f;  // seconds
     Ui::Color NotificationError, NotificationSucceed;
+    // Where the popup's and the form's controls sit, under the popup's root.
+    Ui::ScreenLayout Layout;
 
     static SettingsPopupSettings Load(const Storage::Resources& resources);
 };

@@ -15,15 +15,13 @@ using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using ObjectPtr = std::shared_ptr<GameObject>;
 
-using Ui::Assembly::AddButton;
 using Ui::Assembly::AddImage;
 using Ui::Assembly::AddText;
-using Ui::Assembly::Bottom;
 using Ui::Assembly::Center;
 using Ui::Assembly::Child;
 using Ui::Assembly::Hidden;
+using Ui::Assembly::LaidOut;
 using Ui::Assembly::Stretched;
-using Ui::Assembly::Top;
 
 std::shared_ptr<Ui::Image> AddFill(GameObject& object, std::string sprite, float amount) {
     auto image = AddImage(object, std::move(sprite));
@@ -84,7 +82,8 @@ std::shared_ptr<Engine::SoundEffects> BuildSounds(GameObject& root) {
     return s;
 }
 
-// One tile: its pictures and texts under the tile, and its touch area drawn last so that it gets the touches.
+// One tile: its pictures and texts under the tile, and its touch area drawn last so that it gets the touches. The
+// board makes its tiles as a round starts, so the template places their parts, not the layout.
 Korvane::Engine::Prefab TilePrefab(const GameScreenSettings& settings) {
     return Korvane::Engine::Prefab("Tile", [touch = settings.TouchAreaSize](GameObject& tile) {
         const Vector2 size{200.0f, 200.0f};
@@ -132,10 +131,10 @@ Korvane::Engine::Prefab SegmentPrefab() {
     });
 }
 
-std::shared_ptr<Board> BuildBoard(GameObject& root, const GameScreenSettings& settings,
+// The layout gives the board the side of four tiles and the three spacings between them.
+std::shared_ptr<Board> BuildBoard(const LaidOut& parts, GameObject& root, const GameScreenSettings& settings,
                                   const std::shared_ptr<Engine::SoundEffects>& sounds) {
-    const float side = settings.TileSize * 4.0f + settings.TileSpacing * 3.0f;
-    auto object = Child(root, "Board", Center, {side, side}, {0.0f, -60.0f});
+    auto object = parts.Child(root, "Board");
     auto grid = object->AddComponent<Ui::GridLayoutGroup>();
     grid->SetCellSize({settings.TileSize, settings.TileSize});
     grid->SetSpacing({settings.TileSpacing, settings.TileSpacing});
@@ -151,9 +150,9 @@ std::shared_ptr<Board> BuildBoard(GameObject& root, const GameScreenSettings& se
     return board;
 }
 
-std::shared_ptr<TimerView> BuildTimer(GameObject& root, const GameScreenSettings& settings,
+std::shared_ptr<TimerView> BuildTimer(const LaidOut& parts, GameObject& root, const GameScreenSettings& settings,
                                       const std::shared_ptr<Engine::SoundEffects>& sounds) {
-    auto object = Child(root, "Timer", Top, {320.0f, 120.0f}, {0.0f, -240.0f});
+    auto object = parts.Child(root, "Timer");
     auto timer = object->AddComponent<TimerView>();
     timer->SoundEffects = sounds;
     timer->TimeFinishingThreshold = settings.TimeFinishingThreshold;
@@ -161,7 +160,7 @@ std::shared_ptr<TimerView> BuildTimer(GameObject& root, const GameScreenSettings
     timer->OutOfTimeBack = Hidden(Stretched(*object, "OutOfTimeBack"));
     AddImage(*timer->OutOfTimeBack, "timer_warning");
     timer->Fill = AddFill(*Stretched(*object, "Fill"), "timer_fill", 1.0f);
-    auto display = AddText(*object, "Display", Center, {320.0f, 120.0f});
+    auto display = parts.AddText(*object, "Display");
     timer->Display = display;
     timer->DisplayFreeze = display->Object().AddComponent<Ui::Animator>();
     timer->DisplayFreeze->SetEnabled(false);
@@ -180,19 +179,19 @@ std::shared_ptr<TimerView> BuildTimer(GameObject& root, const GameScreenSettings
     return timer;
 }
 
-std::shared_ptr<Word> BuildWord(GameObject& root, const GameScreenSettings& settings) {
-    auto object = Child(root, "Word", Center, {900.0f, 160.0f}, {0.0f, 560.0f});
+std::shared_ptr<Word> BuildWord(const LaidOut& parts, GameObject& root, const GameScreenSettings& settings) {
+    auto object = parts.Child(root, "Word");
     auto word = object->AddComponent<Word>();
     word->DoubleScoreActive = settings.DoubleScoreActive;
     word->DoubleScoreDeactive = settings.DoubleScoreDeactive;
-    word->CurrentWord = AddText(*object, "CurrentWord", Center, {700.0f, 100.0f});
+    word->CurrentWord = parts.AddText(*object, "CurrentWord");
     word->CurrentWord->SetColor(word->Unsubmited);
-    word->CurrentWordScore = AddText(*object, "CurrentWordScore", {1.0f, 0.5f}, {120.0f, 100.0f}, {-60.0f, 0.0f});
-    word->SuggestedWord = AddText(*object, "SuggestedWord", Bottom, {700.0f, 60.0f}, {0.0f, -30.0f});
+    word->CurrentWordScore = parts.AddText(*object, "CurrentWordScore");
+    word->SuggestedWord = parts.AddText(*object, "SuggestedWord");
     word->SuggestedWord->SetEnabled(false);
-    word->GrantedWord = AddText(*object, "GrantedWord", Top, {700.0f, 60.0f}, {0.0f, 30.0f});
+    word->GrantedWord = parts.AddText(*object, "GrantedWord");
     word->GrantedWord->Object().SetActive(false);
-    word->GrantedWordScore = AddText(*object, "GrantedWordScore", Top, {120.0f, 60.0f}, {400.0f, 30.0f});
+    word->GrantedWordScore = parts.AddText(*object, "GrantedWordScore");
     word->GrantedWordScore->Object().SetActive(false);
 
     auto doubleScore = Stretched(*object, "DoubleScore")->AddComponent<DoubleScore>();
@@ -214,50 +213,48 @@ std::shared_ptr<Word> BuildWord(GameObject& root, const GameScreenSettings& sett
     return word;
 }
 
-void BuildScore(GameObject& root, GameScreen& screen, const GameScreenSettings& settings) {
-    auto frame = Child(root, "ScoreFrame", Top, {200.0f, 120.0f}, {380.0f, -240.0f});
+void BuildScore(const LaidOut& parts, GameObject& root, GameScreen& screen, const GameScreenSettings& settings) {
+    auto frame = parts.Child(root, "ScoreFrame");
     AddImage(*frame, "score_frame");
-    auto object = Child(root, "Score", Top, {200.0f, 120.0f}, {380.0f, -240.0f});
+    auto object = parts.Child(root, "Score");
     screen.ScoreView = object->AddComponent<Score>();
     screen.ScoreView->Container = frame;
-    screen.ScoreView->Display = AddText(*object, "Display", Center, {200.0f, 120.0f});
+    screen.ScoreView->Display = parts.AddText(*object, "Display");
     screen.ScoreView->Display->SetText("0");
 
-    auto bar = Hidden(Child(root, "ScoreBar", Top, {800.0f, 40.0f}, {0.0f, -330.0f}));
+    auto bar = Hidden(parts.Child(root, "ScoreBar"));
     screen.ScoreBarView = bar->AddComponent<ScoreBar>();
     screen.ScoreBarView->LerpSpeed = settings.ScoreBarLerpSpeed;
     screen.ScoreBarView->Bar = AddFill(*Stretched(*bar, "Bar"), "score_bar", 0.0f);
 
-    auto feedback = Child(root, "FeedbackScore", Center, {600.0f, 100.0f}, {0.0f, 440.0f});
+    auto feedback = parts.Child(root, "FeedbackScore");
     screen.FeedbackScoreView = feedback->AddComponent<FeedbackScore>();
-    screen.FeedbackScoreView->ScoreFeedbackText = AddText(*feedback, "Text", Center, {600.0f, 100.0f});
+    screen.FeedbackScoreView->ScoreFeedbackText = parts.AddText(*feedback, "Text");
     screen.FeedbackScoreView->ScoreFeedbackAnimator = feedback->AddComponent<Ui::Animator>();
 }
 
-std::shared_ptr<HeaderView> BuildHeader(GameObject& root, const char* name) {
-    auto object = Child(root, name, Top, {1080.0f, 160.0f}, {0.0f, -80.0f});
+std::shared_ptr<HeaderView> BuildHeader(const LaidOut& parts, GameObject& root, const char* name) {
+    auto object = parts.Child(root, name);
     AddImage(*object, "header");
     auto header = object->AddComponent<HeaderView>();
-    header->HelpButton = AddButton(*object, "HelpButton", {1.0f, 0.5f}, {120.0f, 120.0f}, {-90.0f, 0.0f});
+    header->HelpButton = parts.AddButton(*object, "HelpButton");
     return header;
 }
 
-std::shared_ptr<Engine::PowerUpsView> BuildPowerUps(GameObject& root) {
-    auto object = Child(root, "PowerUps", Bottom, {1080.0f, 220.0f}, {0.0f, 160.0f});
+std::shared_ptr<Engine::PowerUpsView> BuildPowerUps(const LaidOut& parts, GameObject& root) {
+    auto object = parts.Child(root, "PowerUps");
     auto view = object->AddComponent<Engine::PowerUpsView>();
-    float x = -400.0f;
     const auto button = [&](const char* name, std::shared_ptr<Ui::Text>& amount) {
-        auto b = AddButton(*object, name, Center, {180.0f, 180.0f}, {x, 0.0f});
-        x += 200.0f;
-        amount = AddText(b->Object(), "Amount", {1.0f, 0.0f}, {60.0f, 60.0f}, {-30.0f, 30.0f});
+        auto b = parts.AddButton(*object, name);
+        amount = parts.AddText(b->Object(), "Amount");
         amount->SetText("0");
         return b;
     };
     const auto fill = [](const std::shared_ptr<Ui::Button>& b) {
         return AddFill(*Stretched(b->Object(), "Fill"), "cooldown", 0.0f);
     };
-    const auto badge = [](const std::shared_ptr<Ui::Button>& b) {
-        auto empty = Child(b->Object(), "Empty", {1.0f, 1.0f}, {60.0f, 60.0f}, {-30.0f, -30.0f});
+    const auto badge = [&](const std::shared_ptr<Ui::Button>& b) {
+        auto empty = parts.Child(b->Object(), "Empty");
         AddImage(*empty, "empty_badge");
         return empty;
     };
@@ -277,26 +274,28 @@ std::shared_ptr<Engine::PowerUpsView> BuildPowerUps(GameObject& root) {
     return view;
 }
 
-std::shared_ptr<Engine::PauseView> BuildPause(GameObject& root, const GameScreenSettings& settings) {
+std::shared_ptr<Engine::PauseView> BuildPause(const LaidOut& parts, GameObject& root,
+                                              const GameScreenSettings& settings) {
     auto object = Stretched(root, "Pause");
     auto view = object->AddComponent<Engine::PauseView>();
     view->CloseAnimationDuration = settings.PauseCloseAnimationDuration;
-    view->PauseButton = AddButton(root, "PauseButton", {0.0f, 1.0f}, {120.0f, 120.0f}, {90.0f, -80.0f});
+    view->PauseButton = parts.AddButton(root, "PauseButton");
     auto popUp = Hidden(Stretched(*object, "PopUp"));
     AddImage(*popUp, "pause_background", true);
     view->PopUp = popUp;
     view->Animator = popUp->AddComponent<Ui::Animator>();
-    view->ResumeButton = AddButton(*popUp, "Resume", Center, {500.0f, 140.0f}, {0.0f, 200.0f});
-    view->FinishTurn = AddButton(*popUp, "FinishTurn", Center, {500.0f, 140.0f}, {0.0f, 20.0f});
-    view->MuteSfxButton = AddButton(*popUp, "MuteSfx", Center, {140.0f, 140.0f}, {-120.0f, -180.0f});
-    view->UnmuteSfxButton = AddButton(*popUp, "UnmuteSfx", Center, {140.0f, 140.0f}, {-120.0f, -180.0f});
-    view->MuteMusicButton = AddButton(*popUp, "MuteMusic", Center, {140.0f, 140.0f}, {120.0f, -180.0f});
-    view->UnmuteMusicButton = AddButton(*popUp, "UnmuteMusic", Center, {140.0f, 140.0f}, {120.0f, -180.0f});
+    view->ResumeButton = parts.AddButton(*popUp, "Resume");
+    view->FinishTurn = parts.AddButton(*popUp, "FinishTurn");
+    view->MuteSfxButton = parts.AddButton(*popUp, "MuteSfx");
+    view->UnmuteSfxButton = parts.AddButton(*popUp, "UnmuteSfx");
+    view->MuteMusicButton = parts.AddButton(*popUp, "MuteMusic");
+    view->UnmuteMusicButton = parts.AddButton(*popUp, "UnmuteMusic");
     view->InitializeVolumes(false, false);
     return view;
 }
 
-std::shared_ptr<PowerUpsTutorialView> BuildTutorial(GameObject& root, const GameScreenSettings& settings) {
+std::shared_ptr<PowerUpsTutorialView> BuildTutorial(const LaidOut& parts, GameObject& root,
+                                                    const GameScreenSettings& settings) {
     auto object = Stretched(root, "PowerUpsTutorial");
     auto view = object->AddComponent<PowerUpsTutorialView>();
     view->Slides = Hidden(Stretched(*object, "Slides"));
@@ -304,33 +303,33 @@ std::shared_ptr<PowerUpsTutorialView> BuildTutorial(GameObject& root, const Game
     AddImage(*pager, "tutorial_background", true);
     auto navigation = pager->AddComponent<Shell::Delivery::Engine::SwipeNavigation>();
     navigation->SwipeThreshold = settings.SwipeThreshold;
-    auto dots = Child(*pager, "Dots", Bottom, {600.0f, 60.0f}, {0.0f, 120.0f});
+    auto dots = parts.Child(*pager, "Dots");
     navigation->DotsContainer = dots;
     for (int i = 0; i < settings.TutorialSlides; ++i) {
         auto slide = Stretched(*pager, "Slide" + std::to_string(i));
         AddImage(*slide, "tutorial_slide_" + std::to_string(i));
         navigation->Slides.push_back(slide->AddComponent<Ui::Animator>());
-        auto dot = Child(*dots, "Dot" + std::to_string(i), {0.0f, 0.5f}, {40.0f, 40.0f}, {40.0f + 60.0f * i, 0.0f});
+        auto dot = parts.Child(*dots, "Dot" + std::to_string(i));
         AddImage(*dot, "dot");
         navigation->NavigationDots.push_back(dot);
     }
     dots->SetActive(false);
     view->SwipeNavigation = navigation;
-    view->CloseButton = AddButton(*view->Slides, "Close", {1.0f, 1.0f}, {120.0f, 120.0f}, {-90.0f, -90.0f});
+    view->CloseButton = parts.AddButton(*view->Slides, "Close");
     return view;
 }
 
-std::shared_ptr<Engine::PreGameView> BuildPreGame(GameObject& root, GameScreen& screen,
+std::shared_ptr<Engine::PreGameView> BuildPreGame(const LaidOut& parts, GameObject& root, GameScreen& screen,
                                                   const GameScreenSettings& settings, const ObjectPtr& rotate) {
-    auto object = Hidden(Child(root, "PreGame", Center, {900.0f, 600.0f}, {0.0f, -60.0f}));
+    auto object = Hidden(parts.Child(root, "PreGame"));
     AddImage(*object, "pregame_panel");
     auto view = object->AddComponent<Engine::PreGameView>();
     view->CountDownTime = settings.CountDownTime;
-    view->Round = AddText(*object, "Round", Center, {800.0f, 120.0f}, {0.0f, 150.0f});
-    view->League = AddText(*object, "League", Center, {800.0f, 120.0f}, {0.0f, 150.0f});
+    view->Round = parts.AddText(*object, "Round");
+    view->League = parts.AddText(*object, "League");
     view->League->Object().SetActive(false);
-    view->Language = AddText(*object, "Language", Center, {800.0f, 100.0f}, {0.0f, -150.0f});
-    view->Icon = AddImage(*Child(*object, "Icon", Center, {160.0f, 160.0f}), "lightning");
+    view->Language = parts.AddText(*object, "Language");
+    view->Icon = AddImage(*parts.Child(*object, "Icon"), "lightning");
     view->Lightning = {"lightning"};
     view->PirateBronzeLeague = {"medal_pirate_bronze"};
     view->KingBronzeLeague = {"medal_king_bronze"};
@@ -338,11 +337,10 @@ std::shared_ptr<Engine::PreGameView> BuildPreGame(GameObject& root, GameScreen& 
     view->NinjaBronzeLeague = {"medal_ninja_bronze"};
     view->WizardBronzeLeague = {"medal_wizard_bronze"};
     view->EnabledPause = screen.PauseView->PauseButton->ObjectPtr();
-    view->DisabledPause = Hidden(Child(root, "DisabledPause", {0.0f, 1.0f}, {120.0f, 120.0f}, {90.0f, -80.0f}));
+    view->DisabledPause = Hidden(parts.Child(root, "DisabledPause"));
     AddImage(*view->DisabledPause, "pause_disabled");
     view->EnabledHelp = screen.HeaderView->HelpButton->ObjectPtr();
-    view->DisabledHelp =
-        Hidden(Child(screen.HeaderView->Object(), "DisabledHelp", {1.0f, 0.5f}, {120.0f, 120.0f}, {-90.0f, 0.0f}));
+    view->DisabledHelp = Hidden(parts.Child(screen.HeaderView->Object(), "DisabledHelp"));
     AddImage(*view->DisabledHelp, "help_disabled");
     view->Powerups = screen.PowerUpsView->ObjectPtr();
     view->Rotate = rotate;
@@ -351,25 +349,27 @@ std::shared_ptr<Engine::PreGameView> BuildPreGame(GameObject& root, GameScreen& 
 
 // The continue popups: a screen-wide popup that catches every touch, with its two buttons.
 template <class View>
-std::shared_ptr<View> BuildContinuePopup(GameObject& root, const char* name, const char* continueSprite) {
+std::shared_ptr<View> BuildContinuePopup(const LaidOut& parts, GameObject& root, const char* name,
+                                         const char* continueSprite) {
     auto object = Stretched(root, name);
     auto view = object->AddComponent<View>();
     view->Popup = Hidden(Stretched(*object, "PopUp"));
     AddImage(*view->Popup, "continue_background", true);
-    view->Continue = AddButton(*view->Popup, continueSprite, Center, {500.0f, 140.0f}, {0.0f, -100.0f});
-    view->Surrender = AddButton(*view->Popup, "Surrender", Center, {500.0f, 140.0f}, {0.0f, -280.0f});
+    view->Continue = parts.AddButton(*view->Popup, continueSprite);
+    view->Surrender = parts.AddButton(*view->Popup, "Surrender");
     return view;
 }
 
-std::shared_ptr<Match::Delivery::Engine::ContinueView> BuildFreeContinue(GameObject& root,
+std::shared_ptr<Match::Delivery::Engine::ContinueView> BuildFreeContinue(const LaidOut& parts, GameObject& root,
                                                                          const GameScreenSettings& settings) {
-    auto view = BuildContinuePopup<Match::Delivery::Engine::ContinueView>(root, "FreeContinue", "UseFreeContinue");
+    auto view =
+        BuildContinuePopup<Match::Delivery::Engine::ContinueView>(parts, root, "FreeContinue", "UseFreeContinue");
     view->RemainingContinuesLocalizationKey = settings.RemainingContinuesLocalizationKey;
-    view->RemainingAmountText = AddText(*view->Popup, "Remaining", Center, {800.0f, 100.0f}, {0.0f, 120.0f});
+    view->RemainingAmountText = parts.AddText(*view->Popup, "Remaining");
     return view;
 }
 
-std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(GameObject& root,
+std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(const LaidOut& parts, GameObject& root,
                                                                                const GameScreenSettings& settings) {
     auto object = Stretched(root, "RoundTutorials");
     auto view = object->AddComponent<Dashboard::Delivery::Engine::TutorialView>();
@@ -382,7 +382,7 @@ std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(G
         // The whole panel is its background button: a tap anywhere closes it.
         AddImage(*page, std::string(name) + "_background", true);
         background = page->AddComponent<Ui::Button>();
-        close = AddButton(*page, std::string("Close") + name, {1.0f, 1.0f}, {120.0f, 120.0f}, {-90.0f, -90.0f});
+        close = parts.AddButton(*page, std::string("Close") + name);
         animator = page->AddComponent<Ui::Animator>();
         return page;
     };
@@ -403,6 +403,12 @@ std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> BuildRoundTutorials(G
 
 }  // namespace
 
+GameScreenSettings GameScreenSettings::Load(const Storage::Resources& resources) {
+    GameScreenSettings settings;
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    return settings;
+}
+
 GameScreen BuildGameScreen(Korvane::Engine::Host& host, GameObject* parent, const GameScreenSettings& settings) {
     Korvane::Engine::Host::AssemblyScope scope(host);
     GameScreen screen;
@@ -414,20 +420,19 @@ GameScreen BuildGameScreen(Korvane::Engine::Host& host, GameObject* parent, cons
         screen.Root->AddComponent<Ui::Canvas>();
     }
     auto& root = *screen.Root;
+    const LaidOut parts(settings.Layout, root);
     screen.SoundEffects = BuildSounds(root);
-    screen.HeaderView = BuildHeader(root, "Header");
-    screen.ScoreHeaderView = BuildHeader(root, "ScoreHeader");
+    screen.HeaderView = BuildHeader(parts, root, "Header");
+    screen.ScoreHeaderView = BuildHeader(parts, root, "ScoreHeader");
     screen.ScoreHeaderView->Object().SetActive(false);
-    screen.Timer = BuildTimer(root, settings, screen.SoundEffects);
-    BuildScore(root, screen, settings);
-    screen.WordView = BuildWord(root, settings);
-    screen.BoardView = BuildBoard(root, settings, screen.SoundEffects);
+    screen.Timer = BuildTimer(parts, root, settings, screen.SoundEffects);
+    BuildScore(parts, root, screen, settings);
+    screen.WordView = BuildWord(parts, root, settings);
+    screen.BoardView = BuildBoard(parts, root, settings, screen.SoundEffects);
 
-    auto rotate = Child(root, "Rotate", Center, {1000.0f, 140.0f}, {0.0f, -570.0f});
-    float x = -400.0f;
+    auto rotate = parts.Child(root, "Rotate");
     for (const auto& story : settings.RotateButtonStories) {
-        auto button = AddButton(*rotate, "Rotate" + story, Center, {140.0f, 140.0f}, {x, 0.0f});
-        x += 200.0f;
+        auto button = parts.AddButton(*rotate, "Rotate" + story);
         button->Object().SetActive(false);  // a match shows none
         screen.BoardView->RotateButtons.push_back({story, button});
     }
@@ -439,19 +444,20 @@ GameScreen BuildGameScreen(Korvane::Engine::Host& host, GameObject* parent, cons
         (*connectors)->Segment = SegmentPrefab();
     }
 
-    screen.PowerUpsView = BuildPowerUps(root);
-    screen.PauseView = BuildPause(root, settings);
-    screen.PreGameView = BuildPreGame(root, screen, settings, rotate);
-    auto endRound = Hidden(Child(root, "EndRound", Center, {900.0f, 400.0f}));
+    screen.PowerUpsView = BuildPowerUps(parts, root);
+    screen.PauseView = BuildPause(parts, root, settings);
+    screen.PreGameView = BuildPreGame(parts, root, screen, settings, rotate);
+    auto endRound = Hidden(parts.Child(root, "EndRound"));
     AddImage(*endRound, "times_up");
     screen.EndRoundView = endRound->AddComponent<EndRound>();
     screen.EndRoundView->Duration = settings.EndRoundDuration;
-    screen.PowerUpsTutorial = BuildTutorial(root, settings);
+    screen.PowerUpsTutorial = BuildTutorial(parts, root, settings);
     // Drawn last: the popups cover the whole screen.
-    screen.FreeContinueView = BuildFreeContinue(root, settings);
+    screen.FreeContinueView = BuildFreeContinue(parts, root, settings);
     screen.VideoContinueView =
-        BuildContinuePopup<Match::Delivery::Engine::VideoContinueView>(root, "VideoContinue", "WatchVideo");
-    screen.TutorialView = BuildRoundTutorials(root, settings);
+        BuildContinuePopup<Match::Delivery::Engine::VideoContinueView>(parts, root, "VideoContinue", "WatchVideo");
+    screen.TutorialView = BuildRoundTutorials(parts, root, settings);
+    parts.Finish();
     scope.Include(screen.Root);
     return screen;
 }

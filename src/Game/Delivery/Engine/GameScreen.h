@@ -24,11 +24,16 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 
 namespace Korvane::Tallorin::Game::Delivery::Engine {
 
-// What the game screen's scene holds besides its objects: clip lengths, delays, sizes and colours.
+// What the game screen's scene holds besides its objects: clip lengths, delays, sizes and colours, and where its
+// elements sit, read from "Settings/GameScreen". A record that is missing or unreadable, or a layout that does not
+// place every element, is a Storage::ResourceFormatError.
 struct GameScreenSettings {
+    static constexpr const char* ResourcePath = "Settings/GameScreen";
     float TileSize = 200.0f;
     float TileSpacing = 16.0f;
     // The touch area of a tile, smaller than the tile so that a diagonal drag passes between the corners.
@@ -51,6 +56,11 @@ struct GameScreenSettings {
     std::string RemainingContinuesLocalizationKey = "kv3_free_continues_left";
     Korvane::Engine::Color DoubleScoreActive{1.0f, 0.84f, 0.0f, 1.0f};
     Korvane::Engine::Color DoubleScoreDeactive{1.0f, 1.0f, 1.0f, 1.0f};
+    // Under the screen's root; the board's side is that of four tiles and three spacings.
+    Ui::ScreenLayout Layout;
+
+    // The values above as they are, and the record's layout.
+    static GameScreenSettings Load(const Storage::Resources& resources);
 };
 
 // The views of the game screen, wired to their scene objects.
@@ -80,6 +90,6 @@ struct GameScreen {
 // Assembles the game screen under `parent` (a new root with its own canvas when null), stretched over it.
 // The engine callbacks run once the whole screen is assembled.
 GameScreen BuildGameScreen(Korvane::Engine::Host& host, Korvane::Engine::GameObject* parent,
-                           const GameScreenSettings& settings = {});
+                           const GameScreenSettings& settings);
 
 }  // namespace Korvane::Tallorin::Game::Delivery::Engine

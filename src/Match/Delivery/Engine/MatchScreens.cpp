@@ -17,9 +17,8 @@ using Korvane::Engine::Vector2;
 using ObjectPtr = std::shared_ptr<GameObject>;
 using Ui::Assembly::AddImage;
 using Ui::Assembly::Hidden;
+using Ui::Assembly::LaidOut;
 using Ui::Assembly::Stretched;
-using Ui::Assembly::Centered::AddAvatar;
-using Ui::Assembly::Centered::AddButton;
 using Ui::Assembly::Centered::Child;
 
 // ---- reading the records ------------------------------------------------------------------------------------
@@ -96,26 +95,25 @@ private:
 
 // ---- assembling the objects ---------------------------------------------------------------------------------
 
-std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {},
-                                  int fontSize = 55) {
-    auto text = Ui::Assembly::Centered::AddText(parent, std::move(name), size, position);
+std::shared_ptr<Ui::Text> AddText(const LaidOut& parts, GameObject& parent, std::string name, int fontSize = 55) {
+    auto text = parts.AddText(parent, std::move(name));
     text->SetFontSize(fontSize);
     return text;
 }
 
-std::vector<ObjectPtr> AddPictures(GameObject& parent, const std::string& name, const std::vector<std::string>& sprites,
-                                   Vector2 size, Vector2 position) {
+std::vector<ObjectPtr> AddPictures(const LaidOut& parts, GameObject& parent, const std::string& name,
+                                   const std::vector<std::string>& sprites) {
     std::vector<ObjectPtr> pictures;
     for (const auto& sprite : sprites) {
-        auto picture = Hidden(Child(parent, name + ":" + sprite, size, position));
+        auto picture = Hidden(parts.Child(parent, name + ":" + sprite));
         AddImage(*picture, sprite);
         pictures.push_back(std::move(picture));
     }
     return pictures;
 }
 
-ObjectPtr AddIcon(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    auto icon = Hidden(Child(parent, name, size, position));
+ObjectPtr AddIcon(const LaidOut& parts, GameObject& parent, std::string name) {
+    auto icon = Hidden(parts.Child(parent, name));
     AddImage(*icon, std::move(name));
     return icon;
 }
@@ -126,28 +124,28 @@ std::shared_ptr<Korvane::Audio::AudioSource> AddSource(GameObject& parent, const
     return source;
 }
 
-std::shared_ptr<RoundSummaryView> BuildRound(GameObject& parent, int index, const MatchSummarySettings& settings) {
-    const float y = 420.0f - 330.0f * static_cast<float>(index);
-    auto object = Child(parent, "Round" + std::to_string(index + 1), {1000.0f, 280.0f}, {0.0f, y});
+std::shared_ptr<RoundSummaryView> BuildRound(const LaidOut& parts, GameObject& parent, int index,
+                                             const MatchSummarySettings& settings) {
+    auto object = parts.Child(parent, "Round" + std::to_string(index + 1));
     auto row = object->AddComponent<RoundSummaryView>();
     row->Background = AddImage(*object, "round_background");
     row->DefaultColour = settings.RoundColour;
     row->DisabledRoundColour = settings.DisabledRoundColour;
-    row->Result = Child(*object, "Result", {1000.0f, 200.0f});
-    row->Player = Child(*row->Result, "Player", {400.0f, 200.0f}, {-250.0f, 0.0f});
-    row->PlayerScore = AddText(*row->Player, "PlayerScore", {400.0f, 160.0f});
-    row->PlayerStar = AddIcon(*row->Player, "PlayerStar", {60.0f, 60.0f}, {-170.0f, 70.0f});
-    row->Opponent = Child(*row->Result, "Opponent", {400.0f, 200.0f}, {250.0f, 0.0f});
-    row->OpponentScore = AddText(*row->Opponent, "OpponentScore", {400.0f, 160.0f});
-    row->OpponentStar = AddIcon(*row->Opponent, "OpponentStar", {60.0f, 60.0f}, {170.0f, 70.0f});
-    row->Tick = AddIcon(*row->Result, "Tick", {80.0f, 80.0f});
-    row->Cross = AddIcon(*row->Result, "Cross", {80.0f, 80.0f});
-    row->Status = AddText(*object, "Status", {900.0f, 200.0f});
+    row->Result = parts.Child(*object, "Result");
+    row->Player = parts.Child(*row->Result, "Player");
+    row->PlayerScore = AddText(parts, *row->Player, "PlayerScore");
+    row->PlayerStar = AddIcon(parts, *row->Player, "PlayerStar");
+    row->Opponent = parts.Child(*row->Result, "Opponent");
+    row->OpponentScore = AddText(parts, *row->Opponent, "OpponentScore");
+    row->OpponentStar = AddIcon(parts, *row->Opponent, "OpponentStar");
+    row->Tick = AddIcon(parts, *row->Result, "Tick");
+    row->Cross = AddIcon(parts, *row->Result, "Cross");
+    row->Status = AddText(parts, *object, "Status");
     row->Status->Object().SetActive(false);
-    row->Lock = AddIcon(*object, "Lock", {100.0f, 100.0f});
+    row->Lock = AddIcon(parts, *object, "Lock");
     // The two tap targets cover the row; at most one is on.
-    row->SummaryEnable = AddButton(*object, "SummaryEnable", {1000.0f, 280.0f});
-    row->SummaryWaitingForOpponent = AddButton(*object, "SummaryWaitingForOpponent", {1000.0f, 280.0f});
+    row->SummaryEnable = parts.AddButton(*object, "SummaryEnable");
+    row->SummaryWaitingForOpponent = parts.AddButton(*object, "SummaryWaitingForOpponent");
     row->HideWordsSummary();
     return row;
 }
@@ -165,7 +163,7 @@ std::shared_ptr<ConfettiView> BuildConfetti(GameObject& parent, const MatchSumma
     return confetti;
 }
 
-void BuildSummary(GameObject& root, MatchScreens& screens, const MatchSummarySettings& settings) {
+void BuildSummary(const LaidOut& parts, GameObject& root, MatchScreens& screens, const MatchSummarySettings& settings) {
     auto object = Stretched(root, "MatchSummary");
     auto background = AddImage(*object, "summary_background", true);
     auto view = object->AddComponent<MatchSummaryView>();
@@ -174,40 +172,39 @@ void BuildSummary(GameObject& root, MatchScreens& screens, const MatchSummarySet
     screens.Switcher = switcher;
 
     // The header: both players, the totals and the reward.
-    auto header = Child(*object, "Header", {1080.0f, 500.0f}, {0.0f, 650.0f});
+    auto header = parts.Child(*object, "Header");
     auto profiles = header->AddComponent<SummaryProfilesView>();
-    profiles->Profile = AddButton(*header, "Profile", {220.0f, 220.0f}, {-380.0f, 80.0f});
+    profiles->Profile = parts.AddButton(*header, "Profile");
     profiles->UserDefaultImages =
-        AddPictures(profiles->Profile->Object(), "UserDefault", settings.PlayerPictures, {220.0f, 220.0f}, {});
-    profiles->PlayerAvatar = AddAvatar(profiles->Profile->Object(), "PlayerAvatar", {220.0f, 220.0f}, {});
-    profiles->Player = AddText(*header, "Player", {300.0f, 80.0f}, {-380.0f, -80.0f});
-    profiles->OpponentProfile = AddButton(*header, "OpponentProfile", {220.0f, 220.0f}, {380.0f, 80.0f});
+        AddPictures(parts, profiles->Profile->Object(), "UserDefault", settings.PlayerPictures);
+    profiles->PlayerAvatar = parts.AddAvatar(profiles->Profile->Object(), "PlayerAvatar");
+    profiles->Player = AddText(parts, *header, "Player");
+    profiles->OpponentProfile = parts.AddButton(*header, "OpponentProfile");
     auto& opponentButton = profiles->OpponentProfile->Object();
-    profiles->OpponentDefaultImages =
-        AddPictures(opponentButton, "OpponentDefault", settings.OpponentPictures, {220.0f, 220.0f}, {});
-    profiles->RandomOpponentImage = Hidden(Child(opponentButton, "RandomOpponent", {220.0f, 220.0f}));
+    profiles->OpponentDefaultImages = AddPictures(parts, opponentButton, "OpponentDefault", settings.OpponentPictures);
+    profiles->RandomOpponentImage = Hidden(parts.Child(opponentButton, "RandomOpponent"));
     AddImage(*profiles->RandomOpponentImage, settings.RandomOpponentPicture);
-    profiles->OpponentAvatar = AddAvatar(opponentButton, "OpponentAvatar", {220.0f, 220.0f}, {});
-    profiles->Opponent = AddText(*header, "Opponent", {300.0f, 80.0f}, {380.0f, -80.0f});
+    profiles->OpponentAvatar = parts.AddAvatar(opponentButton, "OpponentAvatar");
+    profiles->Opponent = AddText(parts, *header, "Opponent");
     screens.SummaryProfiles = profiles;
-    view->PlayerTotal = AddText(*header, "PlayerTotal", {200.0f, 100.0f}, {-130.0f, 80.0f}, 90);
-    view->OpponentTotal = AddText(*header, "OpponentTotal", {200.0f, 100.0f}, {130.0f, 80.0f}, 90);
-    auto reward = Child(*header, "Reward", {600.0f, 120.0f}, {0.0f, -170.0f});
+    view->PlayerTotal = AddText(parts, *header, "PlayerTotal", 90);
+    view->OpponentTotal = AddText(parts, *header, "OpponentTotal", 90);
+    auto reward = parts.Child(*header, "Reward");
     screens.Reward = reward->AddComponent<MatchSummaryRewardView>();
-    screens.Reward->PlayerTotalCoins = AddText(*reward, "PlayerTotalCoins", {200.0f, 100.0f}, {-200.0f, 0.0f});
-    screens.Reward->OpponentTotalCoins = AddText(*reward, "OpponentTotalCoins", {200.0f, 100.0f}, {200.0f, 0.0f});
-    view->WinCoinsDescription = AddText(*header, "WinCoinsDescription", {800.0f, 60.0f}, {0.0f, -230.0f});
+    screens.Reward->PlayerTotalCoins = AddText(parts, *reward, "PlayerTotalCoins");
+    screens.Reward->OpponentTotalCoins = AddText(parts, *reward, "OpponentTotalCoins");
+    view->WinCoinsDescription = AddText(parts, *header, "WinCoinsDescription");
 
     // The chest, the titles and the language.
     switcher->Background = background;
-    switcher->Chest = AddImage(*Child(*object, "Chest", {260.0f, 220.0f}, {0.0f, 700.0f}), settings.ChestInProgress);
-    switcher->ChestLock = AddIcon(*object, "ChestLock", {80.0f, 80.0f}, {0.0f, 700.0f});
-    view->RoundsTitle = AddText(*object, "RoundsTitle", {700.0f, 90.0f}, {0.0f, 560.0f});
+    switcher->Chest = AddImage(*parts.Child(*object, "Chest"), settings.ChestInProgress);
+    switcher->ChestLock = AddIcon(parts, *object, "ChestLock");
+    view->RoundsTitle = AddText(parts, *object, "RoundsTitle");
     switcher->RoundsTitle = view->RoundsTitle->ObjectPtr();
-    switcher->WonTitle = AddIcon(*object, "WonTitle", {700.0f, 90.0f}, {0.0f, 560.0f});
-    switcher->LostTitle = AddIcon(*object, "LostTitle", {700.0f, 90.0f}, {0.0f, 560.0f});
-    switcher->RejectedTitle = AddIcon(*object, "RejectedTitle", {700.0f, 90.0f}, {0.0f, 560.0f});
-    view->Language = AddText(*object, "Language", {500.0f, 60.0f}, {0.0f, 490.0f});
+    switcher->WonTitle = AddIcon(parts, *object, "WonTitle");
+    switcher->LostTitle = AddIcon(parts, *object, "LostTitle");
+    switcher->RejectedTitle = AddIcon(parts, *object, "RejectedTitle");
+    view->Language = AddText(parts, *object, "Language");
     switcher->Won = settings.Won;
     switcher->Lost = settings.Lost;
     switcher->Rejected = settings.Rejected;
@@ -218,25 +215,22 @@ void BuildSummary(GameObject& root, MatchScreens& screens, const MatchSummarySet
     switcher->ChestEmpty = {settings.ChestEmpty};
 
     // The round rows; their score texts are the summary's.
-    auto rounds = Child(*object, "Rounds", {1000.0f, 1000.0f}, {0.0f, -20.0f});
+    auto rounds = parts.Child(*object, "Rounds");
     for (int i = 0; i < 3; ++i) {
-        auto row = BuildRound(*rounds, i, settings);
+        auto row = BuildRound(parts, *rounds, i, settings);
         view->PlayerScores.push_back(row->PlayerScore);
         view->OpponentScores.push_back(row->OpponentScore);
         view->RoundSummaryViews.push_back(std::move(row));
     }
 
     // The buttons along the bottom; the end-match buttons share one place, as only one shows.
-    view->Back = AddButton(*object, "Back", {140.0f, 140.0f}, {-440.0f, 880.0f});
-    view->Play =
-        Hidden(AddButton(*object, "Play", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())->GetComponent<Ui::Button>();
-    view->DisabledPlay = Hidden(AddButton(*object, "DisabledPlay", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())
-                             ->GetComponent<Ui::Button>();
-    view->Rematch = Hidden(AddButton(*object, "Rematch", {500.0f, 160.0f}, {0.0f, -660.0f})->ObjectPtr())
-                        ->GetComponent<Ui::Button>();
+    view->Back = parts.AddButton(*object, "Back");
+    view->Play = Hidden(parts.AddButton(*object, "Play")->ObjectPtr())->GetComponent<Ui::Button>();
+    view->DisabledPlay = Hidden(parts.AddButton(*object, "DisabledPlay")->ObjectPtr())->GetComponent<Ui::Button>();
+    view->Rematch = Hidden(parts.AddButton(*object, "Rematch")->ObjectPtr())->GetComponent<Ui::Button>();
     for (auto* button : {&view->Resign, &view->Reject, &view->Discard}) {
         const char* name = button == &view->Resign ? "Resign" : button == &view->Reject ? "Reject" : "Discard";
-        *button = AddButton(*object, name, {400.0f, 120.0f}, {0.0f, -840.0f});
+        *button = parts.AddButton(*object, name);
         (*button)->Object().SetActive(false);
     }
     switcher->Resign = view->Resign;
@@ -246,58 +240,70 @@ void BuildSummary(GameObject& root, MatchScreens& screens, const MatchSummarySet
 
 // The parts every confirmation popup has: the shade that cancels, the panel with its fade, and the cancel button.
 template <class V>
-std::shared_ptr<V> BuildPopup(GameObject& root, const char* name, const MatchSummarySettings& settings,
-                              ObjectPtr& panel) {
+std::shared_ptr<V> BuildPopup(const LaidOut& parts, GameObject& root, const char* name,
+                              const MatchSummarySettings& settings, ObjectPtr& panel) {
     auto object = Hidden(Stretched(root, name));
     auto view = object->AddComponent<V>();
     view->CloseAnimationDuration = settings.PopupCloseAnimationDuration;
     auto shade = Stretched(*object, "BackgroundButton");
     AddImage(*shade, "popup_shade", true);
     view->BackgroundButton = shade->AddComponent<Ui::Button>();
-    panel = Child(*object, "Panel", {900.0f, 800.0f});
+    panel = parts.Child(*object, "Panel");
     AddImage(*panel, "popup_panel", true);
     view->Animator = panel->AddComponent<Ui::Animator>();
-    view->CancelButton = AddButton(*panel, "CancelButton", {300.0f, 120.0f}, {-200.0f, -300.0f});
+    view->CancelButton = parts.AddButton(*panel, "CancelButton");
     return view;
 }
 
-void BuildPopups(GameObject& root, MatchScreens& screens, const MatchSummarySettings& settings) {
+void BuildPopups(const LaidOut& parts, GameObject& root, MatchScreens& screens, const MatchSummarySettings& settings) {
     ObjectPtr panel;
-    auto resign = BuildPopup<ResignPopUpView>(root, "ResignPopUp", settings, panel);
-    resign->OkButton = AddButton(*panel, "OkButton", {300.0f, 120.0f}, {200.0f, -300.0f});
-    resign->Title = AddText(*panel, "Title", {800.0f, 100.0f}, {0.0f, 300.0f});
-    resign->ResignMatchText = AddText(*panel, "ResignMatchText", {800.0f, 300.0f});
+    auto resign = BuildPopup<ResignPopUpView>(parts, root, "ResignPopUp", settings, panel);
+    resign->OkButton = parts.AddButton(*panel, "OkButton");
+    resign->Title = AddText(parts, *panel, "Title");
+    resign->ResignMatchText = AddText(parts, *panel, "ResignMatchText");
     screens.ResignPopUp = resign;
 
-    auto reject = BuildPopup<RejectPopUpView>(root, "RejectPopUp", settings, panel);
-    reject->RejectButton = AddButton(*panel, "RejectButton", {300.0f, 120.0f}, {200.0f, -300.0f});
-    reject->PlayButton = AddButton(*panel, "PlayButton", {500.0f, 120.0f}, {0.0f, -120.0f});
+    auto reject = BuildPopup<RejectPopUpView>(parts, root, "RejectPopUp", settings, panel);
+    reject->RejectButton = parts.AddButton(*panel, "RejectButton");
+    reject->PlayButton = parts.AddButton(*panel, "PlayButton");
     screens.RejectPopUp = reject;
 
-    auto discard = BuildPopup<DiscardPopupView>(root, "DiscardPopup", settings, panel);
-    discard->DiscardButton = AddButton(*panel, "DiscardButton", {300.0f, 120.0f}, {200.0f, -300.0f});
-    discard->Title = AddText(*panel, "Title", {800.0f, 100.0f}, {0.0f, 300.0f});
-    discard->Description = AddText(*panel, "Description", {800.0f, 300.0f});
+    auto discard = BuildPopup<DiscardPopupView>(parts, root, "DiscardPopup", settings, panel);
+    discard->DiscardButton = parts.AddButton(*panel, "DiscardButton");
+    discard->Title = AddText(parts, *panel, "Title");
+    discard->Description = AddText(parts, *panel, "Description");
     screens.DiscardPopup = discard;
 }
 
+// A line of the word list, made when the list is filled: the list's template places its parts, not the layout.
 Korvane::Engine::Prefab WordRowPrefab(const MatchSummarySettings& settings) {
     const auto colour = settings.WordColour;
     return Korvane::Engine::Prefab("WordScoreItem", [colour](GameObject& line) {
+        const auto text = [&line](const char* name, Vector2 size, Vector2 position) {
+            auto shown = Ui::Assembly::Centered::AddText(line, name, size, position);
+            shown->SetFontSize(55);
+            return shown;
+        };
+        const auto icon = [&line](const char* name, Vector2 size, Vector2 position) {
+            auto shown = Hidden(Child(line, name, size, position));
+            AddImage(*shown, name);
+            return shown;
+        };
         line.Transform().Place(Ui::Assembly::Top, {900.0f, 90.0f});
         auto item = line.AddComponent<WordScoreItem>();
         item->WordColor = colour;
-        item->Word = AddText(line, "Word", {400.0f, 80.0f}, {-200.0f, 0.0f});
-        item->PlayerScore = AddText(line, "PlayerScore", {150.0f, 80.0f}, {150.0f, 0.0f});
-        item->PlayerFoundIt = AddIcon(line, "PlayerFoundIt", {50.0f, 50.0f}, {80.0f, 0.0f});
-        item->OpponentScore = AddText(line, "OpponentScore", {150.0f, 80.0f}, {370.0f, 0.0f});
-        item->OpponentFoundIt = AddIcon(line, "OpponentFoundIt", {50.0f, 50.0f}, {300.0f, 0.0f});
-        item->Separator = AddIcon(line, "Separator", {900.0f, 4.0f}, {0.0f, -44.0f});
+        item->Word = text("Word", {400.0f, 80.0f}, {-200.0f, 0.0f});
+        item->PlayerScore = text("PlayerScore", {150.0f, 80.0f}, {150.0f, 0.0f});
+        item->PlayerFoundIt = icon("PlayerFoundIt", {50.0f, 50.0f}, {80.0f, 0.0f});
+        item->OpponentScore = text("OpponentScore", {150.0f, 80.0f}, {370.0f, 0.0f});
+        item->OpponentFoundIt = icon("OpponentFoundIt", {50.0f, 50.0f}, {300.0f, 0.0f});
+        item->Separator = icon("Separator", {900.0f, 4.0f}, {0.0f, -44.0f});
         item->Hide();
     });
 }
 
-void BuildRoundWords(GameObject& root, MatchScreens& screens, const MatchSummarySettings& settings) {
+void BuildRoundWords(const LaidOut& parts, GameObject& root, MatchScreens& screens,
+                     const MatchSummarySettings& settings) {
     auto object = Hidden(Stretched(root, "RoundWords"));
     auto view = object->AddComponent<RoundWordsView>();
     view->CanvasGroup = object->AddComponent<Ui::CanvasGroup>();
@@ -305,50 +311,49 @@ void BuildRoundWords(GameObject& root, MatchScreens& screens, const MatchSummary
     view->BackgroundInput = Hidden(Stretched(*object, "BackgroundInput"));
     AddImage(*view->BackgroundInput, "popup_shade", true);
     view->BackgroundPopup = view->BackgroundInput->AddComponent<Ui::Button>();
-    view->Panel = Hidden(Child(*object, "Panel", {1000.0f, 1500.0f}));
+    view->Panel = Hidden(parts.Child(*object, "Panel"));
     AddImage(*view->Panel, "words_panel", true);
     view->Animator = view->Panel->AddComponent<Ui::Animator>();
     view->CloseAnimation =
         std::make_shared<Ui::AnimationClip>(settings.WordsCloseAnimation.Name, settings.WordsCloseAnimation.Length);
     view->Animator->AddClip(view->CloseAnimation);
-    view->Background = AddIcon(*view->Panel, "Background", {1000.0f, 1500.0f}, {});
-    view->TopBar = AddIcon(*view->Panel, "TopBar", {1000.0f, 160.0f}, {0.0f, 670.0f});
-    view->Title = AddIcon(*view->Panel, "Title", {600.0f, 100.0f}, {0.0f, 670.0f});
-    view->ExitButton = Hidden(Child(*view->Panel, "ExitButton", {120.0f, 120.0f}, {420.0f, 670.0f}));
+    view->Background = AddIcon(parts, *view->Panel, "Background");
+    view->TopBar = AddIcon(parts, *view->Panel, "TopBar");
+    view->Title = AddIcon(parts, *view->Panel, "Title");
+    view->ExitButton = Hidden(parts.Child(*view->Panel, "ExitButton"));
     AddImage(*view->ExitButton, "ExitButton", true);
     view->ClosePopup = view->ExitButton->AddComponent<Ui::Button>();
-    view->scroll = Hidden(Child(*view->Panel, "Scroll", {1000.0f, 1300.0f}, {0.0f, -80.0f}));
+    view->scroll = Hidden(parts.Child(*view->Panel, "Scroll"));
     view->ScrollRect = view->scroll->AddComponent<Ui::ScrollRect>();
-    view->Content = Child(*view->scroll, "Content", {1000.0f, 1300.0f});
+    view->Content = parts.Child(*view->scroll, "Content");
     view->ScrollRect->SetContent(view->Content);
     view->ScrollRect->SetViewport(view->scroll);
     screens.RoundWords = view;
     screens.WordRow = WordRowPrefab(settings);
 }
 
-std::shared_ptr<PlayerProfileView> BuildCard(GameObject& parent, const ProfileSettings& settings) {
-    auto object = Hidden(Child(parent, "PlayerProfile", {1000.0f, 1500.0f}, {0.0f, -150.0f}));
+std::shared_ptr<PlayerProfileView> BuildCard(const LaidOut& parts, GameObject& parent,
+                                             const ProfileSettings& settings) {
+    auto object = Hidden(parts.Child(parent, "PlayerProfile"));
     AddImage(*object, "profile_card", true);
     auto card = object->AddComponent<PlayerProfileView>();
-    card->BackButton = AddButton(*object, "BackButton", {140.0f, 140.0f}, {-420.0f, 680.0f});
-    card->DefaultImages = AddPictures(*object, "Default", settings.DefaultPictures, {300.0f, 300.0f}, {0.0f, 450.0f});
-    card->Avatar = AddAvatar(*object, "Avatar", {300.0f, 300.0f}, {0.0f, 450.0f});
-    card->Username = AddText(*object, "Username", {700.0f, 80.0f}, {0.0f, 250.0f});
-    card->Email = AddText(*object, "Email", {700.0f, 60.0f}, {0.0f, 180.0f});
-    card->Country = AddText(*object, "Country", {700.0f, 60.0f}, {0.0f, 120.0f});
-    auto info = Child(*object, "ProfileInfo", {1000.0f, 900.0f}, {0.0f, -300.0f});
+    card->BackButton = parts.AddButton(*object, "BackButton");
+    card->DefaultImages = AddPictures(parts, *object, "Default", settings.DefaultPictures);
+    card->Avatar = parts.AddAvatar(*object, "Avatar");
+    card->Username = AddText(parts, *object, "Username");
+    card->Email = AddText(parts, *object, "Email");
+    card->Country = AddText(parts, *object, "Country");
+    auto info = parts.Child(*object, "ProfileInfo");
     card->ProfileInfoScroll = info->AddComponent<Ui::ScrollRect>();
-    auto content = Child(*info, "Content", {1000.0f, 1200.0f});
+    auto content = parts.Child(*info, "Content");
     card->ProfileInfoScroll->SetContent(content);
     card->ProfileInfoScroll->SetViewport(info);
-    float x = -400.0f;
     for (const auto& key : settings.Medals) {
-        auto on = Hidden(Child(*content, key + ":On", {150.0f, 150.0f}, {x, 500.0f}));
+        auto on = Hidden(parts.Child(*content, key + ":On"));
         AddImage(*on, key + "_on");
-        auto off = Child(*content, key + ":Off", {150.0f, 150.0f}, {x, 500.0f});
+        auto off = parts.Child(*content, key + ":Off");
         AddImage(*off, key + "_off");
         card->Medals.push_back({key, on, off});
-        x += 200.0f;
     }
     struct Line {
         std::shared_ptr<Ui::Text> PlayerProfileView::*value;
@@ -359,40 +364,39 @@ std::shared_ptr<PlayerProfileView> BuildCard(GameObject& parent, const ProfileSe
                           {&PlayerProfileView::TopPlay, &PlayerProfileView::TopPlayIso, "TopPlay"},
                           {&PlayerProfileView::TopWordsCount, &PlayerProfileView::TopWordsCountIso, "TopWordsCount"},
                           {&PlayerProfileView::LongestWord, &PlayerProfileView::LongestWordIso, "LongestWord"}};
-    float y = 300.0f;
     for (const auto& line : lines) {
-        (*card).*line.value = AddText(*content, std::string(line.name) + "Value", {500.0f, 80.0f}, {-100.0f, y});
-        (*card).*line.iso = AddText(*content, std::string(line.name) + "Iso", {200.0f, 80.0f}, {350.0f, y});
-        y -= 110.0f;
+        (*card).*line.value = AddText(parts, *content, std::string(line.name) + "Value");
+        (*card).*line.iso = AddText(parts, *content, std::string(line.name) + "Iso");
     }
-    card->GamesWon = AddText(*content, "GamesWon", {300.0f, 80.0f}, {-300.0f, y});
-    card->GamesLost = AddText(*content, "GamesLost", {300.0f, 80.0f}, {0.0f, y});
-    card->GamesResigned = AddText(*content, "GamesResigned", {300.0f, 80.0f}, {300.0f, y});
+    card->GamesWon = AddText(parts, *content, "GamesWon");
+    card->GamesLost = AddText(parts, *content, "GamesLost");
+    card->GamesResigned = AddText(parts, *content, "GamesResigned");
     return card;
 }
 
 std::shared_ptr<ProfileView> BuildProfile(GameObject& root, const char* name, const ProfileSettings& settings) {
     // The screen catches no touches itself: what covers the summary is its card, which Hide takes away.
     auto object = Hidden(Stretched(root, name));
+    const LaidOut parts(settings.Layout, *object);
     auto view = object->AddComponent<ProfileView>();
-    view->PlayerProfileView = BuildCard(*object, settings);
+    view->PlayerProfileView = BuildCard(parts, *object, settings);
     // The versus header: both names, the wins and the bar between them, the opponent's picture and country.
-    auto versus = Hidden(Child(*object, "Versus", {1080.0f, 300.0f}, {0.0f, 800.0f}));
+    auto versus = Hidden(parts.Child(*object, "Versus"));
     view->VersusToShow.push_back(versus);
-    view->PlayerUsername = AddText(*object, "PlayerUsername", {700.0f, 80.0f}, {0.0f, 700.0f});
-    view->OpponentUsername = AddText(*versus, "OpponentUsername", {400.0f, 80.0f}, {250.0f, 80.0f});
-    view->MyWins = AddText(*versus, "MyWins", {150.0f, 80.0f}, {-450.0f, -60.0f});
-    view->OpponentWins = AddText(*versus, "OpponentWins", {150.0f, 80.0f}, {450.0f, -60.0f});
-    view->WinsFillBar = AddImage(*Child(*versus, "WinsFillBar", {700.0f, 40.0f}, {0.0f, -60.0f}), "wins_bar");
+    view->PlayerUsername = AddText(parts, *object, "PlayerUsername");
+    view->OpponentUsername = AddText(parts, *versus, "OpponentUsername");
+    view->MyWins = AddText(parts, *versus, "MyWins");
+    view->OpponentWins = AddText(parts, *versus, "OpponentWins");
+    view->WinsFillBar = AddImage(*parts.Child(*versus, "WinsFillBar"), "wins_bar");
     view->WinsFillBar->SetType(Ui::Image::Type::Filled);
     view->WinsFillBar->SetFillAmount(0.5f);
-    view->OpponentCountry = AddText(*versus, "OpponentCountry", {400.0f, 60.0f}, {250.0f, 10.0f});
-    view->DefaultImages =
-        AddPictures(*versus, "OpponentDefault", settings.DefaultPictures, {200.0f, 200.0f}, {-300.0f, 60.0f});
-    view->OpponentAvatar = AddAvatar(*versus, "OpponentAvatar", {200.0f, 200.0f}, {-300.0f, 60.0f});
-    auto title = Child(*object, "ProfileTitle", {700.0f, 100.0f}, {0.0f, 850.0f});
+    view->OpponentCountry = AddText(parts, *versus, "OpponentCountry");
+    view->DefaultImages = AddPictures(parts, *versus, "OpponentDefault", settings.DefaultPictures);
+    view->OpponentAvatar = parts.AddAvatar(*versus, "OpponentAvatar");
+    auto title = parts.Child(*object, "ProfileTitle");
     AddImage(*title, "profile_title");
     view->VersusToHide.push_back(title);
+    parts.Finish();
     return view;
 }
 
@@ -421,6 +425,7 @@ MatchSummarySettings MatchSummarySettings::Load(const Storage::Resources& resour
     settings.PlayerPictures = record.Texts("PlayerPictures");
     settings.OpponentPictures = record.Texts("OpponentPictures");
     settings.RandomOpponentPicture = record.Text("RandomOpponentPicture");
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
     return settings;
 }
 
@@ -430,7 +435,7 @@ std::shared_ptr<ProfileView> BuildProfileScreen(GameObject& parent, const char* 
 
 ProfileSettings ProfileSettings::Load(const Storage::Resources& resources) {
     const Record record(resources, ResourcePath);
-    return {record.Texts("DefaultPictures"), record.Texts("Medals")};
+    return {record.Texts("DefaultPictures"), record.Texts("Medals"), Ui::ScreenLayout::Read(resources, ResourcePath)};
 }
 
 MatchScreens BuildMatchScreens(Korvane::Engine::Host& host, GameObject* parent, const MatchSummarySettings& summary,
@@ -445,17 +450,19 @@ MatchScreens BuildMatchScreens(Korvane::Engine::Host& host, GameObject* parent, 
         screens.Root->AddComponent<Ui::Canvas>();
     }
     auto& root = *screens.Root;
+    const LaidOut parts(summary.Layout, root);
     screens.Animator = root.AddComponent<Ui::Animator>();
-    BuildSummary(root, screens, summary);
+    BuildSummary(parts, root, screens, summary);
     screens.Summary->Object().SetActive(false);
     screens.OpponentProfile = BuildProfile(root, "OpponentProfile", profile);
     screens.Profile = BuildProfile(root, "Profile", profile);
     // Drawn last: the popups cover the screens.
-    BuildRoundWords(root, screens, summary);
-    BuildPopups(root, screens, summary);
+    BuildRoundWords(parts, root, screens, summary);
+    BuildPopups(parts, root, screens, summary);
     auto sounds = root.CreateChild("SummarySounds");
     soundEffects.Won = AddSource(*sounds, summary.WonSound);
     soundEffects.Lost = AddSource(*sounds, summary.LostSound);
+    parts.Finish();
     scope.Include(screens.Root);
     return screens;
 }

@@ -16,12 +16,13 @@
 #include "Platform/Engine/Prefab.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/Ui/Animator.h"
+#include "Platform/Ui/ScreenLayout.h"
 #include "Shell/Audio/SFXManager.h"
 
 // The match screens (the summary with its rows, header, reward, word list and popups, and the two profile
-// screens), assembled headless as the scene holds them, with the values the scene held read from their settings
-// records. A record that is missing or not readable, or a value of the wrong kind, is a
-// Storage::ResourceFormatError.
+// screens), assembled headless as the scene holds them, with the values the scene held and the places of their
+// elements read from their settings records. A record that is missing or not readable, a value of the wrong kind,
+// or a layout that does not place every element, is a Storage::ResourceFormatError.
 namespace Korvane::Tallorin::Match::Delivery::Engine {
 
 struct MatchSummarySettings {
@@ -43,6 +44,8 @@ struct MatchSummarySettings {
     // Default pictures of the header, each list at least one sprite.
     std::vector<std::string> PlayerPictures, OpponentPictures;
     std::string RandomOpponentPicture;
+    // Where the summary's, the word list's and the popups' elements sit, under the match screens' root.
+    Ui::ScreenLayout Layout;
 
     static MatchSummarySettings Load(const Storage::Resources& resources);
 };
@@ -51,6 +54,8 @@ struct ProfileSettings {
     static constexpr const char* ResourcePath = "Settings/Profile";
     std::vector<std::string> DefaultPictures;  // at least one sprite
     std::vector<std::string> Medals;           // the badge names, one medal each
+    // Where the card's and the versus header's elements sit, under the profile screen's root.
+    Ui::ScreenLayout Layout;
 
     static ProfileSettings Load(const Storage::Resources& resources);
 };

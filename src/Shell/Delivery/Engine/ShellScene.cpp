@@ -81,9 +81,8 @@ std::array<AudioSettings::Clip, N> Clips(const Json& record, const char* name,
 
 using Ui::Assembly::AddAnimator;
 using Ui::Assembly::AddImage;
+using Ui::Assembly::LaidOut;
 using Ui::Assembly::Stretched;
-using Ui::Assembly::Centered::AddText;
-using Ui::Assembly::Centered::Child;
 
 template <std::size_t N>
 void AddSources(GameObject& parent, const std::array<AudioSettings::Clip, N>& clips, const std::string& group,
@@ -109,7 +108,7 @@ CoordinatorSettings CoordinatorSettings::Load(const Storage::Resources& resource
 
 ErrorPopupSettings ErrorPopupSettings::Load(const Storage::Resources& resources) {
     const auto record = Record(resources, ResourcePath);
-    return {Seconds(record, ResourcePath, "CloseAnimationTimer")};
+    return {Seconds(record, ResourcePath, "CloseAnimationTimer"), Ui::ScreenLayout::Read(resources, ResourcePath)};
 }
 
 LoadingPanelSettings LoadingPanelSettings::Load(const Storage::Resources& resources) {
@@ -119,7 +118,8 @@ LoadingPanelSettings LoadingPanelSettings::Load(const Storage::Resources& resour
             Text(record, ResourcePath, "LogoEn"),
             Text(record, ResourcePath, "LogoEs"),
             Texts(record, ResourcePath, "LoadingMessages"),
-            Texts(record, ResourcePath, "LoadingLocalizedMessages")};
+            Texts(record, ResourcePath, "LoadingLocalizedMessages"),
+            Ui::ScreenLayout::Read(resources, ResourcePath)};
 }
 
 AudioSettings AudioSettings::Load(const Storage::Resources& resources) {
@@ -137,27 +137,27 @@ AudioSettings AudioSettings::Load(const Storage::Resources& resources) {
 std::shared_ptr<Navigation::ErrorPopup> BuildErrorPopup(GameObject& parent, const ErrorPopupSettings& settings) {
     auto root = Stretched(parent, "ErrorPopup");
     root->SetActive(false);
+    const LaidOut parts(settings.Layout, *root);
     auto view = root->AddComponent<Navigation::ErrorPopup>();
     view->CloseAnimationTimer = settings.CloseAnimationTimer;
     // The shade behind the panel takes a tap anywhere as an accept.
     auto background = Stretched(*root, "BackgroundInput");
     AddImage(*background, "popup_shade", true);
     view->BackgroundInput = background->AddComponent<Ui::Button>();
-    auto panel = Child(*root, "Panel", {900.0f, 700.0f});
+    auto panel = parts.Child(*root, "Panel");
     AddImage(*panel, "error_panel", true);
     view->Animator = panel->AddComponent<Ui::Animator>();
-    view->Generic = Child(*panel, "Generic", {300.0f, 300.0f}, {0.0f, 150.0f});
+    view->Generic = parts.Child(*panel, "Generic");
     AddImage(*view->Generic, "error_generic");
-    view->IAP = Child(*panel, "IAP", {300.0f, 300.0f}, {0.0f, 150.0f});
+    view->IAP = parts.Child(*panel, "IAP");
     AddImage(*view->IAP, "error_iap");
-    view->Trade = Child(*panel, "Trade", {300.0f, 300.0f}, {0.0f, 150.0f});
+    view->Trade = parts.Child(*panel, "Trade");
     AddImage(*view->Trade, "error_trade");
-    view->NoConnection = Child(*panel, "NoConnection", {300.0f, 300.0f}, {0.0f, 150.0f});
+    view->NoConnection = parts.Child(*panel, "NoConnection");
     AddImage(*view->NoConnection, "error_no_connection");
-    view->ErrorMessage = AddText(*panel, "ErrorMessage", {800.0f, 200.0f}, {0.0f, -80.0f});
-    auto accept = Child(*panel, "AcceptButton", {400.0f, 120.0f}, {0.0f, -260.0f});
-    AddImage(*accept, "button_accept", true);
-    view->AcceptButton = accept->AddComponent<Ui::Button>();
+    view->ErrorMessage = parts.AddText(*panel, "ErrorMessage");
+    view->AcceptButton = parts.AddButton(*panel, "AcceptButton", "button_accept");
+    parts.Finish();
     return view;
 }
 
@@ -165,6 +165,7 @@ std::shared_ptr<Navigation::LoadingPanelView> BuildLoadingPanel(GameObject& pare
                                                                 const LoadingPanelSettings& settings) {
     auto root = Stretched(parent, "LoadingPanel");
     root->SetActive(false);
+    const LaidOut parts(settings.Layout, *root);
     // The panel catches every touch while it is up.
     AddImage(*root, "loading_background", true);
     auto view = root->AddComponent<Navigation::LoadingPanelView>();
@@ -172,19 +173,19 @@ std::shared_ptr<Navigation::LoadingPanelView> BuildLoadingPanel(GameObject& pare
     view->WelcomeSplash = Stretched(*root, "WelcomeSplash");
     view->AnimatorWelcome = AddAnimator(*view->WelcomeSplash, "FadeOutWelcome", settings.FadeOutWelcomeClipLength);
     view->FadeOutWelcomeClip = view->AnimatorWelcome->FindClip("FadeOutWelcome");
-    view->WelcomeLogo =
-        AddImage(*Child(*view->WelcomeSplash, "WelcomeLogo", {700.0f, 400.0f}, {0.0f, 200.0f}), settings.LogoEn);
-    view->WelcomeText = AddText(*view->WelcomeSplash, "WelcomeText", {900.0f, 160.0f}, {0.0f, -400.0f});
+    view->WelcomeLogo = AddImage(*parts.Child(*view->WelcomeSplash, "WelcomeLogo"), settings.LogoEn);
+    view->WelcomeText = parts.AddText(*view->WelcomeSplash, "WelcomeText");
     view->Logo_en = {settings.LogoEn};
     view->Logo_es = {settings.LogoEs};
 
     view->LoadingSplash = Stretched(*root, "LoadingSplash");
     view->Animator = AddAnimator(*view->LoadingSplash, "FadeOut", settings.FadeOutClipLength);
     view->FadeOutClip = view->Animator->FindClip("FadeOut");
-    view->LoadingText = AddText(*view->LoadingSplash, "LoadingText", {900.0f, 160.0f}, {0.0f, -400.0f});
+    view->LoadingText = parts.AddText(*view->LoadingSplash, "LoadingText");
 
     view->LoadingMessages = settings.LoadingMessages;
     view->LoadingLocalizedMessages = settings.LoadingLocalizedMessages;
+    parts.Finish();
     return view;
 }
 

@@ -7,19 +7,23 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 #include "Shell/Audio/BgmManager.h"
 #include "Shell/Audio/SFXManager.h"
 #include "Shell/Navigation/ErrorPopup.h"
 #include "Shell/Navigation/LoadingPanelView.h"
 
 // The shell's headless scene objects (the error popup, the loading panel, the music and the sound effects),
-// assembled as the scene holds them, with the values the scene held read from their settings records. A record
-// that is missing or not readable, or a value of the wrong kind, is a Storage::ResourceFormatError.
+// assembled as the scene holds them, with the values the scene held and the places of the popups' elements read
+// from their settings records. A record that is missing or not readable, a value of the wrong kind, or a layout that
+// does not place every element, is a Storage::ResourceFormatError.
 namespace Korvane::Tallorin::Shell::Delivery::Engine {
 
 struct ErrorPopupSettings {
     static constexpr const char* ResourcePath = "Settings/ErrorPopup";
     float CloseAnimationTimer = 0.0f;  // seconds
+    // Where the panel and its elements sit, under the popup's root.
+    Ui::ScreenLayout Layout;
 
     static ErrorPopupSettings Load(const Storage::Resources& resources);
 };
@@ -33,6 +37,8 @@ struct LoadingPanelSettings {
     // Each list holds at least one entry.
     std::vector<std::string> LoadingMessages;           // shown as they are
     std::vector<std::string> LoadingLocalizedMessages;  // translation ids
+    // Where the logo and the texts sit, under the panel's root.
+    Ui::ScreenLayout Layout;
 
     static LoadingPanelSettings Load(const Storage::Resources& resources);
 };

@@ -109,6 +109,8 @@ SinglePlayerSettings SinglePlayerSettings::Load(const Storage::Resources& resour
     for (std::size_t i = 0; i < kSkins.size(); ++i) {
         settings.Skins[i] = SkinOf(Record(skins.At(kSkins[i]), std::string(ResourcePath) + ": " + kSkins[i]));
     }
+    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Screen = Game::Delivery::Engine::GameScreenSettings::Load(resources);
     return settings;
 }
 
@@ -118,6 +120,7 @@ SinglePlayerScreen BuildSinglePlayerScreen(Korvane::Engine::Host& host, GameObje
     screen.Game = Game::Delivery::Engine::BuildGameScreen(host, parent, settings.Screen);
     const auto& game = screen.Game;
     auto& root = *game.Root;
+    const LaidOut laidOut(settings.Layout, root);
     // A quest shows its progress on the bar, never the round's number.
     game.ScoreView->Container->SetActive(false);
     game.ScoreView->Object().SetActive(false);
@@ -129,8 +132,7 @@ SinglePlayerScreen BuildSinglePlayerScreen(Korvane::Engine::Host& host, GameObje
     parts->FrameBackground = AddImage(bar, "score_bar_background");
     parts->FrameFill = game.ScoreBarView->Bar;
     parts->Frame = AddImage(*Stretched(bar, "Frame"), "score_bar_frame");
-    parts->EndScreenCircle =
-        AddImage(*Child(game.EndRoundView->Object(), "Circle", Center, {360.0f, 360.0f}), "end_screen_circle");
+    parts->EndScreenCircle = AddImage(*laidOut.Child(game.EndRoundView->Object(), "Circle"), "end_screen_circle");
     parts->PausePanel = game.PauseView->PopUp->GetComponent<Ui::Image>();
     parts->TimeBackground = AddImage(game.Timer->Object(), "timer_background");
     screen.GameplayReferences = parts;
@@ -139,6 +141,7 @@ SinglePlayerScreen BuildSinglePlayerScreen(Korvane::Engine::Host& host, GameObje
                                                                           &screen.QueenSkin,  &screen.NinjaSkin,
                                                                           &screen.WizardSkin, &screen.ClassicSkin};
     for (std::size_t i = 0; i < skins.size(); ++i) *skins[i] = BuildSkin(root, kSkins[i], settings.Skins[i], parts);
+    laidOut.Finish();
     return screen;
 }
 

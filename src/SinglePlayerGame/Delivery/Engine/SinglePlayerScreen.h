@@ -9,12 +9,14 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Host.h"
 #include "Platform/Storage/Resources.h"
+#include "Platform/Ui/ScreenLayout.h"
 #include "Stories/Delivery/SkinView.h"
 
 namespace Korvane::Tallorin::SinglePlayerGame::Delivery::Engine {
 
-// The values the single-player screen's scene held, read from "Settings/SinglePlayer". A record that is missing or
-// unreadable, or a value of the wrong kind, is a Storage::ResourceFormatError.
+// The values the single-player screen's scene held, read from "Settings/SinglePlayer", and the game screen's own
+// from "Settings/GameScreen". A record that is missing or unreadable, a value of the wrong kind, or a layout that
+// does not place every element, is a Storage::ResourceFormatError.
 struct SinglePlayerSettings {
     static constexpr const char* ResourcePath = "Settings/SinglePlayer";
 
@@ -38,6 +40,8 @@ struct SinglePlayerSettings {
     int VideoRewardTime = 15;
     // Pirate, King, Queen, Ninja, Wizard, then the classic look.
     std::array<Skin, 6> Skins{};
+    // Where the parts the quest adds to the game screen sit, under the game screen's root.
+    Ui::ScreenLayout Layout;
     Game::Delivery::Engine::GameScreenSettings Screen;
 
     static SinglePlayerSettings Load(const Storage::Resources& resources);

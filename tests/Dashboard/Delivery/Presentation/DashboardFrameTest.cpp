@@ -16,6 +16,7 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Shell/Navigation/PopupPresenter.h"
 #include "Shell/Registry/TimeService.h"
+#include "Support/EditedResources.h"
 #include "Support/Recorder.h"
 #include "Support/RegistryFakes.h"
 #include "Support/ScopedEnvironment.h"
@@ -274,6 +275,56 @@ TEST_F(DashboardFrameTest, TheFitterFitsWhenItStarts) {
     other.Dashboard->Show();
     host.RunFrame(0.02f);
     EXPECT_EQ(other.Fitter->PositiveOffset.front()->Transform().OffsetMax(), (Korvane::Engine::Vector2{0, 0}));
+}
+
+// The frame's and the settings popup's places come from their records: an element without one, a place of no
+// element and an ill-formed place each stop the assembly with the record and the path named.
+TEST(DashboardFrameSettingsTest, ABadOrMissingPlaceIsAFormatErrorThatNamesTheRecordAndThePath) {
+    struct Case {
+        const char* name;
+        const char* record;
+        std::function<void(nlohmann::json&)> edit;
+        const char* named;
+    };
+    const char* frame = Engine::DashboardFrameSettings::ResourcePath;
+    const char* popup = Engine::SettingsPopupSettings::ResourcePath;
+    const Case cases[] = {
+        {"the new-game button unplaced", frame, [](auto& r) { r["Layout"].erase("Home/Content/NewGame"); },
+         "does not place \"Home/Content/NewGame\""},
+        {"the settings button anchored off the bar", frame,
+         [](auto& r) {
+             r["Layout"]["TopBar/Settings"]["Anchor"] = {0.5, 2};
+         },
+         "\"TopBar/Settings\" has an anchor outside [0, 1]"},
+        {"a place of no element", frame,
+         [](auto& r) {
+             r["Layout"]["TopBar/Shop"] = {{"Size", {160, 160}}};
+         },
+         "names \"TopBar/Shop\", which is not under Dashboard"},
+        {"the log-out button unplaced", popup, [](auto& r) { r["Layout"].erase("Main/LogOut"); },
+         "does not place \"Main/LogOut\""},
+        {"a password field's text unplaced", popup,
+         [](auto& r) { r["Layout"].erase("ChangePassword/RepeatNewPassword/Text"); },
+         "does not place \"ChangePassword/RepeatNewPassword/Text\""},
+        {"a place that is not an object", popup, [](auto& r) { r["Layout"]["Main/Close"] = 3; },
+         "\"Main/Close\" is not an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Korvane::Testing::EditedResources resources;
+        resources.Change(c.record, c.edit);
+        try {
+            Korvane::Engine::Host host;
+            auto root = host.CreateObject("Dashboard");
+            Engine::BuildDashboardFrame(*root, Engine::DashboardFrameSettings::Load(resources));
+            Engine::BuildSettingsPopup(*root, Engine::SettingsPopupSettings::Load(resources), nullptr);
+            ADD_FAILURE() << "built";
+        } catch (const Storage::ResourceFormatError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind(std::string(c.record) + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        }
+    }
 }
 
 }  // namespace
