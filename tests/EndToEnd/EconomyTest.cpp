@@ -127,6 +127,28 @@ TEST_F(EconomyTest, ACoinPackBoughtInTheStoreIsCreditedOnceAndItsTransactionClos
     EXPECT_EQ(app->TextOf(coinsShown), std::to_string(before + 500));
 }
 
+// One backend serves the game's runs one after another, as run.sh keeps it up while the game restarts: a coin
+// pack bought on a first device, then one bought by another player on a device whose store starts afresh. Each
+// purchase is the store's own transaction, so each is credited.
+TEST_F(EconomyTest, APurchaseOfALaterRunAgainstTheSameBackendIsCreditedToo) {
+    const std::string emails[] = {"first.run@example.com", "later.run@example.com"};
+    for (const auto& email : emails) {
+        SCOPED_TRACE(email);
+        app.reset();
+        AppHarness::WipeDevice();
+        SignUpNewPlayer(email);
+        ASSERT_TRUE(OpenShop());
+        ASSERT_TRUE(ScrollTo("CoinsShortcut", firstCoinPack));
+        const auto before = Held(Backend::Economy::Coins);
+        ASSERT_TRUE(app->Tap(firstCoinPack));
+        ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(confirmation); }))
+            << "the purchase was never confirmed";
+        EXPECT_EQ(app->TextOf(coinsShown), std::to_string(before + 500));
+        EXPECT_EQ(Held(Backend::Economy::Coins), before + 500);
+    }
+    EXPECT_EQ(Economy().Redemptions().size(), 2u);
+}
+
 TEST_F(EconomyTest, APurchaseLeftOpenWhenItsRedemptionFailedIsRedeemedOnceAtTheNextStart) {
     SignUpNewPlayer();
     const std::string redemption = "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player);

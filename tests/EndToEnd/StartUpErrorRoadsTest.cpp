@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
@@ -19,6 +21,18 @@ constexpr const char* logOutButton = "SettingsPopup/Main/LogOut";
 constexpr const char* newPassword = "SettingsPopup/ChangePassword/NewPassword";
 constexpr const char* repeatPassword = "SettingsPopup/ChangePassword/RepeatNewPassword";
 constexpr const char* confirmPassword = "SettingsPopup/ChangePassword/Confirm";
+
+// Holds answers of the backend until opened; opened at the latest when it goes, so that no thread of the backend is
+// left waiting.
+struct Gate {
+    std::promise<void> promise;
+    std::shared_future<void> open = promise.get_future().share();
+    bool opened = false;
+    void Open() {
+        if (!std::exchange(opened, true)) promise.set_value();
+    }
+    ~Gate() { Open(); }
+};
 
 // Taps the error popup's accept whenever it shows (a failure may reach the popup more than once) until `done`.
 bool AcceptErrorsUntil(AppHarness& app, const std::function<bool()>& done) {
@@ -54,8 +68,8 @@ bool AcceptErrorsUntil(AppHarness& app, const std::function<bool()>& done) {
 class StartUpErrorRoadsTest : public EndToEndFixture {
 protected:
     // The settings' log-out from home. An account without a password is asked for one first, and its log-out goes
-    // through once the password is set. The player's requests still on their way then find nobody signed in: each
-    // one's error is accepted, and leads back to the welcome screen as well, never home.
+    // through once the password is set. The player's requests still on their way then find nobody signed in, which
+    // is no news to a player who left: no error popup shows, and the welcome screen stays, never home.
     ::testing::AssertionResult LogOut(bool setsPassword) {
         if (auto tapped = TapWhenTouchable(*app, settingsButton); !tapped) return tapped;
         if (auto tapped = TapWhenTouchable(*app, logOutButton); !tapped) return tapped;
@@ -69,8 +83,14 @@ protected:
             }
             if (auto tapped = app->Tap(confirmPassword); !tapped) return tapped;
         }
+        return WelcomedWithoutErrors();
+    }
+    // Frames until the welcome screen shows and no transfer is left, failing when an error popup or home showed.
+    ::testing::AssertionResult WelcomedWithoutErrors() {
         bool welcomed = false, homeAfterwards = false;
-        if (!AcceptErrorsUntil(*app, [&] {
+        std::string popup;
+        if (!app->RunUntil([&] {
+                if (popup.empty() && app->IsShown(accept)) popup = app->TextOf("ErrorPopup/Panel/ErrorMessage");
                 welcomed = welcomed || app->IsTouchable(welcomeButton);
                 homeAfterwards = homeAfterwards || (welcomed && app->HomeShown());
                 return app->IsTouchable(welcomeButton) && facility.ActiveTransfers() == 0;
@@ -78,6 +98,7 @@ protected:
             return ::testing::AssertionFailure()
                    << "no welcome screen after the log-out: " << app->WhyNotTouchable(welcomeButton);
         }
+        if (!popup.empty()) return ::testing::AssertionFailure() << "an error popup after the log-out: " << popup;
         if (homeAfterwards) return ::testing::AssertionFailure() << "home opened again after the log-out";
         return ::testing::AssertionSuccess();
     }
@@ -213,6 +234,78 @@ TEST_F(StartUpErrorRoadsTest, AfterALogOutAnErrorOnTheWelcomeScreenLeadsBackToIt
     }
 }
 
+// A player logs out while requests of theirs are still on their way: the backend holds the answer of one (the
+// missions' next time, whose answer leads to more requests of the player) until the welcome screen shows. Whatever
+// of the player's fails then, having found nobody signed in, shows no error popup; the next player logs in.
+TEST_F(StartUpErrorRoadsTest, ALogOutWithThePlayersRequestsStillOnTheirWayShowsNoErrorPopup) {
+    const std::string email = "leaving.early@example.com";
+    world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
+    world.Accounts().AddUser({.Email = "next.player@example.com", .Password = std::string("next-secret")});
+    Gate gate;
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    backend.SetFallback([open = gate.open, held, world = world.AsHandler()](const Backend::RecordedRequest& request) {
+        if (request.Method == "GET" && request.Path.find("/missions/next-time/") != std::string::npos &&
+            !held->exchange(true)) {
+            open.wait();
+        }
+        return world(request);
+    });
+
+    Boot();
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    ASSERT_TRUE(app->RunUntil([&] { return held->load(); })) << "the request to hold was never sent";
+    ASSERT_TRUE(TapWhenTouchable(*app, settingsButton));
+    ASSERT_TRUE(TapWhenTouchable(*app, logOutButton));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton) || app->IsShown(accept); }));
+    EXPECT_FALSE(app->IsShown(accept)) << app->TextOf("ErrorPopup/Panel/ErrorMessage");
+    gate.Open();
+    EXPECT_TRUE(WelcomedWithoutErrors());
+
+    ASSERT_TRUE(LogIn(*app, "next.player@example.com", "next-secret"));
+    EXPECT_EQ(app->TextOf(username), world.Accounts().UserByEmail("next.player@example.com")->Username);
+}
+
+// A signed-in player changes the password from the settings, and the backend refuses that request's token
+// however often it is renewed: the session cannot be renewed, and the stored credentials are cleared. The popup's
+// accept leads to the welcome screen, once, never back home with nobody signed in; the player logs in again.
+TEST_F(StartUpErrorRoadsTest, ASessionThatCannotBeRenewedLeadsToTheWelcomeScreenWhereALogInGetsIn) {
+    const std::string email = "unrenewable@example.com";
+    const auto id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
+    backend.Handle("PUT", "/monolith/api/users/" + std::to_string(id),
+                   [](const Backend::RecordedRequest&) { return Backend::Reply(401, R"({"message":"expired"})"); });
+    Boot();
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    ASSERT_TRUE(TapWhenTouchable(*app, settingsButton));
+    ASSERT_TRUE(TapWhenTouchable(*app, "SettingsPopup/Main/UserSetting"));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(confirmPassword); }))
+        << "no password change: " << app->WhyNotTouchable(confirmPassword);
+    ASSERT_TRUE(app->Type(newPassword, "a-new-secret"));
+    ASSERT_TRUE(app->Type(repeatPassword, "a-new-secret"));
+    ASSERT_TRUE(app->Tap(confirmPassword));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+
+    ASSERT_TRUE(app->Tap(accept));
+    int popups = 0;
+    bool shown = true, homeShown = false;
+    ASSERT_TRUE(app->RunUntil([&] {
+        const bool now = app->IsShown(accept);
+        popups += now && !shown;
+        shown = now;
+        if (app->IsTouchable(accept)) app->Tap(accept);
+        homeShown = homeShown || app->HomeShown();
+        return app->IsTouchable(welcomeButton) && facility.ActiveTransfers() == 0;
+    })) << "no welcome screen after the accept: "
+        << app->WhyNotTouchable(welcomeButton);
+    app->RunFrames(60);
+    EXPECT_FALSE(homeShown) << "home with nobody signed in";
+    EXPECT_EQ(popups, 0) << "the road to the welcome screen is taken once";
+    EXPECT_TRUE(app->IsTouchable(welcomeButton));
+
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    EXPECT_EQ(app->TextOf(username), world.Accounts().UserById(id)->Username);
+}
+
 // The device registration that every sign-in makes is answered 500 once, for an account without a password: at a
 // restart with its credentials stored, or right after the account was made. The popup's accept checks the stored
 // credentials again, and the player gets in; the welcome screen, a dead end for such an account, never shows.
@@ -267,6 +360,36 @@ TEST_F(StartUpErrorRoadsTest, AFailedDeviceRegistrationLeadsInWithTheStoredCrede
     }
 }
 
+// The error popup of a failed device registration at a restart is accepted, and tapped again at once, while it
+// fades out: the second tap does nothing. The stored credentials are checked once (one more device registered)
+// and home opens.
+TEST_F(StartUpErrorRoadsTest, ASecondTapWhileTheErrorPopupFadesOutDoesNothing) {
+    auto failNext = std::make_shared<std::atomic<bool>>(false);
+    backend.SetFallback([failNext, world = world.AsHandler()](const Backend::RecordedRequest& request) {
+        if (request.Method == "POST" && request.Path.ends_with("/devices") && failNext->exchange(false)) {
+            return Backend::Reply(500, R"({"message":"devices are down"})");
+        }
+        return world(request);
+    });
+    const std::string email = "twice.fading@example.com";
+    Boot();
+    ASSERT_TRUE(SignUp(email));
+    app.reset();
+    *failNext = true;
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    const auto devices = world.Accounts().UserByEmail(email)->Devices.size();
+
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->IsShown(accept)) << "the popup fades out";
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->RunUntil([&] { return app->HomeShown(); })) << "home never opened after the accept";
+    ASSERT_TRUE(app->RunUntilNetworkQuiet());
+    EXPECT_FALSE(app->IsShown(accept));
+    EXPECT_EQ(world.Accounts().UserByEmail(email)->Devices.size(), devices + 1) << "one check, one registration";
+}
+
 // A player with a password restarts the app after the backend has refused every token of the session (its access
 // and refresh tokens expired there): the refusal's popup shows over the splash. The splash goes, and the popup's
 // accept leads to the welcome screen, where the player logs in again.
@@ -290,6 +413,30 @@ TEST_F(StartUpErrorRoadsTest, ASessionRefusedAtStartUpTakesTheSplashDownAndLeads
 
     ASSERT_TRUE(LogIn(*app, email, "opensesame"));
     EXPECT_EQ(app->TextOf(username), world.Accounts().UserById(id)->Username);
+}
+
+// The refused session's popup at start-up is accepted, and the back key pressed at once, while the popup fades out
+// over the welcome screen it leads to. The key does nothing: the app stays, on the welcome screen.
+TEST_F(StartUpErrorRoadsTest, TheBackKeyWhileTheErrorPopupFadesOutDoesNothing) {
+    const std::string email = "back.fading@example.com";
+    const auto id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
+    Boot();
+    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    app.reset();
+    world.Accounts().ExpireAccessTokens(id);
+    world.Accounts().ExpireRefreshTokens(id);
+
+    Boot();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
+        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    ASSERT_TRUE(app->Tap(accept));
+    ASSERT_TRUE(app->IsShown(accept)) << "the popup fades out";
+    app->PressBack();
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }))
+        << "the welcome screen after the accept: " << app->WhyNotTouchable(welcomeButton);
+    app->RunFrames(60);
+    EXPECT_FALSE(app->Host().IsQuitting()) << "the back key reached the welcome screen under the popup";
+    EXPECT_TRUE(app->IsTouchable(welcomeButton));
 }
 
 }  // namespace

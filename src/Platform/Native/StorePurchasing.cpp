@@ -27,6 +27,13 @@ std::string_view StoreName(ReceiptForm form) {
     return "Editor";
 }
 
+// Sixteen hexadecimal digits of a fresh random UUID, without its hyphens.
+std::string RunPart() {
+    std::string digits = NewUuid();
+    std::erase(digits, '-');
+    return digits.substr(0, 16);
+}
+
 std::int64_t NowMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -146,7 +153,7 @@ void StoreController::Attach(const ProductPtr& product, const Transaction& trans
 
 // ---- the store --------------------------------------------------------------------------------------------
 
-Store::Store() = default;
+Store::Store() : run_(RunPart()) {}
 
 Store& Store::Device() {
     static Store store;
@@ -275,6 +282,7 @@ void Store::Reset() {
     purchaseFailure_ = {};
     open_.clear();
     finished_.clear();
+    run_ = RunPart();
     nextTransaction_ = 1;
 }
 
@@ -292,7 +300,7 @@ void Store::Answer(std::shared_ptr<Rx::MainThreadQueue> mainThread, std::functio
 
 Transaction Store::NewTransaction(const std::string& storeSpecificId) {
     Transaction transaction;
-    transaction.TransactionId = "TXN-" + std::to_string(nextTransaction_++);
+    transaction.TransactionId = "TXN-" + run_ + "-" + std::to_string(nextTransaction_++);
     transaction.StoreSpecificId = storeSpecificId;
     nlohmann::ordered_json data = {{"orderId", transaction.TransactionId},
                                    {"productId", storeSpecificId},

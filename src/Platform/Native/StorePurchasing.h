@@ -308,6 +308,9 @@ private:
     std::vector<Transaction> open_;
     std::vector<Transaction> finished_;
     std::uint64_t generation_ = 0;
+    // Transaction ids are "TXN-" and this run's random part, then a count: a store's ids never repeat, across runs
+    // of the game and across devices, as a backend that redeems each once needs.
+    std::string run_;
     std::uint64_t nextTransaction_ = 1;
     Rx::WorkerPoolScheduler thread_{1};
 };

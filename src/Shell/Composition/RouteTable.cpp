@@ -59,11 +59,17 @@ void RouteTable::Initialize(RouteScreens screens, std::shared_ptr<Navigation::Er
         }));
     });
     CreateNavigation();
-    own_.Add(screens_.authentication.OnAuthenticated.Subscribe([this](Rx::Unit) { isAuthenticated_ = true; }));
+    own_.Add(screens_.authentication.OnAuthenticated.Subscribe([this](Rx::Unit) {
+        isAuthenticated_ = true;
+        leftSession_ = false;
+    }));
     // After a log-out nobody is behind home any more: the recoveries take the start-up road again, as before the
     // first sign-in.
     for (const auto& loggedOut : {screens_.home.OnLoggedOut, screens_.authentication.OnPasswordUpdatedFromLogout}) {
-        own_.Add(loggedOut.Subscribe([this](Rx::Unit) { isAuthenticated_ = false; }));
+        own_.Add(loggedOut.Subscribe([this](Rx::Unit) {
+            isAuthenticated_ = false;
+            leftSession_ = true;
+        }));
     }
 }
 
@@ -83,8 +89,14 @@ RouteScreens::Trigger RouteTable::OneFrameLater(const RouteScreens::Trigger& tri
     });
 }
 
+bool RouteTable::Shown(const std::exception_ptr& error) const {
+    return !leftSession_ || !IsError<Services::UserNotLoggedIn>(error);
+}
+
 void RouteTable::CreateNavigation() {
-    navigator_ = std::make_unique<Coordination::Navigator>(Loader, errorPresenter_, errorBus_.AsObservable(),
+    // The errors the player is not shown are logged and counted all the same: the logger reads the bus first.
+    auto shown = errorBus_.AsObservable().Where([this](const std::exception_ptr& error) { return Shown(error); });
+    navigator_ = std::make_unique<Coordination::Navigator>(Loader, errorPresenter_, std::move(shown),
                                                            std::vector<Coordination::Navigator::Canvas>{
                                                                GeneralCanvas, SingleplayerCanvas, MultiplayerCanvas});
     RegisterStartUp();
@@ -114,9 +126,20 @@ void RouteTable::RegisterStartUp() {
         .Navigate(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return !isAuthenticated_; }),
                   s.authentication.CheckCredentials, closeAllDashboardScreens)
         // The recovery from a no-connection error without stored credentials asks for the authentication screens:
-        // the welcome screen, as when it asks for the dashboard before any user was authenticated.
-        .NavigateFromSplash(When(s.startUp.onPresentAuthentication, [this] { return recovering_; }),
-                            s.authentication.PresentWelcome, closeAllDashboardScreens);
+        // the welcome screen, as when it asks for the dashboard before any user was authenticated. With nothing
+        // stored nobody is signed in any more (the credentials were cleared when the session could not be
+        // renewed): a player signed in until now left, as by a log-out, and the selector forgets their opponents.
+        .NavigateFromSplash(
+            When(s.startUp.onPresentAuthentication, [this] { return recovering_; }),
+            [this, welcome = s.authentication.PresentWelcome, clear = s.opponentSelector.ClearOpponentSelector] {
+                if (isAuthenticated_) {
+                    isAuthenticated_ = false;
+                    leftSession_ = true;
+                    if (clear) clear();
+                }
+                if (welcome) welcome();
+            },
+            closeAllDashboardScreens);
 }
 
 void RouteTable::RegisterScreens() {
@@ -205,6 +228,12 @@ void RouteTable::RegisterErrors() {
     const Action fadeSplash = [loader = Loader] {
         if (loader) loader->DeactivateWelcome();
     };
+    // The opponent selector goes with the dashboard: left open (its friends load cut off by a transport failure,
+    // say) it would lie over the home that the accept opens.
+    const Action closeDashboardWhenSignedIn = [this,
+                                               closeAll = Sequence({s.dashboard.CloseAll, s.opponentSelector.Close})] {
+        if (isAuthenticated_) closeAll();
+    };
     // A failed device registration leaves the stored credentials as they were: the start-up road is taken again,
     // so that they are checked anew (an account without a password has no other way in); the welcome screen shows
     // only when none are stored.
@@ -217,6 +246,10 @@ void RouteTable::RegisterErrors() {
         .OnError<Services::UserHasPassword>(welcome)
         .OnError<Services::UserCancelLogin>(welcome)
         .OnError<Services::UserCancelLinkWithFacebook>(s.dashboard.PresentWithHome, s.settings.Close)
+        // A session that could not be renewed: the log-in use cases cleared the stored credentials, so the start-up
+        // road leads to the welcome screen, as after a log-out (home had nobody behind it, and every request would
+        // fail). With the credentials still stored it leads home, as any other error does.
+        .OnError<Services::Infrastructure::RenegotiateTokenException>(recover, closeDashboardWhenSignedIn)
         // Home has nobody behind it before a user signed in or after a log-out: the start-up road is taken again
         // instead, as after a connection problem (the check again with stored credentials, the welcome screen
         // without).
@@ -225,11 +258,7 @@ void RouteTable::RegisterErrors() {
                 if (!isAuthenticated_) return recover();
                 if (home) home();
             },
-            // The opponent selector goes with the dashboard: left open (its friends load cut off by a transport
-            // failure, say) it would lie over the home that the accept opens.
-            [this, closeAll = Sequence({s.dashboard.CloseAll, s.opponentSelector.Close})] {
-                if (isAuthenticated_) closeAll();
-            });
+            closeDashboardWhenSignedIn);
 }
 
 }  // namespace Korvane::Tallorin::Shell::Composition

@@ -38,7 +38,7 @@ public:
     void Initialize(RouteScreens screens, std::shared_ptr<Navigation::ErrorPresentation> errorPresenter,
                     Rx::Subject<std::exception_ptr> errorBus);
 
-    // A user is signed in: set by an authentication, cleared by a log-out.
+    // A user is signed in: set by an authentication, cleared by a log-out (or a recovery that finds nobody stored).
     bool IsAuthenticated() const { return isAuthenticated_; }
 
 protected:
@@ -51,12 +51,17 @@ private:
     void RegisterErrors();
     // The trigger's values, each delivered on the next frame's timeline.
     RouteScreens::Trigger OneFrameLater(const RouteScreens::Trigger& trigger) const;
+    // Whether the player is shown the error: not the failure of a request that found nobody signed in after the
+    // player left (a request of theirs still on its way at the log-out).
+    bool Shown(const std::exception_ptr& error) const;
 
     RouteScreens screens_;
     std::shared_ptr<Navigation::ErrorPresentation> errorPresenter_;
     Rx::Subject<std::exception_ptr> errorBus_;
     std::unique_ptr<Coordination::Navigator> navigator_;
     bool isAuthenticated_ = false;
+    // The player left (a log-out, or a session that could not be renewed), and nobody has signed in since.
+    bool leftSession_ = false;
     // Set while a no-connection error's recovery runs: the authentication screens it may ask for are routed then
     // only, as the first-screen chooser's own start asks for them too.
     bool recovering_ = false;

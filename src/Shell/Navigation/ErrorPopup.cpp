@@ -32,6 +32,7 @@ std::shared_ptr<GameObject> ErrorPopup::Errors(ErrorType errorType) const {
 
 void ErrorPopup::Show() {
     pendingClose_.Set(Rx::Disposable());
+    fading_ = false;
     for (const auto* variant : {&Generic, &IAP, &Trade, &NoConnection}) {
         if (*variant) (*variant)->SetActive(false);
     }
@@ -40,8 +41,12 @@ void ErrorPopup::Show() {
 
 void ErrorPopup::Hide() {
     if (Animator) Animator->SetTrigger(FadeOut);
+    // A closing popup does not replay its opening.
+    pendingReplay_.Set(Rx::Disposable());
+    fading_ = true;
     std::weak_ptr<GameObject> popup = ObjectPtr();
-    pendingClose_.Set(Invoke(CloseAnimationTimer, [popup] {
+    pendingClose_.Set(Invoke(CloseAnimationTimer, [this, popup] {
+        fading_ = false;
         if (auto object = popup.lock()) object->SetActive(false);
     }));
 }
@@ -54,8 +59,10 @@ void ErrorPopup::Setup(const std::string& message, ErrorType errorType) {
 void ErrorPopup::Reset() {
     if (!Animator) return;
     Animator->SetTrigger(FadeOut);
+    fading_ = true;
     std::weak_ptr<Ui::Animator> weak = Animator;
-    pendingReplay_.Set(Invoke(CloseAnimationTimer, [weak] {
+    pendingReplay_.Set(Invoke(CloseAnimationTimer, [this, weak] {
+        fading_ = false;
         auto animator = weak.lock();
         if (!animator) return;
         // Switched off and on at once: the animator starts its opening again.
@@ -65,7 +72,7 @@ void ErrorPopup::Reset() {
 }
 
 Rx::Observable<Rx::Unit> ErrorPopup::OnAccept() const {
-    return Clicks(AcceptButton).Merge(Clicks(BackgroundInput));
+    return Clicks(AcceptButton).Merge(Clicks(BackgroundInput)).Where([this](Rx::Unit) { return !fading_; });
 }
 
 bool ErrorPopup::IsShown() const {

@@ -43,8 +43,10 @@ public:
     void Setup(const std::string& message, ErrorType errorType);
     // Fades out, then replays the opening: the popup stays up.
     void Reset();
-    // The accept button or the background pressed.
+    // The accept button or the background pressed, except while the popup fades out (closing, or before it
+    // replays its opening): one accept for each time it is shown.
     Rx::Observable<Rx::Unit> OnAccept() const;
+    bool IsClosing() const override { return fading_; }
 
     // The variant object of an error type.
     std::shared_ptr<Korvane::Engine::GameObject> Errors(ErrorType errorType) const;
@@ -53,6 +55,7 @@ public:
 private:
     Rx::SerialDisposable pendingClose_;
     Rx::SerialDisposable pendingReplay_;
+    bool fading_ = false;
 };
 
 }  // namespace Korvane::Tallorin::Shell::Navigation

@@ -17,11 +17,20 @@ void PopupPresenter::PresentNoConnectionPopup(std::shared_ptr<Popup> popup) {
 
 void PopupPresenter::HidePopup() {
     // Cleared first: a popup whose Hide opens another one leaves that one current.
-    if (auto popup = std::exchange(currentPopup_, nullptr)) popup->Hide();
+    if (auto popup = std::exchange(currentPopup_, nullptr)) {
+        closingPopup_ = popup;
+        popup->Hide();
+    }
 }
 
 Rx::Observable<Rx::Unit> PopupPresenter::ProcessBack() {
-    if (!currentPopup_) return Rx::Observable<Rx::Unit>::Return(Rx::unit);
+    if (!currentPopup_) {
+        // A popup on its way out takes the key and does nothing with it: the screen under it is not the
+        // player's yet.
+        const auto closing = closingPopup_.lock();
+        if (closing && closing->IsClosing()) return Rx::Observable<Rx::Unit>::Never();
+        return Rx::Observable<Rx::Unit>::Return(Rx::unit);
+    }
     HidePopup();
     return Rx::Observable<Rx::Unit>::Never();
 }

@@ -18,6 +18,8 @@ public:
 
 private:
     std::shared_ptr<Popup> currentPopup_;
+    // The popup hidden last, while it may still be fading out.
+    std::weak_ptr<Popup> closingPopup_;
 };
 
 }  // namespace Korvane::Tallorin::Shell::Navigation

@@ -18,7 +18,8 @@ public:
     // Hides the current popup, if any; afterwards none is current.
     virtual void HidePopup() = 0;
     // With no popup current, one unit at once (the caller goes back); otherwise the current popup is hidden and
-    // the stream never gives a value (the popup took the press).
+    // the stream never gives a value (the popup took the press). A popup hidden but still fading out takes the
+    // press too, and nothing happens.
     virtual Rx::Observable<Rx::Unit> ProcessBack() = 0;
 };
 

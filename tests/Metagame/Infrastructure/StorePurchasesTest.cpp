@@ -110,20 +110,24 @@ protected:
         const auto data = nlohmann::json::parse(receipt)["json"].get<std::string>();
         return nlohmann::json::parse(data)["orderId"].get<std::string>();
     }
-    // The backend refuses the redemptions of these store transactions and credits every other.
-    void RefuseTransactions(std::set<std::string> refused) {
+    // Where a store transaction stands among those the store made in this run: the count that ends its id.
+    static int CountOf(const std::string& transactionId) {
+        return std::stoi(transactionId.substr(transactionId.rfind('-') + 1));
+    }
+    // The backend refuses the redemptions of the run's store transactions of these counts and credits every other.
+    void RefuseTransactions(std::set<int> refused) {
         backend.Handle("POST", "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player),
                        [this, refused](const Backend::RecordedRequest& request) {
-                           if (refused.contains(OrderIdOf(request.Body))) {
+                           if (refused.contains(CountOf(OrderIdOf(request.Body)))) {
                                return Backend::Reply(400, R"({"message":"refused"})");
                            }
                            return world.Answer(request);
                        });
     }
-    static std::vector<std::string> Ids(const std::vector<Purchasing::Transaction>& transactions) {
-        std::vector<std::string> ids;
-        for (const auto& transaction : transactions) ids.push_back(transaction.TransactionId);
-        return ids;
+    static std::vector<int> Counts(const std::vector<Purchasing::Transaction>& transactions) {
+        std::vector<int> counts;
+        for (const auto& transaction : transactions) counts.push_back(CountOf(transaction.TransactionId));
+        return counts;
     }
     std::vector<std::string> Keys(const nlohmann::ordered_json& body) const {
         std::vector<std::string> keys;
@@ -279,21 +283,21 @@ TEST_F(StorePurchasesTest, ARedemptionLostOnTheNetworkIsRedeemedAndClosedAtTheNe
 // credited one and keeps the refused one, whether the two were left open by an earlier run and handed over
 // together, or the second was bought while the first's redemption was on its way.
 TEST_F(StorePurchasesTest, EachCreditedTransactionIsClosedAndARefusedOneOfTheSameProductStaysOpen) {
-    RefuseTransactions({"TXN-2", "TXN-4"});
+    RefuseTransactions({2, 4});
     Purchasing::Store::Device().AddOpenTransaction(kCoins);
     Purchasing::Store::Device().AddOpenTransaction(kCoins);
     Start();
     LoadShop();
     Settle([&] { return !coins->Values().empty() && errors.size() == 1; });
-    EXPECT_EQ(Ids(Purchasing::Store::Device().FinishedTransactions()), (std::vector<std::string>{"TXN-1"}));
-    EXPECT_EQ(Ids(Purchasing::Store::Device().OpenTransactions()), (std::vector<std::string>{"TXN-2"}));
+    EXPECT_EQ(Counts(Purchasing::Store::Device().FinishedTransactions()), (std::vector<int>{1}));
+    EXPECT_EQ(Counts(Purchasing::Store::Device().OpenTransactions()), (std::vector<int>{2}));
 
     Buy(kCoins);
     Buy(kCoins);
     Settle([&] { return coins->Values().size() == 2 && errors.size() == 2; });
     EXPECT_TRUE(IsError<Domain::Services::CouldNotPurchaseProduct>(errors[1]));
-    EXPECT_EQ(Ids(Purchasing::Store::Device().FinishedTransactions()), (std::vector<std::string>{"TXN-1", "TXN-3"}));
-    EXPECT_EQ(Ids(Purchasing::Store::Device().OpenTransactions()), (std::vector<std::string>{"TXN-2", "TXN-4"}));
+    EXPECT_EQ(Counts(Purchasing::Store::Device().FinishedTransactions()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Counts(Purchasing::Store::Device().OpenTransactions()), (std::vector<int>{2, 4}));
     EXPECT_EQ(Economy().Balance(player).at("coins"), kStartingCoins + 1000);
 }
 

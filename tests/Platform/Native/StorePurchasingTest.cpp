@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,6 +185,28 @@ TEST_F(StorePurchasingTest, AConfirmationClosesTheTransactionItNamesAndNoOther) 
     listener->controller->ConfirmPendingPurchase(coins, first.TransactionId);
     EXPECT_EQ(Store::Device().FinishedTransactions(), (std::vector<Transaction>{first}));
     EXPECT_EQ(Store::Device().OpenTransactions(), (std::vector<Transaction>{second, gems}));
+}
+
+// A backend redeems each transaction id once, and outlives runs of the game: the ids of a new run (and of another
+// device, which starts afresh as a reset store does) never repeat those of an earlier one. The purchase data
+// names the same id as its order.
+TEST_F(StorePurchasingTest, TransactionIdsNeverRepeatAcrossRunsOrDevices) {
+    std::set<std::string> ids;
+    const auto make = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 3; ++i) {
+            const auto transaction = Store::Device().AddOpenTransaction("coins");
+            EXPECT_EQ(transaction.TransactionId.rfind("TXN-", 0), 0u) << transaction.TransactionId;
+            EXPECT_EQ(nlohmann::json::parse(transaction.PurchaseData)["orderId"], transaction.TransactionId);
+            EXPECT_TRUE(ids.insert(transaction.TransactionId).second) << transaction.TransactionId << " again";
+        }
+    };
+    make("the first run");
+    Store::Device().Restart();
+    make("the next run");
+    Store::Device().Reset();
+    Store::Device().List({"coins", {"$0.99", "Coins", "100 coins", "USD", 0.99}, true});
+    make("a fresh store");
 }
 
 TEST_F(StorePurchasingTest, APurchaseAnsweredCompleteIsFinishedAtOnce) {

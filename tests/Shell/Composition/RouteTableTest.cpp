@@ -542,6 +542,92 @@ TEST_F(RouteTableTest, AfterALogOutNobodyIsSignedInAndAnyOtherErrorTakesTheStart
     EXPECT_EQ(Taken(), Strings{"dashboard.PresentWithHomeAndResetBGM"});
 }
 
+// The player's requests still on their way at a log-out find nobody signed in: their failures are not shown and
+// navigate nothing, while any other error is. Once the next player has signed in, the same failure is theirs again
+// and is shown.
+TEST_F(RouteTableTest, AfterALogOutARequestThatFindsNobodySignedInIsNotShownUntilTheNextSignIn) {
+    const std::string logOuts[] = {"home.OnLoggedOut", "authentication.OnPasswordUpdatedFromLogout"};
+    const auto nobody = std::make_exception_ptr(Services::UserNotLoggedIn());
+    Initialize();
+    for (const auto& logOut : logOuts) {
+        SCOPED_TRACE(logOut);
+        Push("authentication.OnAuthenticated");
+        Push("matches.OnReady");
+        Push(logOut);
+        Taken();
+        Fail(nobody);
+        Fail(nobody);
+        EXPECT_EQ(Taken(), Strings{});
+        EXPECT_TRUE(presenter->accepts.empty());
+        const auto other = std::make_exception_ptr(std::runtime_error("HTTP 500"));
+        Fail(other);
+        EXPECT_EQ(Taken(), Strings{"present " + ErrorTypeName(other)}) << "other errors are shown as before";
+        presenter->accepts.clear();
+    }
+    Push("authentication.OnAuthenticated");
+    Push("matches.OnReady");
+    Taken();
+    Fail(nobody);
+    EXPECT_EQ(Taken(), (Strings{"dashboard.CloseAll", "opponentSelector.Close", "present UserNotLoggedIn"}));
+}
+
+// A session whose tokens could not be renewed, while a player is signed in. When the log-in use cases cleared the
+// stored credentials, the accept takes the start-up road to the welcome screen, the selector forgets the player's
+// opponents, and nobody is signed in from then on: the failures of the player's other requests are not shown, and
+// an error on the welcome screen does not lead to a home with nobody behind it. With the credentials still stored,
+// the accept opens home.
+TEST_F(RouteTableTest, ASessionThatCouldNotBeRenewedLeadsToTheWelcomeScreenOnceTheCredentialsAreCleared) {
+    struct Case {
+        std::string name;
+        bool credentialsStored;
+        Strings onAccept;
+        bool signedInAfter;
+    };
+    const Case cases[] = {
+        {"credentials cleared",
+         false,
+         {"startUp.RecoverNoConnection", "dashboard.CloseAll", "settings.Close", "opponentSelector.Close",
+          "DeactivateWelcome", "opponentSelector.ClearOpponentSelector", "authentication.PresentWelcome"},
+         false},
+        {"credentials still stored",
+         true,
+         {"startUp.RecoverNoConnection", "dashboard.CloseShopAndMatches", "opponentSelector.Close", "DeactivateWelcome",
+          "dashboard.PresentWithHome"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        triggers.clear();
+        errors = Rx::Subject<std::exception_ptr>();
+        SetUp();
+        Initialize();
+        Push("authentication.OnAuthenticated");
+        Push("matches.OnReady");
+        Taken();
+        credentialsStored = c.credentialsStored;
+        const auto refused = std::make_exception_ptr(Services::Infrastructure::RenegotiateTokenException());
+        Fail(refused);
+        Fail(refused);  // the web client's report, then the use case's
+        EXPECT_EQ(Taken(),
+                  (Strings{"dashboard.CloseAll", "opponentSelector.Close", "present RenegotiateTokenException",
+                           "dashboard.CloseAll", "opponentSelector.Close", "present RenegotiateTokenException"}));
+        AcceptError();
+        EXPECT_EQ(Taken(), c.onAccept);
+        EXPECT_EQ(table->IsAuthenticated(), c.signedInAfter);
+        if (c.signedInAfter) continue;
+
+        Fail(std::make_exception_ptr(Services::UserNotLoggedIn()));
+        EXPECT_EQ(Taken(), Strings{}) << "a request of the player who left";
+        const auto creation = std::make_exception_ptr(std::runtime_error("HTTP 500"));
+        Fail(creation);
+        EXPECT_EQ(Taken(), Strings{"present " + ErrorTypeName(creation)});
+        AcceptError();
+        EXPECT_EQ(Taken(), (Strings{"startUp.RecoverNoConnection", "dashboard.CloseAll", "settings.Close",
+                                    "opponentSelector.Close", "DeactivateWelcome", "authentication.PresentWelcome"}))
+            << "the welcome screen again, never home";
+    }
+}
+
 TEST_F(RouteTableTest, LeavingAMatchRoundShowsTheSummaryOnceItIsReady) {
     struct Case {
         std::string start, loading;

@@ -187,6 +187,69 @@ TEST_F(ErrorPresenterTest, TheBackgroundAcceptsLikeTheButtonAndTheActionRunsOnce
     }
 }
 
+// While the popup fades out (closing after an accept, or before an offline accept replays its opening) it takes
+// nothing: a second tap runs no second action and no second sound, and the back key neither goes back nor hides
+// anything. Once it has closed, the back key goes back again; once it has replayed, an accept counts again.
+TEST_F(ErrorPresenterTest, DuringTheFadeOutASecondTapOrTheBackKeyDoesNothing) {
+    enum class Second { Button, Background, Back };
+    struct Case {
+        const char* name;
+        bool offline;
+        Second second;
+    };
+    const Case cases[] = {
+        {"closing, the button again", false, Second::Button},
+        {"closing, the background", false, Second::Background},
+        {"closing, the back key", false, Second::Back},
+        {"replaying offline, the button again", true, Second::Button},
+    };
+    const Engine::Vector2 corner{20.0f, 20.0f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frames(CloseTime + 0.1f);  // whatever the case before left fading is over
+        online = !c.offline;
+        accepted = 0;
+        presenter->Present(std::make_exception_ptr(std::runtime_error("boom")), [this] { ++accepted; });
+        host.RunFrame(0.0f);
+        events.Tap(Ui::EventSystem::ScreenCenter(view->AcceptButton->Object()));
+        host.RunFrame(0.05f);
+        ASSERT_EQ(accepted, 1);
+        ASSERT_TRUE(view->IsShown()) << "fading out";
+        const int sounded = StandardSounds();
+        const bool current = popups->IsPopupActive();
+
+        bool wentBack = false;
+        Rx::CompositeDisposable back;
+        switch (c.second) {
+            case Second::Button:
+                events.Tap(Ui::EventSystem::ScreenCenter(view->AcceptButton->Object()));
+                break;
+            case Second::Background:
+                events.Tap(corner);
+                break;
+            case Second::Back:
+                back.Add(popups->ProcessBack().Subscribe([&](Rx::Unit) { wentBack = true; }));
+                break;
+        }
+        Frames(CloseTime + 0.1f);
+        EXPECT_EQ(accepted, 1) << "the error's action ran again";
+        EXPECT_EQ(StandardSounds(), sounded);
+        EXPECT_FALSE(wentBack) << "the back key went through the popup while it faded out";
+        EXPECT_EQ(popups->IsPopupActive(), current);
+        EXPECT_EQ(view->IsShown(), c.offline);
+
+        if (c.offline) {
+            events.Tap(Ui::EventSystem::ScreenCenter(view->AcceptButton->Object()));
+            host.RunFrame(0.0f);
+            EXPECT_EQ(accepted, 2) << "the replayed popup takes an accept again";
+        } else {
+            Rx::CompositeDisposable again;
+            again.Add(popups->ProcessBack().Subscribe([&](Rx::Unit) { wentBack = true; }));
+            EXPECT_TRUE(wentBack) << "once closed, the back key is the screen's again";
+        }
+    }
+}
+
 TEST_F(ErrorPresenterTest, AcceptingOfflineKeepsThePopupUpAndStillRunsTheActionOnce) {
     presenter->Present(MakeError<NoConnectionError>("https://ixtal/api"), [this] { ++accepted; });
     host.RunFrame(0.0f);
