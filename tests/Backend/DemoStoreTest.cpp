@@ -52,7 +52,7 @@ protected:
     }
     std::int64_t Coins() { return economy().Balance(ana).at(Economy::Coins); }
 
-    Testing::TempDirectory directory;
+    Korvane::Testing::TempDirectory directory;
     std::int64_t ana = 0;
     Accounts::SignedIn anas;
 };
@@ -108,7 +108,7 @@ TEST_F(DemoStoreTest, WhatTheStoreStandInSignsWithTheFilesKeyIsCreditedOnce) {
     EXPECT_EQ(Coins(), before + 500);
 
     SCOPED_TRACE("another key's signature, and none");
-    Testing::ReceiptSigner another;
+    Korvane::Testing::ReceiptSigner another;
     auto forged = store.AddOpenTransaction(kSmallPack);
     forged.Signature = another.Sign(forged.PurchaseData);
     EXPECT_EQ(Redeem(forged).status, 400);

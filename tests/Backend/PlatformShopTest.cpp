@@ -64,7 +64,7 @@ protected:
                     As(anas));
     }
     // The mobile store's proof of a purchase of the store product, signed by `signer`.
-    static Json SignedProof(const std::string& storeProductId, const Testing::ReceiptSigner& signer,
+    static Json SignedProof(const std::string& storeProductId, const Korvane::Testing::ReceiptSigner& signer,
                             const std::string& token = "token-1", const std::string& productId = "coinpack") {
         const std::string data =
             Json{{"orderId", "GPA.1"}, {"productId", storeProductId}, {"purchaseToken", token}}.dump();
@@ -78,7 +78,7 @@ protected:
         return ids;
     }
 
-    Testing::ReceiptSigner store;
+    Korvane::Testing::ReceiptSigner store;
     std::int64_t ana = 0;
     std::int64_t bo = 0;
     Accounts::SignedIn anas;
@@ -148,7 +148,7 @@ TEST_F(PlatformShopTest, AConfirmedPurchaseCreditsTheCataloguesItemsOnceAndAnswe
 }
 
 TEST_F(PlatformShopTest, APurchaseIsRefusedByTheStatusTheClientMaps) {
-    const Testing::ReceiptSigner forger;
+    const Korvane::Testing::ReceiptSigner forger;
     auto altered = SignedProof("store.coins", store);
     altered["receipt"] = Json{{"orderId", "GPA.1"}, {"productId", "store.coins"}, {"purchaseToken", "other"}}.dump();
     auto unsigned_ = SignedProof("store.coins", store);
@@ -251,7 +251,7 @@ TEST_F(PlatformShopTest, TheReceiptKeyIsAPublicKeyAndOnlyItsSignaturesHold) {
     World fresh;
     auto& bare = fresh.Get<PlatformShop>();
     EXPECT_THROW(bare.SetReceiptKey("no key"), std::invalid_argument);
-    shop().SetReceiptKey(Testing::ReceiptSigner().PublicKeyPem());
+    shop().SetReceiptKey(Korvane::Testing::ReceiptSigner().PublicKeyPem());
     EXPECT_EQ(Confirm(SignedProof("store.coins", store)).status, 603) << "a key the store did not sign with";
 }
 

@@ -95,7 +95,7 @@ long Post(const std::string& url, const std::string& body) {
     facility.SetReachability([] { return true; });
     Http::TransferRequest request("POST", url, {{"Content-Type", "application/json"}});
     request.Body = std::vector<std::uint8_t>(body.begin(), body.end());
-    Testing::Recorder<Http::TransferResult> result(facility.Send(std::move(request)));
+    Korvane::Testing::Recorder<Http::TransferResult> result(facility.Send(std::move(request)));
     const auto until = std::chrono::steady_clock::now() + 10s;
     while (!result.Ended() && std::chrono::steady_clock::now() < until) {
         facility.Pump();
@@ -139,7 +139,7 @@ TEST(BackendProgramTest, ItStartsWithTheDemoAccountReadyToLogIn) {
 }
 
 TEST(BackendProgramTest, ItWritesTheDemoStoresFileBeforeItServesAndRefusesOneThatExists) {
-    Testing::TempDirectory directory;
+    Korvane::Testing::TempDirectory directory;
     const auto file = directory.Path() / "store.json";
     Program program({"--port", "0", "--demo-store", file.string()});
     ASSERT_FALSE(program.Line().empty());

@@ -18,12 +18,12 @@
 namespace Korvane::Backend {
 namespace {
 
-class ServerTest : public Testing::TestBackendFixture {
+class ServerTest : public Korvane::Testing::TestBackendFixture {
 protected:
     long Post(const std::string& path, const std::string& body) {
         Http::TransferRequest request("POST", backend.BaseUrl() + path, {{"Content-Type", "application/json"}});
         request.Body = std::vector<std::uint8_t>(body.begin(), body.end());
-        Testing::Recorder<Http::TransferResult> result(facility.Send(std::move(request)));
+        Korvane::Testing::Recorder<Http::TransferResult> result(facility.Send(std::move(request)));
         PumpUntil([&] { return result.Ended(); });
         return result.Values().empty() ? 0 : result.Values()[0].StatusCode;
     }

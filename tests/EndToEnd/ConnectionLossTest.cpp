@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "Foundation/Localization/TranslatorProvider.h"
 
@@ -10,10 +11,7 @@ namespace {
 
 using ConnectionLossTest = EndToEndFixture;
 
-constexpr const char* accept = "ErrorPopup/Panel/AcceptButton";
 constexpr const char* newGame = "Home/Content/NewGame";
-constexpr const char* randomOpponent = "OpponentSelector/RandomOpponent";
-constexpr const char* selectorPlay = "OpponentSelector/Play";
 
 // The backend goes away while the player asks for a new game: on home, before the opponent selector has loaded the
 // friends, or on the selector, before the match is made. It is back before the popup is accepted.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "Support/ScopedLocalClock.h"
 #include "backend/World/Accounts.h"
@@ -19,11 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* welcomeLogin = "Authentication/Welcome/LoginAccount";
-constexpr const char* emailField = "Authentication/EnterEmail/Email";
-constexpr const char* emailOk = "Authentication/EnterEmail/Ok";
-constexpr const char* passwordField = "Authentication/EnterPassword/Password";
-constexpr const char* passwordOk = "Authentication/EnterPassword/Ok";
 constexpr const char* shownName = "Home/Content/UserInfo/Username";
 constexpr const char* shownCoins = "Home/Content/Coins";
 constexpr const char* exitPopup = "ExitPopup";
@@ -51,7 +47,7 @@ protected:
     }
     // From the welcome screen: the e-mail, then the password, then home.
     ::testing::AssertionResult LogIn(const std::string& email, const std::string& password) {
-        if (auto tapped = TapWhenTouchable(welcomeLogin); !tapped) return tapped;
+        if (auto tapped = TapWhenTouchable(welcomeButton); !tapped) return tapped;
         if (!app->RunUntil([&] { return app->IsTouchable(emailOk); }) || !app->Type(emailField, email)) {
             return ::testing::AssertionFailure() << "no e-mail to type: " << app->WhyNotTouchable(emailOk);
         }
@@ -67,9 +63,9 @@ protected:
     ::testing::AssertionResult LogOut() {
         if (auto tapped = TapWhenTouchable("TopBar/Settings"); !tapped) return tapped;
         if (auto tapped = TapWhenTouchable("SettingsPopup/Main/LogOut"); !tapped) return tapped;
-        if (app->RunUntil([&] { return app->IsTouchable(welcomeLogin); })) return ::testing::AssertionSuccess();
+        if (app->RunUntil([&] { return app->IsTouchable(welcomeButton); })) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "no welcome screen after the log-out: " << app->WhyNotTouchable(welcomeLogin);
+               << "no welcome screen after the log-out: " << app->WhyNotTouchable(welcomeButton);
     }
     std::string NameOf(std::int64_t user) { return world.Accounts().UserById(user)->Username; }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "backend/World/Accounts.h"
 #include "backend/World/Economy.h"
@@ -18,10 +19,8 @@ namespace {
 using Backend::Matches;
 
 constexpr const char* homeNewGame = "Home/Content/NewGame";
-constexpr const char* randomOpponent = "OpponentSelector/RandomOpponent";
-constexpr const char* selectorPlay = "OpponentSelector/Play";
-constexpr const char* board = "MultiplayerCanvas/GameScreen/Board";
-constexpr const char* clock = "MultiplayerCanvas/GameScreen/Timer/Display";
+constexpr const char* matchBoard = "MultiplayerCanvas/GameScreen/Board";
+constexpr const char* matchClock = "MultiplayerCanvas/GameScreen/Timer/Display";
 constexpr const char* score = "MultiplayerCanvas/GameScreen/Score/Display";
 constexpr const char* timesUp = "MultiplayerCanvas/GameScreen/EndRound";
 constexpr const char* summary = "Match/MatchSummary";
@@ -129,12 +128,13 @@ protected:
         TapOn(RoundTutorialClose(round));
         if (HasFatalFailure()) return played;
         // The countdown, then the clock: it shows the time once the board is in play.
-        EXPECT_TRUE(app->RunUntil([&] { return !app->TextOf(clock).empty(); }, 600)) << "the round's clock never ran";
-        const auto startedAt = app->TextOf(clock);
+        EXPECT_TRUE(app->RunUntil([&] { return !app->TextOf(matchClock).empty(); }, 600))
+            << "the round's clock never ran";
+        const auto startedAt = app->TextOf(matchClock);
         app->RunFrames(90);
-        EXPECT_NE(app->TextOf(clock), startedAt) << "the clock does not run";
+        EXPECT_NE(app->TextOf(matchClock), startedAt) << "the clock does not run";
 
-        const auto grid = app->GridOf(board, "Letter");
+        const auto grid = app->GridOf(matchBoard, "Letter");
         EXPECT_EQ(grid.size(), 4u) << "the board shows no 4 rows of tiles";
         const auto match = LatestMatch();
         const auto& served = match.Rounds.at(static_cast<std::size_t>(round - 1)).Board;

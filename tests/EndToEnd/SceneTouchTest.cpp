@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "Game/Delivery/Engine/Board.h"
 #include "Platform/Ui/Animator.h"
@@ -35,13 +36,10 @@ protected:
     }
 };
 
-constexpr const char* login = "Authentication/Welcome/LoginAccount";
-constexpr const char* emailOk = "Authentication/EnterEmail/Ok";
-
 TEST_F(SceneTouchTest, TheBusyOverlayTakesAnImpatientSecondTapOnTheEmailOk) {
     Boot();
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(login); }));
-    ASSERT_TRUE(app->Tap(login));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }));
+    ASSERT_TRUE(app->Tap(welcomeButton));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(emailOk); }));
     ASSERT_TRUE(app->Type("Authentication/EnterEmail/Email", "impatient@example.com"));
     const auto okCentre = Ui::EventSystem::ScreenCenter(*app->Find(emailOk));
@@ -60,12 +58,12 @@ TEST_F(SceneTouchTest, TheBusyOverlayTakesAnImpatientSecondTapOnTheEmailOk) {
 TEST_F(SceneTouchTest, TheButtonsOfTheAuthenticationScreensAndPopupsTakeATouchAtTheirCentre) {
     world.Accounts().AddUser({.Email = "known@example.com", .Password = std::string("secret-9")});
     Boot();
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(login); }));
+    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }));
     ExpectEveryButtonReached("Authentication/Welcome");
-    ASSERT_TRUE(app->Tap(login));
+    ASSERT_TRUE(app->Tap(welcomeButton));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(emailOk); }));
     ExpectEveryButtonReached("Authentication/EnterEmail");
-    EXPECT_FALSE(app->IsTouchable(login)) << "the welcome screen's buttons lie under the e-mail screen";
+    EXPECT_FALSE(app->IsTouchable(welcomeButton)) << "the welcome screen's buttons lie under the e-mail screen";
 
     // The account-creation popup lies over the e-mail screen.
     const std::string creation = "Authentication/EnterEmail/CreateAccountPopup";

@@ -7,19 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "backend/World/Accounts.h"
 
 namespace Korvane::Tallorin::EndToEnd {
 namespace {
 
-
-constexpr const char* welcomeButton = "Authentication/Welcome/LoginAccount";
-constexpr const char* emailField = "Authentication/EnterEmail/Email";
-constexpr const char* emailOk = "Authentication/EnterEmail/Ok";
-constexpr const char* passwordField = "Authentication/EnterPassword/Password";
-constexpr const char* passwordOk = "Authentication/EnterPassword/Ok";
-constexpr const char* accept = "ErrorPopup/Panel/AcceptButton";
 constexpr const char* username = "Dashboard/Home/Content/UserInfo/Username";
 constexpr const char* splash = "LoadingPanel/WelcomeSplash";
 constexpr const char* settingsButton = "Dashboard/TopBar/Settings";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "backend/World/Accounts.h"
 
@@ -9,8 +10,6 @@ namespace Korvane::Tallorin::EndToEnd {
 namespace {
 
 using StartUpTest = EndToEndFixture;
-
-constexpr const char* welcomeButton = "Authentication/Welcome/LoginAccount";
 
 TEST_F(StartUpTest, AFirstStartShowsTheWelcomeScreenAndANewEmailAccountOpensHome) {
     Boot();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ElementPaths.h"
 #include "EndToEnd/EndToEndFixture.h"
 #include "Platform/Text/Case.h"
 #include "Platform/Ui/EventSystem.h"
@@ -32,8 +33,8 @@ constexpr const char* buyFirst = "QuestCard0/ButtonsPanel/BuyQuest";
 constexpr const char* playFirst = "QuestCard0/ButtonsPanel/PlayQuest";
 constexpr const char* firstCompleted = "QuestCard0/CompletedPanel";
 constexpr const char* game = "SingleplayerCanvas/GameScreen";
-constexpr const char* board = "SingleplayerCanvas/GameScreen/Board";
-constexpr const char* clock = "SingleplayerCanvas/GameScreen/Timer";
+constexpr const char* questBoard = "SingleplayerCanvas/GameScreen/Board";
+constexpr const char* questClock = "SingleplayerCanvas/GameScreen/Timer";
 constexpr const char* questTutorialClose = "SingleplayerCanvas/GameScreen/RoundTutorials/CloseQuestTutorial";
 constexpr const char* powerUpsTutorialClose = "SingleplayerCanvas/GameScreen/PowerUpsTutorial/Slides/Close";
 constexpr const char* surrender = "SingleplayerCanvas/GameScreen/VideoContinue/PopUp/Surrender";
@@ -110,16 +111,16 @@ protected:
             for (const auto* close : {questTutorialClose, powerUpsTutorialClose}) {
                 if (app->IsTouchable(close)) app->Tap(close);
             }
-            const auto tiles = app->ShownChildren(board);
+            const auto tiles = app->ShownChildren(questBoard);
             return tiles.size() == 16 && std::all_of(tiles.begin(), tiles.end(),
                                                      [&](const ObjectPtr& tile) { return app->IsTouchable(*tile); });
         })) << "the quest's board never took touches: "
-            << app->WhyNotTouchable(board);
+            << app->WhyNotTouchable(questBoard);
     }
 
     std::vector<ShownTile> Tiles() const {
         std::vector<ShownTile> tiles;
-        for (const auto& object : app->ShownChildren(board)) {
+        for (const auto& object : app->ShownChildren(questBoard)) {
             std::string letters;
             for (const auto& child : object->Children()) {
                 const auto text = child->Name() == "Letter" ? child->GetComponent<Ui::Text>() : nullptr;
@@ -185,7 +186,7 @@ protected:
     }
     // The seconds the game's clock shows as left ("1:05"); -1 while it shows none.
     int SecondsLeft() const {
-        const auto shown = app->TextOf(clock);
+        const auto shown = app->TextOf(questClock);
         const auto colon = shown.find(':');
         if (colon == std::string::npos) return -1;
         return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));

@@ -16,10 +16,6 @@ using namespace Testing;
 using Korvane::Testing::Recorder;
 using Native::Purchasing::Store;
 
-const std::string CataloguePath = "/platform/games/KTQ/products";
-const std::string PurchasePath = "/platform/games/KTQ/users/player-7/purchases/android";
-const std::string TradePath = "/platform/games/KTQ/users/player-7/trades";
-
 class PurchaseServiceTest : public PurchasesFixture {
 protected:
     void SetUp() override {

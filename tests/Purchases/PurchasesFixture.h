@@ -25,6 +25,10 @@ inline constexpr const char* GameId = "KTQ";
 inline constexpr const char* UserId = "player-7";
 inline constexpr const char* Session = "s3ss10n";
 inline constexpr const char* Token = "jwt-of-player-7";
+// The backend's paths of the game's catalogue, the player's store purchases and the player's trades.
+inline const std::string CataloguePath = "/platform/games/KTQ/products";
+inline const std::string PurchasePath = "/platform/games/KTQ/users/player-7/purchases/android";
+inline const std::string TradePath = "/platform/games/KTQ/users/player-7/trades";
 
 // Puts the signed-in player's cookie and bearer token on every request, as the game's client does.
 class SignedInPlayerProxy final : public Web::Client::IRequestProxy {

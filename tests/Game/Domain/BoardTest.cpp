@@ -16,7 +16,7 @@ namespace {
 using Dtos::Tile;
 using Testing::MakeBoard;
 
-std::vector<Tile> TilesOf(const std::vector<Letter>& letters) {
+std::vector<Tile> TilesUnder(const std::vector<Letter>& letters) {
     std::vector<Tile> tiles;
     for (const auto& letter : letters) tiles.push_back(letter.Tile);
     return tiles;
@@ -52,11 +52,11 @@ TEST(LetterTest, TextForms) {
 
 TEST(BoardTest, FindsLettersByTheirWholeCharacterInBoardOrder) {
     const Dtos::Board board = MakeBoard("qu,a,b,c,d,e,a,f,g,h,i,j,k,l,m,a");
-    EXPECT_EQ(TilesOf(board.Find("QU")), std::vector<Tile>{Tile::Create(0, 0)});
+    EXPECT_EQ(TilesUnder(board.Find("QU")), std::vector<Tile>{Tile::Create(0, 0)});
     EXPECT_TRUE(board.Find("Q").empty());
     EXPECT_TRUE(board.Find("U").empty());
     EXPECT_TRUE(board.Find("a").empty());
-    EXPECT_EQ(TilesOf(board.Find("A")),
+    EXPECT_EQ(TilesUnder(board.Find("A")),
               (std::vector<Tile>{Tile::Create(0, 1), Tile::Create(1, 2), Tile::Create(3, 3)}));
 }
 
@@ -73,7 +73,7 @@ TEST(BoardTest, AdjacentsAreTheSurroundingTilesInBoardOrder) {
     };
     for (const auto& [tile, adjacents] : cases) {
         SCOPED_TRACE(Dtos::ToString(tile));
-        EXPECT_EQ(TilesOf(board.Adjacents(board.BoardLetters().At(tile))), adjacents);
+        EXPECT_EQ(TilesUnder(board.Adjacents(board.BoardLetters().At(tile))), adjacents);
     }
 }
 

@@ -153,7 +153,7 @@ TEST(AttemptValidatorTest, MatchesNonAsciiWordsOfTheListToTracedLetters) {
 
 TEST(GuessValidatorTest, PassesOnTheWordOfEveryGuess) {
     Rx::Subject<Guess> guesses;
-    Testing::Recorder<Word> words(GuessValidator::ProcessGuess(guesses.AsObservable()));
+    Korvane::Testing::Recorder<Word> words(GuessValidator::ProcessGuess(guesses.AsObservable()));
     guesses.OnNext(Guess::Create({}, Traced({{"s", 1}, {"o", 1}, {"l", 1}}), WordSubmitted::Valid));
     guesses.OnNext(Guess::Create({}, Word::Empty(), WordSubmitted::Invalid));
     ASSERT_EQ(words.Values().size(), 2u);

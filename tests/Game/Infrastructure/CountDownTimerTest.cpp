@@ -8,7 +8,7 @@
 namespace Korvane::Tallorin::Game::Infrastructure {
 namespace {
 
-using Testing::Recorder;
+using Korvane::Testing::Recorder;
 
 void Frames(Rx::Subject<float>& timeline, int count, float delta) {
     for (int i = 0; i < count; ++i) timeline.OnNext(delta);

@@ -19,12 +19,13 @@ namespace Korvane::Tallorin::Game::Infrastructure {
 namespace {
 
 using Backend::Reply;
-using Testing::Recorder;
+using Korvane::Testing::Recorder;
 
 // A signed-in user whose credentials stay valid through the test.
 std::shared_ptr<Services::CredentialsService> SignedInCredentials() {
     auto credentials = std::make_shared<Services::Infrastructure::EngineCredentialsService>(
-        "prod", std::make_shared<Storage::InMemoryPreferences>(), std::make_shared<Testing::InMemorySecureStorage>());
+        "prod", std::make_shared<Storage::InMemoryPreferences>(),
+        std::make_shared<Korvane::Testing::InMemorySecureStorage>());
     credentials->Save(Services::Dtos::User{.Id = 3,
                                            .Session = "s3ss10n",
                                            .jwt_token = "jwt-access",
@@ -36,7 +37,7 @@ std::shared_ptr<Services::CredentialsService> SignedInCredentials() {
 const std::string kSpanishBoard =
     R"({"board":"\\xc3\\xb1:TL,a:DL,b,c,d,e,f,g,h,i,j,k,l,m,n,o","board_words":"ca\\xc3\\xb1a,b","bonus":""})";
 
-class HttpBoardServiceTest : public Testing::TestBackendFixture {
+class HttpBoardServiceTest : public Korvane::Testing::TestBackendFixture {
 protected:
     void SetUp() override {
         TestBackendFixture::SetUp();

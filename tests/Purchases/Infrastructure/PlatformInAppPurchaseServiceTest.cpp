@@ -20,8 +20,6 @@ using Korvane::Testing::Recorder;
 using Native::Purchasing::Store;
 namespace Errors = Domain::Errors;
 
-const std::string PurchasePath = "/platform/games/KTQ/users/player-7/purchases/android";
-
 class PlatformInAppPurchaseServiceTest : public PurchasesFixture {
 protected:
     void SetUp() override {

@@ -29,10 +29,6 @@ using Domain::PaymentMethods::IAPPaymentMethod;
 using Korvane::Testing::Recorder;
 using Web::Client::Error::HttpWebResponseError;
 
-const std::string CataloguePath = "/platform/games/KTQ/products";
-const std::string PurchasePath = "/platform/games/KTQ/users/player-7/purchases/android";
-const std::string TradePath = "/platform/games/KTQ/users/player-7/trades";
-
 class PlatformShopServiceTest : public PurchasesFixture {
 protected:
     template <class T>

@@ -26,8 +26,6 @@ using Native::Samsung::OperationMode;
 using Native::Samsung::SamsungStore;
 namespace Errors = Domain::Errors;
 
-const std::string PurchasePath = "/platform/games/KTQ/users/player-7/purchases/android";
-
 class SamsungInAppPurchaseServiceTest : public PurchasesFixture {
 protected:
     void SetUp() override {

@@ -20,7 +20,7 @@ namespace Korvane::Tallorin::Services::Infrastructure {
 namespace {
 
 using Backend::Reply;
-using Testing::Recorder;
+using Korvane::Testing::Recorder;
 using Web::Client::HttpWebResponse;
 using Response = Rx::Observable<HttpWebResponse>;
 
@@ -58,8 +58,9 @@ public:
     }
     void SetAccessToken(const std::string& token) { service->SetJwtToken(token); }
 
-    std::shared_ptr<EngineCredentialsService> service = std::make_shared<EngineCredentialsService>(
-        "prod", std::make_shared<Storage::InMemoryPreferences>(), std::make_shared<Testing::InMemorySecureStorage>());
+    std::shared_ptr<EngineCredentialsService> service =
+        std::make_shared<EngineCredentialsService>("prod", std::make_shared<Storage::InMemoryPreferences>(),
+                                                   std::make_shared<Korvane::Testing::InMemorySecureStorage>());
 };
 
 // A distinct secret of 32 letters and digits for each case.
@@ -76,7 +77,7 @@ std::string SecretNumber(std::size_t n) {
     return secret;
 }
 
-class SecretsInLogsTest : public Testing::TestBackendFixture {
+class SecretsInLogsTest : public Korvane::Testing::TestBackendFixture {
 protected:
     void SetUp() override {
         TestBackendFixture::SetUp();

@@ -21,8 +21,8 @@
 namespace Korvane::Tallorin::Services::Infrastructure {
 namespace {
 
+using Korvane::Testing::LocalTime;
 using Services::Dtos::User;
-using Testing::LocalTime;
 using PowerUp = UserKeys::PowerUp;
 
 User Player() {
@@ -73,13 +73,13 @@ std::string FileText(const std::filesystem::path& path) {
 struct Launch {
     explicit Launch(const std::filesystem::path& data)
         : preferences(Storage::SqlitePreferences::Open(data)),
-          credentials("prod", preferences, std::make_shared<Platform::Security::FileSecureStorage>(data)) {}
+          credentials("prod", preferences, std::make_shared<Korvane::Platform::Security::FileSecureStorage>(data)) {}
     std::shared_ptr<Storage::SqlitePreferences> preferences;
     EngineCredentialsService credentials;
 };
 
 TEST(StoredCredentialsTest, ASavedUserReadsBackOnTheNextLaunchAndNoSecretIsInThePreferenceFile) {
-    Testing::TempDirectory data;
+    Korvane::Testing::TempDirectory data;
     const User saved = Player();
     {
         Launch first(data.Path());
@@ -107,7 +107,8 @@ TEST(StoredCredentialsTest, ASavedUserReadsBackOnTheNextLaunchAndNoSecretIsInThe
 class CredentialsTest : public ::testing::Test {
 protected:
     std::shared_ptr<Storage::InMemoryPreferences> preferences = std::make_shared<Storage::InMemoryPreferences>();
-    std::shared_ptr<Testing::InMemorySecureStorage> secure = std::make_shared<Testing::InMemorySecureStorage>();
+    std::shared_ptr<Korvane::Testing::InMemorySecureStorage> secure =
+        std::make_shared<Korvane::Testing::InMemorySecureStorage>();
     EngineCredentialsService credentials{"prod", preferences, secure};
     EngineInMemoryAccountService account{"prod", preferences};
 };
@@ -234,9 +235,9 @@ TEST_F(CredentialsTest, StoredValuesInAnotherFormMakeTheUserAbsent) {
 }
 
 TEST_F(CredentialsTest, TheLocalAccountStoresDefaultsAsTheyStandOnAFreshDevice) {
-    Testing::Recorder<bool> rated(account.GetHasRated());
-    Testing::Recorder<bool> questTutorial(account.IsQuestTutorialSeen());
-    Testing::Recorder<std::map<PowerUp, bool>> tutorials(account.FetchPowerupsTutorial());
+    Korvane::Testing::Recorder<bool> rated(account.GetHasRated());
+    Korvane::Testing::Recorder<bool> questTutorial(account.IsQuestTutorialSeen());
+    Korvane::Testing::Recorder<std::map<PowerUp, bool>> tutorials(account.FetchPowerupsTutorial());
     const std::pair<const char*, std::string> amounts[] = {
         {"mark word", account.GetMarkPowerUpAmount()},      {"double score", account.GetDoubleScoreAmount()},
         {"suggest words", account.GetSuggestWordsAmount()}, {"time freeze", account.GetTimeFreezeAmount()},
@@ -273,10 +274,10 @@ TEST_F(CredentialsTest, TheLocalAccountStoresFlagsUnderTheirKeys) {
         {"time freeze tutorial", [&] { account.SeeTutorial(PowerUp::TimeFreeze); },
          [&] { return preferences->GetInt("prod.user.tutorial.TimeFreeze") == 1; }, "prod.user.tutorial.TimeFreeze"},
         {"quest tutorial", [&] { account.SetQuestTutorialSeen(); },
-         [&] { return Testing::Recorder<bool>(account.IsQuestTutorialSeen()).Values().at(0); },
+         [&] { return Korvane::Testing::Recorder<bool>(account.IsQuestTutorialSeen()).Values().at(0); },
          "produser.quest.tutorial"},
         {"rated", [&] { account.SetHasRated(); },
-         [&] { return Testing::Recorder<bool>(account.GetHasRated()).Values().at(0); }, "prod.user.has.rated"},
+         [&] { return Korvane::Testing::Recorder<bool>(account.GetHasRated()).Values().at(0); }, "prod.user.has.rated"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,7 +288,7 @@ TEST_F(CredentialsTest, TheLocalAccountStoresFlagsUnderTheirKeys) {
     }
     EXPECT_EQ(preferences->GetString("prod.user.fb_show_name"), "true");
     account.SeeTutorial(PowerUp::MarkWord);
-    Testing::Recorder<std::map<PowerUp, bool>> tutorials(account.FetchPowerupsTutorial());
+    Korvane::Testing::Recorder<std::map<PowerUp, bool>> tutorials(account.FetchPowerupsTutorial());
     EXPECT_TRUE(tutorials.Values().at(0).empty());
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using Services::Dtos::User;
 using Kind = UserBuilder::LoginKind;
-using Testing::LocalTime;
+using Korvane::Testing::LocalTime;
 using Web::Client::HttpWebResponse;
 using Web::Client::OrderedMap;
 
@@ -43,8 +43,8 @@ class UserBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override { Native::DeviceInfoLibrary::Device().Reset(); }
     void TearDown() override { Native::DeviceInfoLibrary::Device().Reset(); }
-    Testing::ScopedLocalClock clock{LocalTime(2024, 5, 1, 9, 0, 0)};
-    Testing::ScopedDeviceLocale locale{"es_MX.UTF-8"};
+    Korvane::Testing::ScopedLocalClock clock{LocalTime(2024, 5, 1, 9, 0, 0)};
+    Korvane::Testing::ScopedDeviceLocale locale{"es_MX.UTF-8"};
 };
 
 // Which steps each kind of log-in applies shows in the fields they fill.
@@ -87,20 +87,20 @@ TEST_F(UserBuilderTest, EachKindOfLogInAppliesItsSteps) {
 }
 
 TEST_F(UserBuilderTest, TheStepsComposeAsStreamSteps) {
-    Testing::Recorder<User> users(Rx::Observable<HttpWebResponse>::Return(Answer(kFullAnswer))
-                                      .Select(UserBuilder::GetUserBuilder)
-                                      .Select(UserBuilder::WithBasicData)
-                                      .Select(UserBuilder::WithExtendedData)
-                                      .Select(UserBuilder::WithExpirationTime)
-                                      .Select(UserBuilder::WithCookie)
-                                      .Select(UserBuilder::ToUser));
+    Korvane::Testing::Recorder<User> users(Rx::Observable<HttpWebResponse>::Return(Answer(kFullAnswer))
+                                               .Select(UserBuilder::GetUserBuilder)
+                                               .Select(UserBuilder::WithBasicData)
+                                               .Select(UserBuilder::WithExtendedData)
+                                               .Select(UserBuilder::WithExpirationTime)
+                                               .Select(UserBuilder::WithCookie)
+                                               .Select(UserBuilder::ToUser));
     ASSERT_EQ(users.Values().size(), 1u);
     EXPECT_EQ(users.Values()[0].Session, "qz_session=from-body");
 
-    Testing::Recorder<User> failing(Rx::Observable<HttpWebResponse>::Return(Answer(R"({"id": 1})"))
-                                        .Select(UserBuilder::GetUserBuilder)
-                                        .Select(UserBuilder::WithBasicData)
-                                        .Select(UserBuilder::ToUser));
+    Korvane::Testing::Recorder<User> failing(Rx::Observable<HttpWebResponse>::Return(Answer(R"({"id": 1})"))
+                                                 .Select(UserBuilder::GetUserBuilder)
+                                                 .Select(UserBuilder::WithBasicData)
+                                                 .Select(UserBuilder::ToUser));
     EXPECT_TRUE(failing.Values().empty()) << "no half-read user";
     EXPECT_TRUE(IsError<Json::Errors::ObjectNotFoundException>(failing.Error()));
 }
@@ -242,22 +242,22 @@ TEST_F(UserBuilderTest, CountryAndLanguageComeFromTheDeviceWhenTheAnswerLacksThe
     EXPECT_EQ(nulls.Country, "") << "a null country is the empty text, not the device's";
     EXPECT_EQ(nulls.DeviceLanguage, "");
 
-    Testing::ScopedDeviceLocale plain("C");
+    Korvane::Testing::ScopedDeviceLocale plain("C");
     const User noRegion = read(start + "}");
     EXPECT_EQ(noRegion.Country, "");
 }
 
-class UserBuilderOverHttpTest : public Testing::TestBackendFixture {};
+class UserBuilderOverHttpTest : public Korvane::Testing::TestBackendFixture {};
 
 TEST_F(UserBuilderOverHttpTest, ReadsTheLogInAnswerAsTheBackendSendsIt) {
     backend.Answer("POST", "/api/authentication/login-with-installation",
                    Backend::Reply{200, kFullAnswer, {{"Set-Cookie", "qz_session=wire; Path=/; HttpOnly"}}});
     auto client = Web::Client::ReactiveWebClient::Create();
-    Testing::Recorder<User> users(client->Post(backend.BaseUrl() + "/api/authentication/login-with-installation")
-                                      ->Send(std::string("{}"))
-                                      .Select([](const HttpWebResponse& response) {
-                                          return UserBuilder::Read(Kind::EmailAndPassword, response);
-                                      }));
+    Korvane::Testing::Recorder<User> users(
+        client->Post(backend.BaseUrl() + "/api/authentication/login-with-installation")
+            ->Send(std::string("{}"))
+            .Select(
+                [](const HttpWebResponse& response) { return UserBuilder::Read(Kind::EmailAndPassword, response); }));
     PumpUntil([&] { return users.Ended(); });
     ASSERT_EQ(users.Values().size(), 1u);
     EXPECT_EQ(users.Values()[0].Session, "qz_session=wire");

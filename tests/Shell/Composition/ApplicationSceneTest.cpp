@@ -21,16 +21,7 @@
 namespace Korvane::Tallorin::Shell::Composition {
 namespace {
 
-int SdkEvents(const std::string& name) {
-    int count = 0;
-    for (const auto& call : Native::ProductAnalyticsSdk::Instance().Calls()) {
-        if (call.Method == "LogEvent" && !call.Arguments.empty() &&
-            std::get_if<std::string>(&call.Arguments[0]) != nullptr && std::get<std::string>(call.Arguments[0]) == name) {
-            ++count;
-        }
-    }
-    return count;
-}
+using Testing::SdkEvents;
 
 // The whole application as the program starts it, headless, against the local backend over loopback.
 class ApplicationSceneTest : public Korvane::Testing::LocalBackendFixture {

@@ -39,18 +39,7 @@ using Korvane::Testing::ConsoleCapture;
 using Korvane::Testing::Recorder;
 using Seconds = std::chrono::duration<double>;
 
-// The analytics events of one name that reached the product-analytics SDK.
-int SdkEvents(const std::string& name) {
-    int count = 0;
-    for (const auto& call : Native::ProductAnalyticsSdk::Instance().Calls()) {
-        if (call.Method == "LogEvent" && !call.Arguments.empty() &&
-            std::get_if<std::string>(&call.Arguments[0]) != nullptr &&
-            std::get<std::string>(call.Arguments[0]) == name) {
-            ++count;
-        }
-    }
-    return count;
-}
+using Testing::SdkEvents;
 
 // Registries over the loopback backend. The class-wide services are built once for the whole program, on
 // stores in memory and with analytics keys, so that the events reach the product-analytics SDK's record.

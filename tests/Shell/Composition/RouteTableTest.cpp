@@ -48,58 +48,58 @@ protected:
 
     RouteScreens Screens() {
 #define TRIGGER(group, field) s.group.field = T(#group "." #field)
-#define ACTION(group, field) s.group.field = A(#group "." #field)
+#define ROUTE_ACTION(group, field) s.group.field = A(#group "." #field)
         RouteScreens s;
         TRIGGER(authentication, OnUserMustLogin);
         TRIGGER(authentication, OnAuthenticated);
         TRIGGER(authentication, OnPasswordUpdatedFromLogout);
-        ACTION(authentication, PresentWelcome);
-        ACTION(authentication, Close);
-        ACTION(authentication, CheckCredentials);
+        ROUTE_ACTION(authentication, PresentWelcome);
+        ROUTE_ACTION(authentication, Close);
+        ROUTE_ACTION(authentication, CheckCredentials);
         TRIGGER(startUp, onMatchSelected);
         TRIGGER(startUp, onPresentDashboardFromNoConnection);
         TRIGGER(startUp, onPresentAuthentication);
-        ACTION(startUp, Start);
+        ROUTE_ACTION(startUp, Start);
         // The recovery asks for the screens as the start-up presenter does: by the stored credentials.
         s.startUp.RecoverNoConnection = [this] {
             journal->push_back("startUp.RecoverNoConnection");
             Push(credentialsStored ? "startUp.onPresentDashboardFromNoConnection" : "startUp.onPresentAuthentication");
         };
-        ACTION(dashboard, PresentWithHome);
-        ACTION(dashboard, PresentWithMatches);
-        ACTION(dashboard, PresentWithShop);
-        ACTION(dashboard, PresentWithHomeAndResetBGM);
-        ACTION(dashboard, Close);
-        ACTION(dashboard, CloseAll);
-        ACTION(dashboard, CloseShopAndMatches);
+        ROUTE_ACTION(dashboard, PresentWithHome);
+        ROUTE_ACTION(dashboard, PresentWithMatches);
+        ROUTE_ACTION(dashboard, PresentWithShop);
+        ROUTE_ACTION(dashboard, PresentWithHomeAndResetBGM);
+        ROUTE_ACTION(dashboard, Close);
+        ROUTE_ACTION(dashboard, CloseAll);
+        ROUTE_ACTION(dashboard, CloseShopAndMatches);
         TRIGGER(dashboard, OnHomeSelected);
         TRIGGER(dashboard, OnShopSelected);
         TRIGGER(dashboard, OnMatchesSelected);
         TRIGGER(home, OnLoggedOut);
         TRIGGER(home, OnNewGame);
         TRIGGER(home, OnNewSinglePlayerGame);
-        ACTION(opponentSelector, PresentFromDashboard);
-        ACTION(opponentSelector, PresentFromMatches);
-        ACTION(opponentSelector, Close);
-        ACTION(opponentSelector, ClearOpponentSelector);
+        ROUTE_ACTION(opponentSelector, PresentFromDashboard);
+        ROUTE_ACTION(opponentSelector, PresentFromMatches);
+        ROUTE_ACTION(opponentSelector, Close);
+        ROUTE_ACTION(opponentSelector, ClearOpponentSelector);
         TRIGGER(opponentSelector, OnNewGame);
         TRIGGER(opponentSelector, OnStories);
         TRIGGER(opponentSelector, OnBackToMatches);
         TRIGGER(opponentSelector, OnBackToDashboard);
-        ACTION(matches, Close);
+        ROUTE_ACTION(matches, Close);
         TRIGGER(matches, OnMatchSelected);
         TRIGGER(matches, OnNewGame);
         TRIGGER(matches, OnReady);
-        ACTION(settings, Present);
-        ACTION(settings, Close);
+        ROUTE_ACTION(settings, Present);
+        ROUTE_ACTION(settings, Close);
         TRIGGER(topBar, OnHomeProfile);
         TRIGGER(topBar, OnSettings);
-        ACTION(dashboardProfile, PresentFromHome);
-        ACTION(dashboardProfile, Hide);
+        ROUTE_ACTION(dashboardProfile, PresentFromHome);
+        ROUTE_ACTION(dashboardProfile, Hide);
         TRIGGER(dashboardProfile, OnProfileFetched);
         TRIGGER(dashboardProfile, OnBackToHome);
-        ACTION(match, Present);
-        ACTION(match, Close);
+        ROUTE_ACTION(match, Present);
+        ROUTE_ACTION(match, Close);
         TRIGGER(match, onReady);
         TRIGGER(match, onRematch);
         TRIGGER(match, OnResign);
@@ -109,31 +109,31 @@ protected:
         TRIGGER(match, OnResume);
         TRIGGER(summaryProfiles, OnOpponentProfile);
         TRIGGER(summaryProfiles, OnPlayerProfile);
-        ACTION(playerProfile, PresentFromOpponentMatchSummary);
-        ACTION(playerProfile, Hide);
+        ROUTE_ACTION(playerProfile, PresentFromOpponentMatchSummary);
+        ROUTE_ACTION(playerProfile, Hide);
         TRIGGER(playerProfile, OnProfileFetched);
         TRIGGER(playerProfile, OnBackToMatchSummary);
-        ACTION(opponentProfile, PresentFromPlayerMatchSummary);
-        ACTION(opponentProfile, Hide);
+        ROUTE_ACTION(opponentProfile, PresentFromPlayerMatchSummary);
+        ROUTE_ACTION(opponentProfile, Hide);
         TRIGGER(opponentProfile, OnProfileFetched);
         TRIGGER(opponentProfile, OnBackToMatchSummary);
-        ACTION(game, Present);
-        ACTION(game, Close);
+        ROUTE_ACTION(game, Present);
+        ROUTE_ACTION(game, Close);
         TRIGGER(game, onReady);
         TRIGGER(game, OnTimeIsUp);
         TRIGGER(game, OnReadyToLoad);
         TRIGGER(pausePresenter, OnGameQuitting);
         TRIGGER(pausePresenter, OnGameQuitFinished);
-        ACTION(tutorialMultiplayerGame, Present);
-        ACTION(tutorialMultiplayerGame, PresentRewardsTutorial);
+        ROUTE_ACTION(tutorialMultiplayerGame, Present);
+        ROUTE_ACTION(tutorialMultiplayerGame, PresentRewardsTutorial);
         TRIGGER(tutorialMultiplayerGame, OnCloseRewardsTutorial);
-        ACTION(singlePlayerGame, Present);
-        ACTION(singlePlayerGame, Close);
+        ROUTE_ACTION(singlePlayerGame, Present);
+        ROUTE_ACTION(singlePlayerGame, Close);
         TRIGGER(singlePlayerGame, onReady);
-        ACTION(tutorialSinglePlayerGame, PresentQuestTutorial);
-        ACTION(stories, Present);
-        ACTION(stories, PresentQuests);
-        ACTION(stories, Hide);
+        ROUTE_ACTION(tutorialSinglePlayerGame, PresentQuestTutorial);
+        ROUTE_ACTION(stories, Present);
+        ROUTE_ACTION(stories, PresentQuests);
+        ROUTE_ACTION(stories, Hide);
         TRIGGER(stories, onReady);
         TRIGGER(stories, OnBackToStory);
         TRIGGER(stories, OnBackToQuests);
@@ -141,7 +141,7 @@ protected:
         TRIGGER(stories, OnBackToHome);
         TRIGGER(stories, OnShop);
 #undef TRIGGER
-#undef ACTION
+#undef ROUTE_ACTION
         return s;
     }
 

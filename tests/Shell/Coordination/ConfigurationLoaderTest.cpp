@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<RecordingCoordinator> coordinator = std::make_shared<RecordingCoordinator>();
     std::shared_ptr<Storage::InMemoryPreferences> preferences = std::make_shared<Storage::InMemoryPreferences>();
     std::vector<std::string> console;
-    Testing::ScopedDeviceLocale locale{"en_GB.UTF-8"};
+    Korvane::Testing::ScopedDeviceLocale locale{"en_GB.UTF-8"};
 };
 
 TEST_F(ConfigurationLoaderTest, TheStartUpHandsTheChosenEndpointsToTheCoordinatorOnce) {
@@ -145,7 +145,7 @@ TEST_F(ConfigurationLoaderTest, TheTranslatorStartsInTheDevicesApplicationLangua
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        Testing::ScopedDeviceLocale device(c.locale);
+        Korvane::Testing::ScopedDeviceLocale device(c.locale);
         Start(Settings());
         EXPECT_EQ(Configuration::RandomOpponentName(), c.name);
         EXPECT_EQ(coordinator->received.size(), 1u) << "the start-up goes on to the coordinator";
@@ -168,7 +168,7 @@ TEST_F(ConfigurationLoaderTest, ALanguageFileThatCannotBeReadGivesEnglishWithOne
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.resources->AddText("Translator/Languages/en", english);
-        Testing::ScopedDeviceLocale device("fr_FR.UTF-8");
+        Korvane::Testing::ScopedDeviceLocale device("fr_FR.UTF-8");
         console.clear();
         host.CreateObject("ConfigurationLoader")
             ->AddComponent<ConfigurationLoader>(Settings(), coordinator, preferences, c.resources);
@@ -184,7 +184,7 @@ TEST_F(ConfigurationLoaderTest, ALanguageFileThatCannotBeReadGivesEnglishWithOne
 TEST_F(ConfigurationLoaderTest, WithoutAReadableEnglishFileTheStartUpStops) {
     auto resources = std::make_shared<Storage::InMemoryResources>();
     resources->AddText("Translator/Languages/fr", "kv3_opponent_random,\"Adversaire aléatoire\"");
-    Testing::ScopedDeviceLocale device("fr_FR.UTF-8");
+    Korvane::Testing::ScopedDeviceLocale device("fr_FR.UTF-8");
     std::vector<std::exception_ptr> reported;
     auto previous =
         ::Korvane::Rx::SetUnhandledErrorHandler([&](const std::exception_ptr& e) { reported.push_back(e); });
@@ -258,10 +258,10 @@ TEST(StartupSettingsTest, ReadsTheSettingsRecordAndTheKeysFromTheEnvironment) {
         "legacy": {"Monolith": "https://m.l", "Platform": "https://p.l", "Ixtal": "https://i.l"},
         "ForceEnvironmentInEditor": true, "ClearPreferencesOnQuit": true, "TargetEnvironmentInEditor": 2,
         "Secrets": {"AppsFlyerKey": "from-file", "AdsSpaceKey": "ads-file"}})");
-    Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
-    Testing::ScopedEnv appsFlyer("TALLORIN_APPSFLYER_KEY", "from-env");
-    Testing::ScopedEnv amplitude("TALLORIN_AMPLITUDE_PRODUCTION_KEY", "amp-env");
-    Testing::ScopedEnv emptyAds("TALLORIN_ADS_SPACE_KEY", "");
+    Korvane::Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
+    Korvane::Testing::ScopedEnv appsFlyer("TALLORIN_APPSFLYER_KEY", "from-env");
+    Korvane::Testing::ScopedEnv amplitude("TALLORIN_AMPLITUDE_PRODUCTION_KEY", "amp-env");
+    Korvane::Testing::ScopedEnv emptyAds("TALLORIN_ADS_SPACE_KEY", "");
     const auto settings = StartupSettings::Load(resources);
     EXPECT_EQ(settings.staging, (ServiceEndpoints{"https://m.s", "https://p.s", "https://i.s"}));
     EXPECT_EQ(settings.legacy.Ixtal, "https://i.l");
@@ -277,7 +277,7 @@ TEST(StartupSettingsTest, ALocalBackendFromTheOptionOrTheEnvironment) {
     Storage::InMemoryResources resources;
     resources.AddRecord("Settings/Startup", "{}");
     {
-        Testing::ScopedEnv backend(StartupSettings::BackendVariable, "http://127.0.0.1:7000/");
+        Korvane::Testing::ScopedEnv backend(StartupSettings::BackendVariable, "http://127.0.0.1:7000/");
         EXPECT_EQ(
             StartupSettings::Load(resources).local,
             Maybe<ServiceEndpoints>(ServiceEndpoints{"http://127.0.0.1:7000/monolith", "http://127.0.0.1:7000/platform",
@@ -286,13 +286,13 @@ TEST(StartupSettingsTest, ALocalBackendFromTheOptionOrTheEnvironment) {
                   "https://dev.test/base/ixtal")
             << "the option comes before the environment";
     }
-    Testing::ScopedEnv empty(StartupSettings::BackendVariable, "");
+    Korvane::Testing::ScopedEnv empty(StartupSettings::BackendVariable, "");
     EXPECT_TRUE(StartupSettings::Load(resources).local.IsAbsent());
     EXPECT_THROW(StartupSettings::Load(resources, std::string("127.0.0.1:7000")), StartupSettingsError);
 }
 
 TEST(StartupSettingsTest, UnreadableSettingsAreTypedErrors) {
-    Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
+    Korvane::Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
     EXPECT_THROW(StartupSettings::Load(Storage::InMemoryResources()), StartupSettingsError);
     for (const char* record : {"[]", R"({"legacy": "x"})", R"({"staging": {"Monolith": 3}})",
                                R"({"ForceEnvironmentInEditor": "yes"})", R"({"Secrets": []})", "{"}) {
@@ -304,7 +304,7 @@ TEST(StartupSettingsTest, UnreadableSettingsAreTypedErrors) {
 }
 
 TEST(StartupSettingsTest, TheShippedSettingsGiveEveryEnvironmentItsBases) {
-    Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
+    Korvane::Testing::ScopedEnv noBackend(StartupSettings::BackendVariable, nullptr);
     const auto settings = StartupSettings::Load(Storage::FileResources(Storage::FileResources::DefaultRoot()));
     for (const auto* set : {&settings.staging, &settings.legacy, &settings.production}) {
         EXPECT_EQ(set->Monolith.rfind("https://", 0), 0u);

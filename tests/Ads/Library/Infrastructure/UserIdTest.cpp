@@ -74,22 +74,22 @@ TEST(IdHashTest, NormalisesDecimalsUuidsAndOtherTexts) {
 
 class DeviceIdentifierFixture : public ::testing::Test {
 protected:
-    DeviceIdentifierFixture() { Engine::SetDeviceUniqueIdentifier("abc"); }
-    ~DeviceIdentifierFixture() override { Engine::SetDeviceUniqueIdentifier(""); }
-    Engine::Host host;
+    DeviceIdentifierFixture() { Korvane::Engine::SetDeviceUniqueIdentifier("abc"); }
+    ~DeviceIdentifierFixture() override { Korvane::Engine::SetDeviceUniqueIdentifier(""); }
+    Korvane::Engine::Host host;
 };
 
 TEST_F(DeviceIdentifierFixture, DefaultSuppliersReadTheEnginesIdentifierOnceBuilt) {
     DeviceIdSupplier deviceId;
     DefaultAdDeviceIdentifierSupplier identifier;
-    Engine::SetDeviceUniqueIdentifier("changed");
+    Korvane::Engine::SetDeviceUniqueIdentifier("changed");
     EXPECT_EQ(deviceId.Execute(), "1099313834");
     EXPECT_EQ(identifier.Execute(), "abc");
 }
 
 TEST(DeviceIdentifierTest, TheMachinesOwnIdentifierIsStableAndNotEmptyWhereAMachineIdExists) {
-    const auto first = Engine::DeviceUniqueIdentifier();
-    EXPECT_EQ(Engine::DeviceUniqueIdentifier(), first);
+    const auto first = Korvane::Engine::DeviceUniqueIdentifier();
+    EXPECT_EQ(Korvane::Engine::DeviceUniqueIdentifier(), first);
     if (first.empty()) GTEST_SKIP() << "no machine id on this machine";
     EXPECT_EQ(first.size(), 32u);
     for (char c : first) EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(c))) << first;

@@ -53,7 +53,7 @@ protected:
         return shown.Values();
     }
 
-    Engine::Host host;
+    Korvane::Engine::Host host;
     std::shared_ptr<ScriptedProvider> provider = std::make_shared<ScriptedProvider>();
     std::shared_ptr<Testing::RecordingTracker> tracker = std::make_shared<Testing::RecordingTracker>();
     std::shared_ptr<SwitchableEnabler> enabler = std::make_shared<SwitchableEnabler>();
@@ -181,7 +181,7 @@ TEST_F(ZupoServiceTest, LoadsAndAvailabilityReachAnEnabledSpace) {
 }
 
 TEST(ZupoServiceConfigurationTest, ARepeatedSpaceNameKeepsTheFirstSpaceAndSaysSo) {
-    Engine::Host host;
+    Korvane::Engine::Host host;
     Testing::ConsoleCapture console;
     auto provider = std::make_shared<ScriptedProvider>();
     ZupoService service([provider] { return provider; });

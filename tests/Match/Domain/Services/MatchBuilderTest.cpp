@@ -14,10 +14,10 @@
 namespace Korvane::Tallorin::Match::Domain::Services {
 namespace {
 
+using Korvane::Testing::LocalTime;
 using Tallorin::Services::Dtos::MatchFetched;
 using Tallorin::Services::Infrastructure::AnswerFormatError;
 using Tallorin::Services::Infrastructure::Dtos::MatchesData;
-using Testing::LocalTime;
 using Web::Client::HttpWebResponse;
 using Scores = std::vector<std::string>;
 
@@ -31,7 +31,7 @@ std::string MatchJson(const std::string& extra = "", const std::string& playerNu
            (extra.empty() ? "" : ", " + extra) + "}";
 }
 
-MatchFetched Parsed(const std::string& json) {
+MatchFetched ParsedMatch(const std::string& json) {
     return MatchBuilder::Build(HttpWebResponse(200, json));
 }
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(MatchBuilderTest, ReadsTheFullFormOfAMatch) {
-    const auto match = Parsed(MatchJson(R"("my_turn": "TRUE", "last_play_date": "01/31/2020 13:45:10 +0000",
+    const auto match = ParsedMatch(MatchJson(R"("my_turn": "TRUE", "last_play_date": "01/31/2020 13:45:10 +0000",
         "ended_status": "NO_RESULT", "ended_reason": "RESIGNED")"));
     EXPECT_EQ(match.Id(), 42);
     EXPECT_EQ(match.Player().Id, 31);
@@ -64,10 +64,10 @@ TEST_F(MatchBuilderTest, ReadsTheFullFormOfAMatch) {
 }
 
 TEST_F(MatchBuilderTest, ScoresAreOrientedToTheSignedInPlayer) {
-    const auto first = Parsed(MatchJson("", R"("1")"));
+    const auto first = ParsedMatch(MatchJson("", R"("1")"));
     EXPECT_EQ(first.PlayerScores(), (Scores{"120", "*", "*"}));
     EXPECT_EQ(first.OpponentScores(), (Scores{"95", "*", "*"}));
-    const auto second = Parsed(MatchJson("", "2"));
+    const auto second = ParsedMatch(MatchJson("", "2"));
     EXPECT_EQ(second.PlayerScores(), (Scores{"95", "*", "*"}));
     EXPECT_EQ(second.OpponentScores(), (Scores{"120", "*", "*"}));
 
@@ -105,14 +105,14 @@ TEST_F(MatchBuilderTest, TheTurnsOverview) {
 }
 
 TEST_F(MatchBuilderTest, OptionalMembersAndTheirStandIns) {
-    const auto bare = Parsed(MatchJson());
+    const auto bare = ParsedMatch(MatchJson());
     EXPECT_FALSE(bare.PlayersTurn()) << "no my_turn: not the player's turn";
     EXPECT_EQ(bare.LastPlayedDate(), bare.CreateDate()) << "no last_play_date: the creation";
     EXPECT_EQ(bare.EndedReason(), "");
     EXPECT_EQ(bare.EndedStatus(), "");
     EXPECT_FALSE(bare.IsPlayerWinner());
 
-    const auto noDates = Parsed(R"({"id": 1, "player1": {"id": 31}, "opponent": {"id": 0}, "turns_overview": "1;*",
+    const auto noDates = ParsedMatch(R"({"id": 1, "player1": {"id": 31}, "opponent": {"id": 0}, "turns_overview": "1;*",
         "player_number": "1", "game_status": "PENDING_FRIENDS_APPROVAL", "language": "en", "expiration_date": "",
         "my_turn": false})");
     EXPECT_EQ(noDates.CreateDate(), SmallestDate);
@@ -138,7 +138,7 @@ TEST_F(MatchBuilderTest, WinnerRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.members);
-        EXPECT_EQ(Parsed(MatchJson(c.members, c.playerNumber)).IsPlayerWinner(), c.winner);
+        EXPECT_EQ(ParsedMatch(MatchJson(c.members, c.playerNumber)).IsPlayerWinner(), c.winner);
     }
 
     // The list record's winner also needs the opponent's resignation.
@@ -194,7 +194,7 @@ TEST_F(MatchBuilderTest, TheListRecordReadsLikeTheJson) {
 }
 
 TEST_F(MatchBuilderTest, TheShortFormOfANewRandomMatch) {
-    Testing::ScopedLocalClock clock(LocalTime(2024, 3, 10, 15, 0, 0));
+    Korvane::Testing::ScopedLocalClock clock(LocalTime(2024, 3, 10, 15, 0, 0));
     const auto match = MatchBuilder::BuildWithRandomOpponent(HttpWebResponse(200, MatchJson(R"("my_turn": true)")));
     EXPECT_EQ(match.Id(), 42);
     EXPECT_EQ(match.Player().Id, 31);
@@ -236,7 +236,7 @@ TEST_F(MatchBuilderTest, MalformedAnswersFailWithTypedErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            Parsed(c.json);
+            ParsedMatch(c.json);
             ADD_FAILURE() << "parsed";
         } catch (...) {
             EXPECT_TRUE(c.is(std::current_exception())) << ErrorTypeName(std::current_exception());

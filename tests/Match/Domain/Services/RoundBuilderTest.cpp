@@ -14,15 +14,15 @@ using Game::Domain::GuessSummary;
 using Tallorin::Services::Infrastructure::AnswerFormatError;
 using Web::Client::HttpWebResponse;
 
-Tallorin::Services::Dtos::RoundFetched Parsed(const std::string& json, int round = 1) {
+Tallorin::Services::Dtos::RoundFetched ParsedRound(const std::string& json, int round = 1) {
     return RoundBuilder::Build(HttpWebResponse(200, json), round);
 }
 
 TEST(RoundBuilderTest, ReadsBothTurnsAndTheBoardsWords) {
-    const auto round = Parsed(R"({"board_words": "CASA,SACO,ASCO",
+    const auto round = ParsedRound(R"({"board_words": "CASA,SACO,ASCO",
         "my_turn": {"words": "CASA:0-1-2-3:12,SACO:x:9", "points": "21"},
         "opponent_turn": {"words": "ASCO:a:7", "points": 7}})",
-                              2);
+                                   2);
     EXPECT_EQ(round.RoundNumber, 2);
     EXPECT_EQ(round.AllWords, (std::vector<std::string>{"CASA", "SACO", "ASCO"}));
     EXPECT_EQ(round.PlayerWords, (std::vector<GuessSummary>{GuessSummary("CASA", 12), GuessSummary("SACO", 9)}));
@@ -33,10 +33,10 @@ TEST(RoundBuilderTest, ReadsBothTurnsAndTheBoardsWords) {
 }
 
 TEST(RoundBuilderTest, ASideThatHasNotPlayedHasNoWordsAndNoPoints) {
-    const auto round = Parsed(R"({"board_words": "A", "my_turn": {"words": "A::1", "points": 1}})");
+    const auto round = ParsedRound(R"({"board_words": "A", "my_turn": {"words": "A::1", "points": 1}})");
     EXPECT_TRUE(round.OpponentWords.empty());
     EXPECT_EQ(round.OpponentScore, 0);
-    const auto none = Parsed(R"({"board_words": "A", "my_turn": null})");
+    const auto none = ParsedRound(R"({"board_words": "A", "my_turn": null})");
     EXPECT_TRUE(none.PlayerWords.empty());
     EXPECT_EQ(none.PlayerScore, 0);
 }
@@ -63,19 +63,22 @@ TEST(RoundBuilderTest, WordItems) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(RoundBuilder::ToWordGuess(bad), AnswerFormatError);
     }
-    const auto empty = Parsed(R"({"board_words": "A", "my_turn": {"words": "", "points": 0}})");
+    const auto empty = ParsedRound(R"({"board_words": "A", "my_turn": {"words": "", "points": 0}})");
     EXPECT_EQ(empty.PlayerWords, std::vector<GuessSummary>{GuessSummary("", 0)})
         << "an empty words text is one empty item";
 }
 
 TEST(RoundBuilderTest, MalformedRoundsFailWithTypedErrors) {
-    EXPECT_THROW(Parsed("{"), Json::JsonReaderException);
-    EXPECT_THROW(Parsed(R"({"my_turn": {"words": "", "points": 0}})"), Json::Errors::ObjectNotFoundException);
-    EXPECT_THROW(Parsed(R"({"board_words": "A", "my_turn": {"points": 0}})"), Json::Errors::ObjectNotFoundException);
-    EXPECT_THROW(Parsed(R"({"board_words": "A", "my_turn": {"words": ""}})"), Json::Errors::ObjectNotFoundException);
-    EXPECT_THROW(Parsed(R"({"board_words": "A", "my_turn": "played"})"), Json::Errors::InvalidObjectTypeException);
-    EXPECT_THROW(Parsed(R"({"board_words": "A", "opponent_turn": {"words": "B", "points": 1}})"), AnswerFormatError);
-    EXPECT_THROW(Parsed(R"({"board_words": "A", "my_turn": {"words": "", "points": "lots"}})"), AnswerFormatError);
+    EXPECT_THROW(ParsedRound("{"), Json::JsonReaderException);
+    EXPECT_THROW(ParsedRound(R"({"my_turn": {"words": "", "points": 0}})"), Json::Errors::ObjectNotFoundException);
+    EXPECT_THROW(ParsedRound(R"({"board_words": "A", "my_turn": {"points": 0}})"),
+                 Json::Errors::ObjectNotFoundException);
+    EXPECT_THROW(ParsedRound(R"({"board_words": "A", "my_turn": {"words": ""}})"),
+                 Json::Errors::ObjectNotFoundException);
+    EXPECT_THROW(ParsedRound(R"({"board_words": "A", "my_turn": "played"})"), Json::Errors::InvalidObjectTypeException);
+    EXPECT_THROW(ParsedRound(R"({"board_words": "A", "opponent_turn": {"words": "B", "points": 1}})"),
+                 AnswerFormatError);
+    EXPECT_THROW(ParsedRound(R"({"board_words": "A", "my_turn": {"words": "", "points": "lots"}})"), AnswerFormatError);
 }
 
 }  // namespace
