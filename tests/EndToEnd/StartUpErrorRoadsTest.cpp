@@ -85,6 +85,21 @@ protected:
         }
         return WelcomedWithoutErrors();
     }
+    // A player with a password signs in, and the app restarts after the backend refused every token of that
+    // session (its access and refresh tokens expired there), until the refusal's popup can be accepted.
+    ::testing::AssertionResult RestartWithTheSessionRefused(const std::string& email, std::int64_t& id) {
+        id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
+        Boot();
+        if (auto in = LogIn(*app, email, "opensesame"); !in) return in;
+        app.reset();
+        world.Accounts().ExpireAccessTokens(id);
+        world.Accounts().ExpireRefreshTokens(id);
+        Boot();
+        if (!app->RunUntil([&] { return app->IsTouchable(accept); })) {
+            return ::testing::AssertionFailure() << "the error popup's accept: " << app->WhyNotTouchable(accept);
+        }
+        return ::testing::AssertionSuccess();
+    }
     // Frames until the welcome screen shows and no transfer is left, failing when an error popup or home showed.
     ::testing::AssertionResult WelcomedWithoutErrors() {
         bool welcomed = false, homeAfterwards = false;
@@ -395,16 +410,8 @@ TEST_F(StartUpErrorRoadsTest, ASecondTapWhileTheErrorPopupFadesOutDoesNothing) {
 // accept leads to the welcome screen, where the player logs in again.
 TEST_F(StartUpErrorRoadsTest, ASessionRefusedAtStartUpTakesTheSplashDownAndLeadsToTheWelcomeScreenWhereALogInGetsIn) {
     const std::string email = "refused.session@example.com";
-    const auto id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
-    Boot();
-    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
-    app.reset();
-    world.Accounts().ExpireAccessTokens(id);
-    world.Accounts().ExpireRefreshTokens(id);
-
-    Boot();
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
-        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    std::int64_t id = 0;
+    ASSERT_TRUE(RestartWithTheSessionRefused(email, id));
     ASSERT_TRUE(app->Tap(accept));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton); }))
         << "the welcome screen after the accept: " << app->WhyNotTouchable(welcomeButton);
@@ -418,17 +425,8 @@ TEST_F(StartUpErrorRoadsTest, ASessionRefusedAtStartUpTakesTheSplashDownAndLeads
 // The refused session's popup at start-up is accepted, and the back key pressed at once, while the popup fades out
 // over the welcome screen it leads to. The key does nothing: the app stays, on the welcome screen.
 TEST_F(StartUpErrorRoadsTest, TheBackKeyWhileTheErrorPopupFadesOutDoesNothing) {
-    const std::string email = "back.fading@example.com";
-    const auto id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
-    Boot();
-    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
-    app.reset();
-    world.Accounts().ExpireAccessTokens(id);
-    world.Accounts().ExpireRefreshTokens(id);
-
-    Boot();
-    ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(accept); }))
-        << "the error popup's accept: " << app->WhyNotTouchable(accept);
+    std::int64_t id = 0;
+    ASSERT_TRUE(RestartWithTheSessionRefused("back.fading@example.com", id));
     ASSERT_TRUE(app->Tap(accept));
     ASSERT_TRUE(app->IsShown(accept)) << "the popup fades out";
     app->PressBack();
