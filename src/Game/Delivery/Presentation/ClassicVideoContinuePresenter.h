@@ -5,6 +5,7 @@
 #include "Ads/AdsMetrics.h"
 #include "Ads/AdsServices.h"
 #include "Common/Game/SoundEffects.h"
+#include "Game/Delivery/Presentation/VideoRewardWatch.h"
 #include "Match/Delivery/Engine/VideoContinueView.h"
 #include "Platform/Rx/Rx.h"
 
@@ -35,12 +36,9 @@ public:
     const Rx::Observable<Rx::Unit>& OnCancel() const { return onCancel_; }
 
 private:
-    struct Watch;
-
     std::shared_ptr<Match::Delivery::Engine::VideoContinueView> view_;
-    std::shared_ptr<Watch> watch_;
+    std::shared_ptr<VideoRewardWatch> watch_;
     Rx::Subject<Rx::Unit> requestVideoReward_;
-    Rx::Subject<Rx::Unit> unshown_;
     Rx::Observable<Rx::Unit> onCancel_;
     Rx::Observable<Rx::Unit> onContinue_;
     Rx::CompositeDisposable own_;
