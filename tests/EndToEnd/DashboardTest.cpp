@@ -27,38 +27,6 @@ constexpr const char* exitPopup = "ExitPopup";
 // The dashboard of a player signed in on this device, against the backend's world.
 class DashboardTest : public EndToEndFixture {
 protected:
-    std::int64_t SignUpNewPlayer(const std::string& email) {
-        Boot();
-        EXPECT_TRUE(SignUp(email)) << "home never opened";
-        const auto account = world.Accounts().UserByEmail(email);
-        return account ? account->Id : 0;
-    }
-    std::size_t RequestsTo(const std::string& method, const std::string& part) const {
-        std::size_t count = 0;
-        for (const auto& request : backend.Requests()) {
-            count += request.Method == method && request.Path.find(part) != std::string::npos;
-        }
-        return count;
-    }
-    // Frames until the element can be touched, then a tap on it.
-    ::testing::AssertionResult TapWhenTouchable(const std::string& path) {
-        app->RunUntil([&] { return app->IsTouchable(path); });
-        return app->Tap(path);
-    }
-    // From the welcome screen: the e-mail, then the password, then home.
-    ::testing::AssertionResult LogIn(const std::string& email, const std::string& password) {
-        if (auto tapped = TapWhenTouchable(welcomeButton); !tapped) return tapped;
-        if (!app->RunUntil([&] { return app->IsTouchable(emailOk); }) || !app->Type(emailField, email)) {
-            return ::testing::AssertionFailure() << "no e-mail to type: " << app->WhyNotTouchable(emailOk);
-        }
-        if (auto tapped = app->Tap(emailOk); !tapped) return tapped;
-        if (!app->RunUntil([&] { return app->IsTouchable(passwordOk); }) || !app->Type(passwordField, password)) {
-            return ::testing::AssertionFailure() << "no password to type: " << app->WhyNotTouchable(passwordOk);
-        }
-        if (auto tapped = app->Tap(passwordOk); !tapped) return tapped;
-        if (!RunUntilHome()) return ::testing::AssertionFailure() << "home never opened after the log-in";
-        return ::testing::AssertionSuccess();
-    }
     // The settings popup from the top bar, then its log-out button, until the welcome screen shows.
     ::testing::AssertionResult LogOut() {
         if (auto tapped = TapWhenTouchable("TopBar/Settings"); !tapped) return tapped;
@@ -71,7 +39,7 @@ protected:
 };
 
 TEST_F(DashboardTest, AReturningPlayerSeesTheirNameTheCoinsTheBackendHoldsAndTheMissionsToClaim) {
-    const auto player = SignUpNewPlayer("returning.player@example.com");
+    SignUpNewPlayer("returning.player@example.com");
     auto& missions = world.Get<Backend::Missions>();
     const auto madeDaily = [&] {
         const auto made = missions.MissionsOf(player);
@@ -93,7 +61,7 @@ TEST_F(DashboardTest, AReturningPlayerSeesTheirNameTheCoinsTheBackendHoldsAndThe
 }
 
 TEST_F(DashboardTest, PullingTheMatchesListDownAsksForItOnceAndShowsTheAnswer) {
-    const auto player = SignUpNewPlayer("puller@example.com");
+    SignUpNewPlayer("puller@example.com");
     auto& matches = world.Get<Backend::Matches>();
     const auto& seeded = world.Get<Backend::SeededUsers>();
     matches.Challenge(seeded.Friend(), player, "en");
@@ -108,17 +76,17 @@ TEST_F(DashboardTest, PullingTheMatchesListDownAsksForItOnceAndShowsTheAnswer) {
     app->RunFrames(30);
     EXPECT_EQ(app->CountShown("MatchListItem"), 1u) << "nothing asked yet";
     const std::string list = "/users/" + std::to_string(player) + "/games";
-    const auto asked = RequestsTo("GET", list);
+    const auto asked = RequestsTo(list, "GET");
     ASSERT_TRUE(app->Drag("Matches/ScrollMatches", {0.0f, -600.0f}));
     ASSERT_TRUE(app->RunUntil([&] { return app->CountShown("MatchListItem") == 2; }))
         << app->CountShown("MatchListItem") << " matches shown";
     ASSERT_TRUE(app->Settle());
-    EXPECT_EQ(RequestsTo("GET", list), asked + 1);
+    EXPECT_EQ(RequestsTo(list, "GET"), asked + 1);
 }
 
 TEST_F(DashboardTest, TheRatingPromptsLikeOpensTheStorePageAndMarksTheAccountRatedAndLaterPostponesIt) {
     Testing::ScopedLocalClock clock(LocalClock::Now());
-    const auto player = SignUpNewPlayer("rater@example.com");
+    SignUpNewPlayer("rater@example.com");
     const auto promptShown = [&] { return app->IsTouchable("AppRaterPopup/Elements/Later"); };
     app->RunFrames(60);
     EXPECT_FALSE(promptShown()) << "not before its cooldown";
@@ -156,7 +124,7 @@ TEST_F(DashboardTest, TheRatingPromptsLikeOpensTheStorePageAndMarksTheAccountRat
 
 TEST_F(DashboardTest, APasswordChangedInTheSettingsLogsInAfterALogOut) {
     constexpr const char* email = "settings.player@example.com";
-    const auto player = SignUpNewPlayer(email);
+    SignUpNewPlayer(email);
     ASSERT_TRUE(app->Tap("TopBar/Settings"));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable("SettingsPopup/Main/UserSetting"); }));
     ASSERT_TRUE(app->Tap("SettingsPopup/Main/UserSetting"));

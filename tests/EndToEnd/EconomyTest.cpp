@@ -29,18 +29,8 @@ constexpr const char* rewardSection = "Shop/Products/Content/DailyReward";
 // A new player, signed up on this device, and the economy the backend keeps for them.
 class EconomyTest : public EndToEndFixture {
 protected:
-    void SignUpNewPlayer(const std::string& email = "buyer@example.com") {
-        Boot();
-        ASSERT_TRUE(SignUp(email)) << "home never opened";
-        player = world.Accounts().UserByEmail(email)->Id;
-    }
     Backend::Economy& Economy() { return world.Get<Backend::Economy>(); }
     std::int64_t Held(const std::string& resource) { return Economy().Balance(player).at(resource); }
-    std::size_t RequestsTo(const std::string& part) const {
-        std::size_t count = 0;
-        for (const auto& request : backend.Requests()) count += request.Path.find(part) != std::string::npos;
-        return count;
-    }
     // The shop tab, once its catalogue and the balance are shown.
     ::testing::AssertionResult OpenShop() {
         app->RunUntil([&] { return app->IsTouchable(shopTab); });  // the loading panel may still be fading
@@ -69,12 +59,10 @@ protected:
         const auto part = [&](const char* name) { return std::stoi("0" + app->TextOf(timer + name)); };
         return part("Hours") * 3600 + part("Minutes") * 60 + part("Seconds");
     }
-
-    std::int64_t player = 0;
 };
 
 TEST_F(EconomyTest, CoinsBuyAPowerUpAtTheBackendsPriceAndAPressTheCoinsDoNotCoverChangesNothing) {
-    SignUpNewPlayer();
+    SignUpNewPlayer("buyer@example.com");
     Economy().SetBalance(player, {{Backend::Economy::Coins, 450}});
     ASSERT_TRUE(OpenShop()) << "the shop showed " << app->TextOf(coinsShown);
     EXPECT_EQ(app->TextOf(markWordsShown), "0");
@@ -104,7 +92,7 @@ TEST_F(EconomyTest, CoinsBuyAPowerUpAtTheBackendsPriceAndAPressTheCoinsDoNotCove
 }
 
 TEST_F(EconomyTest, ACoinPackBoughtInTheStoreIsCreditedOnceAndItsTransactionClosed) {
-    SignUpNewPlayer();
+    SignUpNewPlayer("buyer@example.com");
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(ScrollTo("CoinsShortcut", firstCoinPack));
     EXPECT_EQ(app->TextOf(std::string(firstCoinPack) + "/Quantity"), "500");
@@ -150,7 +138,7 @@ TEST_F(EconomyTest, APurchaseOfALaterRunAgainstTheSameBackendIsCreditedToo) {
 }
 
 TEST_F(EconomyTest, APurchaseLeftOpenWhenItsRedemptionFailedIsRedeemedOnceAtTheNextStart) {
-    SignUpNewPlayer();
+    SignUpNewPlayer("buyer@example.com");
     const std::string redemption = "/ixtal/api/shop/purchase/ios/user/" + std::to_string(player);
     std::atomic<int> answered{0};
     backend.Handle("POST", redemption, [this, &answered](const Backend::RecordedRequest& request) {
@@ -186,7 +174,7 @@ TEST_F(EconomyTest, APurchaseLeftOpenWhenItsRedemptionFailedIsRedeemedOnceAtTheN
 }
 
 TEST_F(EconomyTest, TheDailyRewardIsClaimedWhenDueAndNotAgainUntilItsNextTime) {
-    SignUpNewPlayer();
+    SignUpNewPlayer("buyer@example.com");
     Economy().ScriptNextRewards(player, {{Backend::Economy::Coins, 50}, {"mark word", 2}, {"time freeze", 1}});
     const auto before = Held(Backend::Economy::Coins);
     EXPECT_TRUE(app->RunUntil([&] { return app->IsShown(std::string(shopTab) + "/ShopNotificationIdle"); }))

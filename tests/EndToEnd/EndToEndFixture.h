@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <string_view>
 
 #include "EndToEnd/AppHarness.h"
+#include "EndToEnd/ElementPaths.h"
 #include "Support/TempDirectory.h"
 #include "Support/TestBackendFixture.h"
+#include "backend/World/Accounts.h"
 #include "backend/World/DemoStore.h"
 
 namespace Korvane::Tallorin::EndToEnd {
@@ -57,11 +60,45 @@ protected:
     }
     // From the welcome screen of a first start: the e-mail button, the address typed, OK; true once home opened.
     bool SignUp(const std::string& email) {
-        constexpr const char* login = "Authentication/Welcome/LoginAccount";
-        constexpr const char* ok = "Authentication/EnterEmail/Ok";
-        return app->RunUntil([&] { return app->IsTouchable(login); }) && app->Tap(login) &&
-               app->RunUntil([&] { return app->IsTouchable(ok); }) &&
-               app->Type("Authentication/EnterEmail/Email", email) && app->Tap(ok) && RunUntilHome();
+        return app->RunUntil([&] { return app->IsTouchable(welcomeButton); }) && app->Tap(welcomeButton) &&
+               app->RunUntil([&] { return app->IsTouchable(emailOk); }) && app->Type(emailField, email) &&
+               app->Tap(emailOk) && RunUntilHome();
+    }
+    // A first start on this device and a sign-up to home; `player` is the new account.
+    void SignUpNewPlayer(const std::string& email) {
+        Boot();
+        ASSERT_TRUE(SignUp(email)) << "home never opened";
+        player = world.Accounts().UserByEmail(email)->Id;
+    }
+    // From the welcome screen: the e-mail, then the account's password; true once home opened.
+    ::testing::AssertionResult LogIn(const std::string& email, const std::string& password) {
+        if (auto tapped = TapWhenTouchable(welcomeButton); !tapped) return tapped;
+        if (!app->RunUntil([&] { return app->IsTouchable(emailOk); }) || !app->Type(emailField, email)) {
+            return ::testing::AssertionFailure() << "no e-mail screen: " << app->WhyNotTouchable(emailOk);
+        }
+        if (auto tapped = app->Tap(emailOk); !tapped) return tapped;
+        if (!app->RunUntil([&] { return app->IsTouchable(passwordOk); }) || !app->Type(passwordField, password)) {
+            return ::testing::AssertionFailure() << "no password screen: " << app->WhyNotTouchable(passwordOk);
+        }
+        if (auto tapped = app->Tap(passwordOk); !tapped) return tapped;
+        if (!RunUntilHome()) return ::testing::AssertionFailure() << "home never opened after the log-in";
+        return ::testing::AssertionSuccess();
+    }
+    // The requests the backend received whose path holds `part` (and of `method`, when one is given).
+    std::size_t RequestsTo(std::string_view part, std::string_view method = {}) const {
+        std::size_t count = 0;
+        for (const auto& request : backend.Requests()) {
+            count += (method.empty() || request.Method == method) && request.Path.find(part) != std::string::npos;
+        }
+        return count;
+    }
+
+    // Waits for the element to take a touch, then taps it; a failure says what lies there instead.
+    ::testing::AssertionResult TapWhenTouchable(std::string_view path) {
+        if (!app->RunUntil([&] { return app->IsTouchable(path); })) {
+            return ::testing::AssertionFailure() << path << " never took a touch: " << app->WhyNotTouchable(path);
+        }
+        return app->Tap(path);
     }
 
     // A tap at an element that must become touchable, saying what the player sees there when it does not.
@@ -75,6 +112,7 @@ protected:
     bool demoStoreOpened = false;
 
     std::unique_ptr<AppHarness> app;
+    std::int64_t player = 0;
 };
 
 }  // namespace Korvane::Tallorin::EndToEnd

@@ -101,11 +101,6 @@ protected:
         int Score = 0;  // the round's score as the game screen showed it at the end
     };
 
-    void SignUpAs(const std::string& email) {
-        Boot();
-        ASSERT_TRUE(SignUp(email)) << "home never opened";
-        player = world.Accounts().UserByEmail(email)->Id;
-    }
     // The player's latest match as the backend has it.
     Matches::Match LatestMatch() {
         const auto matches = world.Get<Matches>().MatchesOf(player);
@@ -194,7 +189,8 @@ protected:
         ASSERT_TRUE(RunUntilPastTheAds([&] {
             return app->IsShown(summary) && (app->IsTouchable(summaryPlay) || app->IsTouchable(rematch) ||
                                              app->IsTouchable("Match/MatchSummary/DisabledPlay"));
-        })) << "the summary never showed: " << app->WhyNotTouchable(summary);
+        })) << "the summary never showed: "
+            << app->WhyNotTouchable(summary);
     }
 
     // The turns of the match's round the app sent.
@@ -220,12 +216,10 @@ protected:
             EXPECT_EQ(side.Words[i].Score, played.Words[i].Points);
         }
     }
-
-    std::int64_t player = 0;
 };
 
 TEST_F(MatchTest, ANewGameAgainstABotIsPlayedByTouchThroughItsThreeRoundsToItsResult) {
-    SignUpAs("rounds@example.com");
+    SignUpNewPlayer("rounds@example.com");
     StartARandomGame();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(app->RunUntil([&] { return !world.Get<Matches>().MatchesOf(player).empty(); }))
@@ -299,7 +293,7 @@ TEST_F(MatchTest, ANewGameAgainstABotIsPlayedByTouchThroughItsThreeRoundsToItsRe
 }
 
 TEST_F(MatchTest, AfterARestartInTheMiddleOfAMatchPlayOnItPlaysTheNextRoundsNotAPlayedOne) {
-    SignUpAs("restart@example.com");
+    SignUpNewPlayer("restart@example.com");
     StartARandomGame();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(app->RunUntil([&] { return !world.Get<Matches>().MatchesOf(player).empty(); }))
@@ -345,7 +339,7 @@ TEST_F(MatchTest, AfterARestartInTheMiddleOfAMatchPlayOnItPlaysTheNextRoundsNotA
 // A match played out to equal totals has no winner: the summary shows each side only its rounds won, as the
 // backend pays them.
 TEST_F(MatchTest, ATiedMatchShowsNoWinnersCoinsOnEitherSideAsTheBackendPays) {
-    SignUpAs("tie@example.com");
+    SignUpNewPlayer("tie@example.com");
     const auto bot = world.Get<Backend::SeededUsers>().Bots().front();
     auto& economy = world.Get<Backend::Economy>();
     const auto coinsOf = [&](std::int64_t user) { return economy.Balance(user).at(Backend::Economy::Coins); };

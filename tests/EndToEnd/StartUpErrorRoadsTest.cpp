@@ -42,37 +42,14 @@ bool AcceptErrorsUntil(AppHarness& app, const std::function<bool()>& done) {
     });
 }
 
-// Waits for the element to take a touch, then taps it; a failure says what lies there instead.
-::testing::AssertionResult TapWhenTouchable(AppHarness& app, const char* path) {
-    if (!app.RunUntil([&] { return app.IsTouchable(path); })) {
-        return ::testing::AssertionFailure() << path << " never took a touch: " << app.WhyNotTouchable(path);
-    }
-    return app.Tap(path);
-}
-
-// From the welcome screen: the e-mail, then the account's password; true once home opened.
-::testing::AssertionResult LogIn(AppHarness& app, const std::string& email, const std::string& password) {
-    if (auto tapped = TapWhenTouchable(app, welcomeButton); !tapped) return tapped;
-    if (!app.RunUntil([&] { return app.IsTouchable(emailOk); }) || !app.Type(emailField, email)) {
-        return ::testing::AssertionFailure() << "no e-mail screen: " << app.WhyNotTouchable(emailOk);
-    }
-    if (auto tapped = app.Tap(emailOk); !tapped) return tapped;
-    if (!app.RunUntil([&] { return app.IsTouchable(passwordOk); }) || !app.Type(passwordField, password)) {
-        return ::testing::AssertionFailure() << "no password screen: " << app.WhyNotTouchable(passwordOk);
-    }
-    if (auto tapped = app.Tap(passwordOk); !tapped) return tapped;
-    if (!app.RunUntil([&] { return app.HomeShown(); })) return ::testing::AssertionFailure() << "home never opened";
-    return ::testing::AssertionSuccess();
-}
-
 class StartUpErrorRoadsTest : public EndToEndFixture {
 protected:
     // The settings' log-out from home. An account without a password is asked for one first, and its log-out goes
     // through once the password is set. The player's requests still on their way then find nobody signed in, which
     // is no news to a player who left: no error popup shows, and the welcome screen stays, never home.
     ::testing::AssertionResult LogOut(bool setsPassword) {
-        if (auto tapped = TapWhenTouchable(*app, settingsButton); !tapped) return tapped;
-        if (auto tapped = TapWhenTouchable(*app, logOutButton); !tapped) return tapped;
+        if (auto tapped = TapWhenTouchable(settingsButton); !tapped) return tapped;
+        if (auto tapped = TapWhenTouchable(logOutButton); !tapped) return tapped;
         if (setsPassword) {
             if (!app->RunUntil([&] { return app->IsTouchable(confirmPassword); })) {
                 return ::testing::AssertionFailure()
@@ -90,7 +67,7 @@ protected:
     ::testing::AssertionResult RestartWithTheSessionRefused(const std::string& email, std::int64_t& id) {
         id = world.Accounts().AddUser({.Email = email, .Password = std::string("opensesame")});
         Boot();
-        if (auto in = LogIn(*app, email, "opensesame"); !in) return in;
+        if (auto in = LogIn(email, "opensesame"); !in) return in;
         app.reset();
         world.Accounts().ExpireAccessTokens(id);
         world.Accounts().ExpireRefreshTokens(id);
@@ -214,7 +191,7 @@ TEST_F(StartUpErrorRoadsTest, AfterALogOutAnErrorOnTheWelcomeScreenLeadsBackToIt
         Boot();
         if (c.hasPassword) {
             world.Accounts().AddUser({.Email = previous, .Password = std::string("opensesame")});
-            ASSERT_TRUE(LogIn(*app, previous, "opensesame"));
+            ASSERT_TRUE(LogIn(previous, "opensesame"));
         } else {
             ASSERT_TRUE(SignUp(previous));
         }
@@ -267,16 +244,16 @@ TEST_F(StartUpErrorRoadsTest, ALogOutWithThePlayersRequestsStillOnTheirWayShowsN
     });
 
     Boot();
-    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    ASSERT_TRUE(LogIn(email, "opensesame"));
     ASSERT_TRUE(app->RunUntil([&] { return held->load(); })) << "the request to hold was never sent";
-    ASSERT_TRUE(TapWhenTouchable(*app, settingsButton));
-    ASSERT_TRUE(TapWhenTouchable(*app, logOutButton));
+    ASSERT_TRUE(TapWhenTouchable(settingsButton));
+    ASSERT_TRUE(TapWhenTouchable(logOutButton));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(welcomeButton) || app->IsShown(accept); }));
     EXPECT_FALSE(app->IsShown(accept)) << app->TextOf("ErrorPopup/Panel/ErrorMessage");
     gate.Open();
     EXPECT_TRUE(WelcomedWithoutErrors());
 
-    ASSERT_TRUE(LogIn(*app, "next.player@example.com", "next-secret"));
+    ASSERT_TRUE(LogIn("next.player@example.com", "next-secret"));
     EXPECT_EQ(app->TextOf(username), world.Accounts().UserByEmail("next.player@example.com")->Username);
 }
 
@@ -289,9 +266,9 @@ TEST_F(StartUpErrorRoadsTest, ASessionThatCannotBeRenewedLeadsToTheWelcomeScreen
     backend.Handle("PUT", "/monolith/api/users/" + std::to_string(id),
                    [](const Backend::RecordedRequest&) { return Backend::Reply(401, R"({"message":"expired"})"); });
     Boot();
-    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
-    ASSERT_TRUE(TapWhenTouchable(*app, settingsButton));
-    ASSERT_TRUE(TapWhenTouchable(*app, "SettingsPopup/Main/UserSetting"));
+    ASSERT_TRUE(LogIn(email, "opensesame"));
+    ASSERT_TRUE(TapWhenTouchable(settingsButton));
+    ASSERT_TRUE(TapWhenTouchable("SettingsPopup/Main/UserSetting"));
     ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(confirmPassword); }))
         << "no password change: " << app->WhyNotTouchable(confirmPassword);
     ASSERT_TRUE(app->Type(newPassword, "a-new-secret"));
@@ -317,7 +294,7 @@ TEST_F(StartUpErrorRoadsTest, ASessionThatCannotBeRenewedLeadsToTheWelcomeScreen
     EXPECT_EQ(popups, 0) << "the road to the welcome screen is taken once";
     EXPECT_TRUE(app->IsTouchable(welcomeButton));
 
-    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    ASSERT_TRUE(LogIn(email, "opensesame"));
     EXPECT_EQ(app->TextOf(username), world.Accounts().UserById(id)->Username);
 }
 
@@ -350,7 +327,7 @@ TEST_F(StartUpErrorRoadsTest, AFailedDeviceRegistrationLeadsInWithTheStoredCrede
         *failNext = true;
         Boot();
         if (!c.restart) {
-            ASSERT_TRUE(TapWhenTouchable(*app, welcomeButton));
+            ASSERT_TRUE(TapWhenTouchable(welcomeButton));
             ASSERT_TRUE(app->RunUntil([&] { return app->IsTouchable(emailOk); }));
             ASSERT_TRUE(app->Type(emailField, email));
             ASSERT_TRUE(app->Tap(emailOk));
@@ -418,7 +395,7 @@ TEST_F(StartUpErrorRoadsTest, ASessionRefusedAtStartUpTakesTheSplashDownAndLeads
     EXPECT_FALSE(app->IsShown(splash));
     EXPECT_FALSE(app->HomeShown());
 
-    ASSERT_TRUE(LogIn(*app, email, "opensesame"));
+    ASSERT_TRUE(LogIn(email, "opensesame"));
     EXPECT_EQ(app->TextOf(username), world.Accounts().UserById(id)->Username);
 }
 

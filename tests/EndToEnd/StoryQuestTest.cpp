@@ -83,9 +83,7 @@ protected:
 
     // A new player on home.
     void SignUpOnHome(const std::string& email) {
-        Boot();
-        ASSERT_TRUE(SignUp(email));
-        player = world.Accounts().UserByEmail(email)->Id;
+        ASSERT_NO_FATAL_FAILURE(SignUpNewPlayer(email));
         ASSERT_TRUE(app->RunUntil([&] { return ShownCoins() >= 0; })) << "home shows no coins";
     }
     // Home's stories button, then the story selector's quests button.
@@ -209,7 +207,6 @@ protected:
         ASSERT_TRUE(RunUntilHome());
     }
 
-    std::int64_t player = 0;
     std::string language;
     std::string traced;
 };
