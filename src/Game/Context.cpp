@@ -3,7 +3,6 @@
 #include "Game/Delivery/Presentation/RoundWiring.h"
 #include "Game/Domain/GameConfiguration.h"
 #include "Game/Domain/GameMode.h"
-#include "Platform/Engine/GameObject.h"
 
 namespace Korvane::Tallorin::Game {
 namespace {
@@ -45,13 +44,11 @@ void Context::TakeViews(const Delivery::Engine::GameScreen& screen) {
     TakeGameViews(screen);
     ScoreView = screen.ScoreView;
     ScoreHeaderView = screen.ScoreHeaderView;
-    tutorialView = screen.TutorialView;
 }
 
 void Context::Initialize(const Shell::Registry::ServicesProvider& servicesProvider,
                          std::shared_ptr<Generic::AudioMixerController> audioMixerController) {
-    BuildPresenters(servicesProvider, std::move(audioMixerController), tutorialView,
-                    [round = round_] { return round->MayPause(); });
+    BuildPresenters(servicesProvider, std::move(audioMixerController), [round = round_] { return round->MayPause(); });
     services_ =
         std::make_shared<Services>(Services{servicesProvider.MissionService(), servicesProvider.MissionsTimeService(),
                                             servicesProvider.ErrorBus(), servicesProvider.LocalNotificationService(),
@@ -184,7 +181,6 @@ void Context::WireRound() {
     Subscribe(core.OnScoreUpdated().Subscribe(Into(collector->UpdateScore())));
     Subscribe(core.OnGuessSummary().Subscribe(Into(collector->UpdateGuesses())));
     Subscribe(collector->OnRoundFinished().Subscribe(Into(onRoundFinished_.AsObserver())));
-    Subscribe(core.OnPowerUpsError().Subscribe([this](Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
     Subscribe(core.OnNoWordToMark().Subscribe([this] { markWordsPresenter_->DisableInput(); }));
     // The countdown is over: the board is in play and the clock starts.
     WireCountDownEnd(preGamePresenter_->OnCountDownFinished().Do([round, release](Rx::Unit) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "Dashboard/Delivery/Engine/TutorialView.h"
 #include "Dashboard/MissionUpdater.h"
 #include "Dashboard/Missions/CoreMission.h"
 #include "Foundation/Utilities/AudioMixerController.h"
@@ -28,7 +27,6 @@ public:
     // Scene settings: the match screen's own views; the others are the round's.
     std::shared_ptr<Delivery::Engine::Score> ScoreView;
     std::shared_ptr<Delivery::Engine::HeaderView> ScoreHeaderView;
-    std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> tutorialView;
 
     Context();
 

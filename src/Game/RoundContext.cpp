@@ -48,13 +48,13 @@ void RoundContext::TakeGameViews(const Delivery::Engine::GameScreen& screen) {
     PowerUpsView = screen.PowerUpsView;
     PowerUpsTutorial = screen.PowerUpsTutorial;
     PreGameView = screen.PreGameView;
+    TutorialView = screen.TutorialView;
     videoContinueView = screen.VideoContinueView;
     freeContinueView = screen.FreeContinueView;
 }
 
 void RoundContext::BuildPresenters(const Shell::Registry::ServicesProvider& servicesProvider,
                                    std::shared_ptr<Generic::AudioMixerController> audioMixerController,
-                                   std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> tutorialView,
                                    std::function<bool()> mayPause) {
     ResetSubscriptions();
     adsServices_ = servicesProvider.AdsServices();
@@ -79,8 +79,8 @@ void RoundContext::BuildPresenters(const Shell::Registry::ServicesProvider& serv
         PowerUpsTutorial, HeaderView, PowerUpsView, SoundEffects, servicesProvider.AccountService());
     wordPresenter_ = std::make_shared<WordPresenter>(WordView, SoundEffects);
     tutorialPresenter_ = std::make_shared<Dashboard::Delivery::Presentation::TutorialPresenter>(
-        std::move(tutorialView), servicesProvider.PopupPresenterService(), servicesProvider.TutorialService(),
-        navigationMetrics_, SoundEffects);
+        TutorialView, servicesProvider.PopupPresenterService(), servicesProvider.TutorialService(), navigationMetrics_,
+        SoundEffects);
 }
 
 Domain::GameConfiguration RoundContext::RoundConfiguration(int objectiveScore, Domain::GameMode gameMode) const {
@@ -181,6 +181,7 @@ void RoundContext::WireOffer(const Rx::Observable<Rx::Unit>& offered, std::funct
 }
 
 void RoundContext::WirePowerUps() {
+    Subscribe(core_->OnPowerUpsError().Subscribe([this](Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
     const auto keep = [this](std::vector<Rx::Disposable> presenterSubscriptions) {
         for (auto& subscription : presenterSubscriptions) Subscribe(std::move(subscription));
     };

@@ -56,6 +56,7 @@ public:
     std::shared_ptr<Delivery::Engine::PowerUpsView> PowerUpsView;
     std::shared_ptr<Delivery::Engine::PowerUpsTutorialView> PowerUpsTutorial;
     std::shared_ptr<Delivery::Engine::PreGameView> PreGameView;
+    std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> TutorialView;
     std::shared_ptr<Match::Delivery::Engine::VideoContinueView> videoContinueView;
     std::shared_ptr<Match::Delivery::Engine::ContinueView> freeContinueView;
     // Scene settings: the round's values, in seconds of game time where they are durations.
@@ -74,8 +75,6 @@ public:
 
     void SetBoardLanguage(const std::string& language);
     bool ShowingGame() const;
-    // A power-up that found no word is logged and its button disabled.
-    void HandlePowerUpsError(Domain::PowerUpsError powerUpsError);
     void ResetSubscriptions();
 
     // Set by Initialize; read by navigation.
@@ -97,7 +96,6 @@ protected:
     // `mayPause` says when the back key reaches the pause menu.
     void BuildPresenters(const Shell::Registry::ServicesProvider& servicesProvider,
                          std::shared_ptr<Generic::AudioMixerController> audioMixerController,
-                         std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> tutorialView,
                          std::function<bool()> mayPause);
 
     // The last round's screen cleared and its wiring ended. The new round's clock presenter is made first, over the
@@ -140,7 +138,7 @@ protected:
     void WireContinue(const Rx::Observable<Rx::Unit>& continues, Rx::Observer<Rx::Unit> extraTime);
     // A continue offered: the game held and the popup shown.
     void WireOffer(const Rx::Observable<Rx::Unit>& offered, std::function<void()> present);
-    // The power-ups' own wiring.
+    // The power-ups' own wiring, their errors included.
     void WirePowerUps();
 
     // The round's game time held and released (a pause, a popup, a tutorial).
@@ -179,6 +177,9 @@ protected:
     std::shared_ptr<Delivery::Presentation::GrantedWordsPresenter> grantedWordsPresenter_;
 
 private:
+    // A power-up that found no word is logged and its button disabled.
+    void HandlePowerUpsError(Domain::PowerUpsError powerUpsError);
+
     std::vector<Rx::Disposable> subscriptions_;
 };
 

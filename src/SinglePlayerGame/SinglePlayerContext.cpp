@@ -29,7 +29,6 @@ SinglePlayerContext::SinglePlayerContext() : RoundContext(120.0f), game_(std::ma
 
 void SinglePlayerContext::TakeViews(const Delivery::Engine::SinglePlayerScreen& screen) {
     TakeGameViews(screen.Game);
-    TutorialView = screen.Game.TutorialView;
     PirateSkin = screen.PirateSkin;
     KingSkin = screen.KingSkin;
     QueenSkin = screen.QueenSkin;
@@ -55,8 +54,7 @@ void SinglePlayerContext::TakeSettings(const Delivery::Engine::SinglePlayerSetti
 
 void SinglePlayerContext::Initialize(const Shell::Registry::ServicesProvider& servicesProvider,
                                      std::shared_ptr<Generic::AudioMixerController> audioMixerController) {
-    BuildPresenters(servicesProvider, std::move(audioMixerController), TutorialView,
-                    [game = game_] { return game->InPlay(); });
+    BuildPresenters(servicesProvider, std::move(audioMixerController), [game = game_] { return game->InPlay(); });
     storyMetrics_ = servicesProvider.StoryMetrics();
     scorePresenter_ = std::make_shared<SinglePlayerScorePresenter>(ScoreBarView, HeaderView, timeService_);
     finishPresenter_ =
@@ -175,8 +173,6 @@ void SinglePlayerContext::WireGame(const Stories::Dtos::Quest& quest) {
                   })
                   .Subscribe([won = onFinishByScore_] { won.OnNext(Rx::unit); }));
     Subscribe(screen->OnReadyToLoad().Subscribe([finish, quest] { finish->ShowLose(quest); }));
-    Subscribe(
-        core.OnPowerUpsError().Subscribe([this](Game::Domain::PowerUpsError error) { HandlePowerUpsError(error); }));
     WireCountDownEnd(preGamePresenter_->OnCountDownFinished().Do([game, release](Rx::Unit) {
         game->countdownOver = true;
         if (game->MayRun()) release();

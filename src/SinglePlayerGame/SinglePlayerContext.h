@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "Dashboard/Delivery/Engine/TutorialView.h"
 #include "Foundation/Utilities/AudioMixerController.h"
 #include "Game/Delivery/Presentation/SinglePlayerScorePresenter.h"
 #include "Game/Domain/Dtos/Board.h"
@@ -37,7 +36,6 @@ public:
     // Scene settings: the looks per story and the classic one.
     std::shared_ptr<Stories::Delivery::SkinView> PirateSkin, KingSkin, QueenSkin, NinjaSkin, WizardSkin, ClassicSkin;
     // Scene settings: the quest tutorial's view.
-    std::shared_ptr<Dashboard::Delivery::Engine::TutorialView> TutorialView;
     // Scene settings: the end screen (on the story screens), menu sounds and music.
     std::shared_ptr<Stories::Delivery::QuestEndView> QuestEndView;
     std::shared_ptr<Shell::Audio::SFXManager> SFXManager;

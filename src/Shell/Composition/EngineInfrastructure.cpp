@@ -76,11 +76,6 @@ constexpr const char* KeyPrefix = "prod";
 // The class-wide part: the device's stores, then the two "prod" services over them and the one metrics service.
 // The stores open on their own first use; the services are built on the first use of any of them, so that the
 // start-up can open the preference store and install the service keys before anything reads those keys.
-struct Stores {
-    std::shared_ptr<Storage::Preferences> preferences;
-    std::shared_ptr<Korvane::Platform::Security::ISecureStorage> secureStorage;
-};
-
 struct Statics {
     std::shared_ptr<Infra::EngineInMemoryAccountService> inMemoryAccount;
     std::shared_ptr<Infra::EngineCredentialsService> credentials;
@@ -91,32 +86,31 @@ std::mutex storesLock;
 EngineInfrastructure::DeviceStores givenStores;
 bool storesOpened = false;
 
-Stores OpenStores() {
+EngineInfrastructure::DeviceStores OpenStores() {
     EngineInfrastructure::DeviceStores stores;
     {
         // Taken, not shared: the services below are then the stores' last owners and close them when they end,
         // before whatever was made for the stores before them (their folder) goes.
         std::lock_guard lock(storesLock);
         stores = std::move(givenStores);
-        givenStores = {};
         storesOpened = true;
     }
     if (!stores.Preferences) stores.Preferences = Storage::SqlitePreferences::Open(Storage::DataDirectory());
     if (!stores.SecureStorage) stores.SecureStorage = Korvane::Platform::Security::SecureStorageFactory::Get();
-    return {stores.Preferences, stores.SecureStorage};
+    return stores;
 }
 
-const Stores& OpenedStores() {
-    static const Stores stores = OpenStores();
+const EngineInfrastructure::DeviceStores& OpenedStores() {
+    static const EngineInfrastructure::DeviceStores stores = OpenStores();
     return stores;
 }
 
 Statics BuildStatics() {
     const auto& stores = OpenedStores();
     Statics statics;
-    statics.inMemoryAccount = std::make_shared<Infra::EngineInMemoryAccountService>(KeyPrefix, stores.preferences);
+    statics.inMemoryAccount = std::make_shared<Infra::EngineInMemoryAccountService>(KeyPrefix, stores.Preferences);
     statics.credentials =
-        std::make_shared<Infra::EngineCredentialsService>(KeyPrefix, stores.preferences, stores.secureStorage);
+        std::make_shared<Infra::EngineCredentialsService>(KeyPrefix, stores.Preferences, stores.SecureStorage);
     statics.metrics = std::make_shared<Generic::Metrics::EngineMetricsService>(
         Choose(Features::Staging, Configuration::AmplitudeDevelopmentKey(), Configuration::AmplitudeProductionKey()),
         Configuration::AppsFlyerKey(), std::string(Configuration::IOSAppId), false, statics.credentials,
@@ -158,7 +152,7 @@ std::shared_ptr<Generic::Metrics::MetricsService> EngineInfrastructure::MetricsS
 }
 
 std::shared_ptr<Storage::Preferences> EngineInfrastructure::Preferences() {
-    return OpenedStores().preferences;
+    return OpenedStores().Preferences;
 }
 
 EngineInfrastructure::EngineInfrastructure(const Coordination::ServiceEndpoints& endpoints, Engine::Host& host)

@@ -59,17 +59,11 @@ void RouteTable::Initialize(RouteScreens screens, std::shared_ptr<Navigation::Er
         }));
     });
     CreateNavigation();
-    own_.Add(screens_.authentication.OnAuthenticated.Subscribe([this](Rx::Unit) {
-        isAuthenticated_ = true;
-        leftSession_ = false;
-    }));
+    own_.Add(screens_.authentication.OnAuthenticated.Subscribe([this](Rx::Unit) { session_ = Session::SignedIn; }));
     // After a log-out nobody is behind home any more: the recoveries take the start-up road again, as before the
     // first sign-in.
     for (const auto& loggedOut : {screens_.home.OnLoggedOut, screens_.authentication.OnPasswordUpdatedFromLogout}) {
-        own_.Add(loggedOut.Subscribe([this](Rx::Unit) {
-            isAuthenticated_ = false;
-            leftSession_ = true;
-        }));
+        own_.Add(loggedOut.Subscribe([this](Rx::Unit) { session_ = Session::Left; }));
     }
 }
 
@@ -90,7 +84,7 @@ RouteScreens::Trigger RouteTable::OneFrameLater(const RouteScreens::Trigger& tri
 }
 
 bool RouteTable::Shown(const std::exception_ptr& error) const {
-    return !leftSession_ || !IsError<Services::UserNotLoggedIn>(error);
+    return session_ != Session::Left || !IsError<Services::UserNotLoggedIn>(error);
 }
 
 void RouteTable::CreateNavigation() {
@@ -119,11 +113,11 @@ void RouteTable::RegisterStartUp() {
         .NavigateFromSplash(s.authentication.OnUserMustLogin, s.authentication.PresentWelcome, Action{})
         .NavigateFromSplash(s.authentication.OnAuthenticated, s.dashboard.PresentWithHome, s.authentication.Close,
                             s.matches.OnReady)
-        .NavigateFromSplash(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return isAuthenticated_; }),
+        .NavigateFromSplash(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return IsAuthenticated(); }),
                             s.dashboard.PresentWithHome, closeAllExceptHome)
         // While nobody is signed in, stored credentials are the start-up's to use: the check runs again (under the
         // splash, when it is still up), so that a player whose account has no password gets in.
-        .Navigate(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return !isAuthenticated_; }),
+        .Navigate(When(s.startUp.onPresentDashboardFromNoConnection, [this] { return !IsAuthenticated(); }),
                   s.authentication.CheckCredentials, closeAllDashboardScreens)
         // The recovery from a no-connection error without stored credentials asks for the authentication screens:
         // the welcome screen, as when it asks for the dashboard before any user was authenticated. With nothing
@@ -132,9 +126,8 @@ void RouteTable::RegisterStartUp() {
         .NavigateFromSplash(
             When(s.startUp.onPresentAuthentication, [this] { return recovering_; }),
             [this, welcome = s.authentication.PresentWelcome, clear = s.opponentSelector.ClearOpponentSelector] {
-                if (isAuthenticated_) {
-                    isAuthenticated_ = false;
-                    leftSession_ = true;
+                if (IsAuthenticated()) {
+                    session_ = Session::Left;
                     if (clear) clear();
                 }
                 if (welcome) welcome();
@@ -232,7 +225,7 @@ void RouteTable::RegisterErrors() {
     // say) it would lie over the home that the accept opens.
     const Action closeDashboardWhenSignedIn = [this,
                                                closeAll = Sequence({s.dashboard.CloseAll, s.opponentSelector.Close})] {
-        if (isAuthenticated_) closeAll();
+        if (IsAuthenticated()) closeAll();
     };
     // A failed device registration leaves the stored credentials as they were: the start-up road is taken again,
     // so that they are checked anew (an account without a password has no other way in); the welcome screen shows
@@ -255,7 +248,7 @@ void RouteTable::RegisterErrors() {
         // without).
         .OnOtherError(
             [this, home = s.dashboard.PresentWithHomeAndResetBGM, recover] {
-                if (!isAuthenticated_) return recover();
+                if (!IsAuthenticated()) return recover();
                 if (home) home();
             },
             closeDashboardWhenSignedIn);

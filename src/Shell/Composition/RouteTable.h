@@ -39,7 +39,7 @@ public:
                     Rx::Subject<std::exception_ptr> errorBus);
 
     // A user is signed in: set by an authentication, cleared by a log-out (or a recovery that finds nobody stored).
-    bool IsAuthenticated() const { return isAuthenticated_; }
+    bool IsAuthenticated() const { return session_ == Session::SignedIn; }
 
 protected:
     void OnDestroy() override;
@@ -59,9 +59,8 @@ private:
     std::shared_ptr<Navigation::ErrorPresentation> errorPresenter_;
     Rx::Subject<std::exception_ptr> errorBus_;
     std::unique_ptr<Coordination::Navigator> navigator_;
-    bool isAuthenticated_ = false;
-    // The player left (a log-out, or a session that could not be renewed), and nobody has signed in since.
-    bool leftSession_ = false;
+    // Left: the player left (a log-out, or a session that could not be renewed), and nobody has signed in since.
+    enum class Session { None, SignedIn, Left } session_ = Session::None;
     // Set while a no-connection error's recovery runs: the authentication screens it may ask for are routed then
     // only, as the first-screen chooser's own start asks for them too.
     bool recovering_ = false;

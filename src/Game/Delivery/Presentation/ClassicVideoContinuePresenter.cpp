@@ -10,7 +10,7 @@ ClassicVideoContinuePresenter::ClassicVideoContinuePresenter(
     : view_(std::move(view)), watch_(std::make_shared<VideoRewardWatch>(adsServices, RewardedSpace)) {
     onContinue_ = adsServices->OnVideoRewardGranted(RewardedSpace).Share();
     onCancel_ = view_->OnSurrender()
-                    .Merge(adsServices->OnVideoRewardCanceled(RewardedSpace), watch_->OnUnshown())
+                    .Merge(watch_->OnNotCompleted())
                     .Do([sounds = soundEffects](Rx::Unit) {
                         if (sounds) sounds->PlayBackButton();
                     })

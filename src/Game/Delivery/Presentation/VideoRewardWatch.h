@@ -9,8 +9,8 @@
 namespace Korvane::Tallorin::Game::Delivery::Presentation {
 
 // Whether a video a continue offer asked for still awaits its outcome. The ad space's own events settle it; an
-// answer that the video was not completed, with no cancel event before it, means it never showed, and only that
-// goes out on `OnUnshown`, so that the offer still comes to an end.
+// answer that the video was not completed, with no cancel event before it, means it never showed, which counts as
+// a cancel, so that the offer still comes to an end.
 class VideoRewardWatch {
 public:
     // Listens to the space's events at once, before any show, so that an event settles the watch before the
@@ -21,7 +21,10 @@ public:
     VideoRewardWatch& operator=(const VideoRewardWatch&) = delete;
 
     void Show();
-    Rx::Observable<Rx::Unit> OnUnshown() const { return unshown_.AsObservable(); }
+    // The space's cancel, or a video that could not be shown.
+    Rx::Observable<Rx::Unit> OnNotCompleted() const {
+        return ads_->OnVideoRewardCanceled(spaceId_).Merge(unshown_.AsObservable());
+    }
 
 private:
     struct State {

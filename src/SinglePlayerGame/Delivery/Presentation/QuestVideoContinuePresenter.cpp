@@ -11,7 +11,7 @@ QuestVideoContinuePresenter::QuestVideoContinuePresenter(
       watch_(std::make_shared<Game::Delivery::Presentation::VideoRewardWatch>(adsServices, RewardedSpace)) {
     onContinue_ = adsServices->OnVideoRewardGranted(RewardedSpace).Share();
     onCancel_ = view_->OnSurrender()
-                    .Merge(adsServices->OnVideoRewardCanceled(RewardedSpace), watch_->OnUnshown())
+                    .Merge(watch_->OnNotCompleted())
                     .Do([sounds = soundEffects](Rx::Unit) {
                         if (sounds) sounds->PlayBackButton();
                     })
