@@ -26,13 +26,7 @@ bool HomeOpened(const AppHarness& app) {
 void SignUp(const std::string& backendUrl) {
     AppHarness::WipeDevice();
     AppHarness app(backendUrl);
-    const bool signedUp =
-        app.RunUntil([&] { return app.IsTouchable("Authentication/Welcome/LoginAccount"); }) &&
-        app.Tap("Authentication/Welcome/LoginAccount") &&
-        app.RunUntil([&] { return app.IsTouchable("Authentication/EnterEmail/Ok"); }) &&
-        app.Type("Authentication/EnterEmail/Email", "bench@example.com") && app.Tap("Authentication/EnterEmail/Ok") &&
-        app.RunUntil([&] { return HomeOpened(app); });
-    if (!signedUp) throw std::runtime_error("the first start did not reach home");
+    if (!app.SignUp("bench@example.com")) throw std::runtime_error("the first start did not reach home");
 }
 
 void BM_BootToHome(benchmark::State& state) {

@@ -19,12 +19,7 @@ namespace {
 using Korvane::Tallorin::EndToEnd::AppHarness;
 
 void OpenShop(AppHarness& app) {
-    const bool opened = app.RunUntil([&] { return app.IsTouchable("Authentication/Welcome/LoginAccount"); }) &&
-                        app.Tap("Authentication/Welcome/LoginAccount") &&
-                        app.RunUntil([&] { return app.IsTouchable("Authentication/EnterEmail/Ok"); }) &&
-                        app.Type("Authentication/EnterEmail/Email", "shop.bench@example.com") &&
-                        app.Tap("Authentication/EnterEmail/Ok") && app.RunUntil([&] { return app.HomeShown(); }) &&
-                        app.Tap("NavigationBar/ShopButton") &&
+    const bool opened = app.SignUp("shop.bench@example.com") && app.Tap("NavigationBar/ShopButton") &&
                         app.RunUntil([&] { return !app.TextOf("Shop/Products/Content/MarkWord/Buy1/Price").empty(); });
     if (!opened) throw std::runtime_error("the shop did not open with its catalogue");
     // Whatever the opening still had under way.

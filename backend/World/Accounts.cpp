@@ -1,6 +1,5 @@
 #include "backend/World/Accounts.h"
 
-#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 

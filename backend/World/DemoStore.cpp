@@ -11,29 +11,15 @@
 #include <string>
 
 #include <fmt/format.h>
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <nlohmann/json.hpp>
 
 #include "backend/World/Economy.h"
 #include "backend/World/PlatformShop.h"
+#include "Platform/Native/SigningKey.h"
 
 namespace Korvane::Backend {
 
 namespace {
-
-using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
-
-std::string Pem(EVP_PKEY* key, bool privateHalf) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
-    const int written = privateHalf ? PEM_write_bio_PrivateKey(out.get(), key, nullptr, nullptr, 0, nullptr, nullptr)
-                                    : PEM_write_bio_PUBKEY(out.get(), key);
-    if (!out || written != 1) throw std::runtime_error("The demo store's key cannot be written");
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(out.get(), &data);
-    return std::string(data, static_cast<std::size_t>(length));
-}
 
 nlohmann::json Listing(const std::vector<Economy::Product>& catalogue) {
     nlohmann::json products = nlohmann::json::array();
@@ -73,12 +59,11 @@ void WriteNew(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 void OpenDemoStore(World& world, const std::filesystem::path& file) {
-    Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    if (!key) throw std::runtime_error("The demo store's key pair cannot be made");
-    const std::string publicHalf = Pem(key.get(), false);
+    const auto key = Native::Purchasing::SigningKey::Generate();
+    const std::string publicHalf = key.PublicPem();
     world.Get<Economy>().SetReceiptKey(publicHalf);
     world.Get<PlatformShop>().SetReceiptKey(publicHalf);
-    const nlohmann::json store = {{"SigningKey", Pem(key.get(), true)},
+    const nlohmann::json store = {{"SigningKey", key.PrivatePem()},
                                   {"Products", Listing(world.Get<Economy>().Catalogue())}};
     WriteNew(file, store.dump(4) + "\n");
 }

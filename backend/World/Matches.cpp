@@ -69,8 +69,8 @@ int Matches::Match::Reward(int number) const {
     });
     const bool winner = Winner() == number;
     // A match played out pays every round won; one that ended early pays only its winner.
-    if (playedOut) return CoinsPerRoundWon * won + (winner ? CoinsForTheWinner : 0);
-    return winner ? CoinsPerRoundWon * won + CoinsForTheWinner : 0;
+    if (!playedOut && !winner) return 0;
+    return CoinsPerRoundWon * won + (winner ? CoinsForTheWinner : 0);
 }
 
 Matches::Matches(World& world) : world_(world), random_(std::random_device{}()) {}

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Authentication/Platform/Security/FileSecureStorage.h"
+#include "EndToEnd/ElementPaths.h"
 #include "Metagame/Infrastructure/EngineIAPShopService.h"
 #include "Platform/Http/Facility.h"
 #include "Platform/Native/DemoStore.h"
@@ -116,6 +117,12 @@ AppHarness::AppHarness(const std::string& backendUrl, const std::filesystem::pat
 bool AppHarness::HomeShown() const {
     const auto& home = Dashboard().Scene.HomeView;
     return home && home->IsActive();
+}
+
+bool AppHarness::SignUp(const std::string& email) {
+    return RunUntil([&] { return IsTouchable(welcomeButton); }) && Tap(welcomeButton) &&
+           RunUntil([&] { return IsTouchable(emailOk); }) && Type(emailField, email) && Tap(emailOk) &&
+           RunUntil([&] { return HomeShown(); });
 }
 
 AppHarness::~AppHarness() {

@@ -51,6 +51,8 @@ public:
     Dashboard::Context& Dashboard() const { return *Scene().Dashboard; }
     // The dashboard's home tab is showing.
     bool HomeShown() const;
+    // From the welcome screen of a first start: the e-mail button, the address typed, OK; true once home opened.
+    bool SignUp(const std::string& email);
     // Frames run since the boot.
     long long Frames() const { return frames_; }
 

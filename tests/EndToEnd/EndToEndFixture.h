@@ -59,11 +59,7 @@ protected:
         return app->RunUntil([&] { return app->HomeShown(); });
     }
     // From the welcome screen of a first start: the e-mail button, the address typed, OK; true once home opened.
-    bool SignUp(const std::string& email) {
-        return app->RunUntil([&] { return app->IsTouchable(welcomeButton); }) && app->Tap(welcomeButton) &&
-               app->RunUntil([&] { return app->IsTouchable(emailOk); }) && app->Type(emailField, email) &&
-               app->Tap(emailOk) && RunUntilHome();
-    }
+    bool SignUp(const std::string& email) { return app->SignUp(email); }
     // A first start on this device and a sign-up to home; `player` is the new account.
     void SignUpNewPlayer(const std::string& email) {
         Boot();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-struct evp_pkey_st;
+#include "Platform/Native/SigningKey.h"
 
 namespace Korvane::Testing {
 
@@ -11,16 +10,11 @@ namespace Korvane::Testing {
 // the signature in base64), and gives its public key in PEM form for the backend's setting.
 class ReceiptSigner {
 public:
-    ReceiptSigner();
-    ~ReceiptSigner();
-    ReceiptSigner(const ReceiptSigner&) = delete;
-    ReceiptSigner& operator=(const ReceiptSigner&) = delete;
-
-    std::string PublicKeyPem() const;
+    std::string PublicKeyPem() const { return key_.PublicPem(); }
     std::string Sign(const std::string& data) const;
 
 private:
-    evp_pkey_st* key_ = nullptr;
+    Native::Purchasing::SigningKey key_ = Native::Purchasing::SigningKey::Generate();
 };
 
 }  // namespace Korvane::Testing

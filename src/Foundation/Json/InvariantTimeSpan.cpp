@@ -6,11 +6,7 @@ namespace Korvane::Json {
 
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-// The longest span the backend's time type holds, a signed 64-bit count of ticks (10675199.02:48:05.4775807);
-// more is no time span.
-constexpr std::uint64_t kMaxTicks = static_cast<std::uint64_t>(INT64_MAX);
-constexpr std::int64_t kMaxDays = 10'675'199;
+using TimeSpanRange::TicksPerSecond;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -40,7 +36,7 @@ std::chrono::duration<double> ParseInvariantTimeSpan(std::string_view text) {
     std::size_t pos = 0;
     const bool negative = Skip(text, pos, '-');
     std::int64_t days = 0, hours = 0, minutes = 0, seconds = 0, ticks = 0;
-    // Days as long as kMaxDays has digits (and a digit more, refused below).
+    // Days as long as the longest span's days have digits (and a digit more, refused below).
     if (!ReadNumber(text, pos, 1, 9, days)) throw TimeSpanFormatError(text);
     if (pos == text.size()) {
         // A bare whole number counts days.
@@ -65,12 +61,12 @@ std::chrono::duration<double> ParseInvariantTimeSpan(std::string_view text) {
         }
         if (pos != text.size()) throw TimeSpanFormatError(text);
     }
-    if (days > kMaxDays || hours > 23 || minutes > 59 || seconds > 59) throw TimeSpanFormatError(text);
+    if (days > TimeSpanRange::LongestDays || hours > 23 || minutes > 59 || seconds > 59) throw TimeSpanFormatError(text);
     const std::int64_t total = ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
     const std::uint64_t allTicks =
-        static_cast<std::uint64_t>(total) * kTicksPerSecond + static_cast<std::uint64_t>(ticks);
-    if (allTicks > (negative ? kMaxTicks + 1 : kMaxTicks)) throw TimeSpanFormatError(text);
-    const double value = static_cast<double>(total) + static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
+        static_cast<std::uint64_t>(total) * TicksPerSecond + static_cast<std::uint64_t>(ticks);
+    if (!TimeSpanRange::Holds(allTicks, negative)) throw TimeSpanFormatError(text);
+    const double value = static_cast<double>(total) + static_cast<double>(ticks) / static_cast<double>(TicksPerSecond);
     return std::chrono::duration<double>(negative ? -value : value);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Foundation/Json/InvariantTimeSpan.h"
 #include "Platform/Text/Ascii.h"
 
 namespace Korvane::Json {
@@ -36,10 +37,7 @@ std::string WithShortLexeme(std::string message) {
     return message;
 }
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;  // dates and spans keep 100 ns ticks
-// The range of the backend's time spans: a signed 64-bit count of ticks.
-constexpr std::uint64_t kLongestSpanTicks = static_cast<std::uint64_t>(INT64_MAX);
-constexpr std::int64_t kLongestSpanDays = INT64_MAX / kTicksPerSecond / 86400;
+constexpr std::int64_t kTicksPerSecond = TimeSpanRange::TicksPerSecond;  // dates and spans keep 100 ns ticks
 constexpr double kLongestSpanSeconds = 922'337'203'686.0;  // a whole second past the longest span
 
 // Reads up to seven fraction digits as ticks; more digits are read and dropped.
@@ -100,7 +98,7 @@ std::string ApplyNaming(std::string_view name, Naming naming) {
 
 std::string FormatDate(TimePoint value, DateFormat format) {
     using namespace std::chrono;
-    auto ticks = duration_cast<duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(value.time_since_epoch());
+    auto ticks = value.time_since_epoch();
     auto day = floor<days>(ticks);
     year_month_day date{sys_days(day)};
     auto rest = ticks - day;
@@ -151,9 +149,7 @@ Maybe<TimePoint> ParseDate(std::string_view text) {
     year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return {};
     auto total = sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) - minutes(offsetMinutes);
-    auto exact = duration_cast<duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(total) +
-                 duration<std::int64_t, std::ratio<1, kTicksPerSecond>>(ticks);
-    return TimePoint(duration_cast<TimePoint::duration>(exact));
+    return TimePoint(duration_cast<TimePoint::duration>(total) + TimePoint::duration(ticks));
 }
 
 std::string FormatTimeSpan(TimeSpan value) {
@@ -172,7 +168,7 @@ std::string FormatTimeSpan(TimeSpan value) {
         ++totalSeconds;
         fraction = 0;
     }
-    if (totalSeconds * kTicksPerSecond + fraction > (negative ? kLongestSpanTicks + 1 : kLongestSpanTicks)) {
+    if (!TimeSpanRange::Holds(totalSeconds * kTicksPerSecond + fraction, negative)) {
         throw JsonSerializationException("the time span " + std::to_string(seconds) + " s is out of range");
     }
     std::string text = negative && (totalSeconds != 0 || fraction != 0) ? "-" : "";
@@ -215,10 +211,10 @@ Maybe<TimeSpan> ParseTimeSpan(std::string_view text) {
         ++pos;
         if (!ReadFraction(text, pos, ticks)) return {};
     }
-    if (pos != text.size() || h > 23 || m > 59 || s > 59 || days > kLongestSpanDays) return {};
+    if (pos != text.size() || h > 23 || m > 59 || s > 59 || days > TimeSpanRange::LongestDays) return {};
     const std::uint64_t wholeSeconds = static_cast<std::uint64_t>(days) * 86400 + h * 3600 + m * 60 + s;
     const std::uint64_t allTicks = wholeSeconds * kTicksPerSecond + static_cast<std::uint64_t>(ticks);
-    if (allTicks > (negative ? kLongestSpanTicks + 1 : kLongestSpanTicks)) return {};
+    if (!TimeSpanRange::Holds(allTicks, negative)) return {};
     double seconds =
         static_cast<double>(wholeSeconds) + static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
     return TimeSpan(negative ? -seconds : seconds);

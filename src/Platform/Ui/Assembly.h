@@ -50,12 +50,29 @@ inline std::shared_ptr<Image> AddImage(Engine::GameObject& object, std::string s
     return image;
 }
 
+// What the steps below put on the child they make: a centred text; a button over a picture that catches touches,
+// the sprite of the object's name unless another is given; a picture shown once it has a texture (off until then,
+// letting touches through).
+inline std::shared_ptr<Text> TextOn(Engine::GameObject& object) {
+    auto text = object.AddComponent<Text>();
+    text->SetAlignment(Text::Alignment::MiddleCenter);
+    return text;
+}
+inline std::shared_ptr<Button> ButtonOn(Engine::GameObject& object, std::optional<std::string> sprite = std::nullopt) {
+    AddImage(object, sprite ? std::move(*sprite) : object.Name(), true);
+    return object.AddComponent<Button>();
+}
+inline std::shared_ptr<RawImage> AvatarOn(Engine::GameObject& object) {
+    auto avatar = object.AddComponent<RawImage>();
+    avatar->SetRaycastTarget(false);
+    avatar->SetEnabled(false);
+    return avatar;
+}
+
 // A centred text on a child of its own.
 inline std::shared_ptr<Text> AddText(Engine::GameObject& parent, std::string name, Engine::Vector2 anchor,
                                      Engine::Vector2 size, Engine::Vector2 position = {}) {
-    auto text = Child(parent, std::move(name), anchor, size, position)->AddComponent<Text>();
-    text->SetAlignment(Text::Alignment::MiddleCenter);
-    return text;
+    return TextOn(*Child(parent, std::move(name), anchor, size, position));
 }
 
 // A label: a centred text in the middle of its parent, 160 by 40 unless told.
@@ -68,9 +85,7 @@ inline std::shared_ptr<Text> AddLabel(Engine::GameObject& parent, std::string na
 inline std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name, Engine::Vector2 anchor,
                                          Engine::Vector2 size, Engine::Vector2 position = {},
                                          std::optional<std::string> sprite = std::nullopt) {
-    auto object = Child(parent, std::move(name), anchor, size, position);
-    AddImage(*object, sprite ? std::move(*sprite) : object->Name(), true);
-    return object->AddComponent<Button>();
+    return ButtonOn(*Child(parent, std::move(name), anchor, size, position), std::move(sprite));
 }
 
 // A button of 160 by 60 in the middle of its parent, over the sprite of its name.
@@ -113,10 +128,7 @@ inline std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string
 // A picture shown once it has a texture: off until then, and it lets touches through.
 inline std::shared_ptr<RawImage> AddAvatar(Engine::GameObject& parent, std::string name, Engine::Vector2 size,
                                            Engine::Vector2 position = {}) {
-    auto avatar = Child(parent, std::move(name), size, position)->AddComponent<RawImage>();
-    avatar->SetRaycastTarget(false);
-    avatar->SetEnabled(false);
-    return avatar;
+    return AvatarOn(*Child(parent, std::move(name), size, position));
 }
 
 }  // namespace Centered
@@ -135,23 +147,16 @@ public:
     }
     // A centred text on a child of its own.
     std::shared_ptr<Text> AddText(Engine::GameObject& parent, std::string name) const {
-        auto text = Child(parent, std::move(name))->AddComponent<Text>();
-        text->SetAlignment(Text::Alignment::MiddleCenter);
-        return text;
+        return TextOn(*Child(parent, std::move(name)));
     }
     // A button over a picture that catches touches: the sprite of the button's name unless another is given.
     std::shared_ptr<Button> AddButton(Engine::GameObject& parent, std::string name,
                                       std::optional<std::string> sprite = std::nullopt) const {
-        auto object = Child(parent, std::move(name));
-        AddImage(*object, sprite ? std::move(*sprite) : object->Name(), true);
-        return object->AddComponent<Button>();
+        return ButtonOn(*Child(parent, std::move(name)), std::move(sprite));
     }
     // A picture shown once it has a texture: off until then, and it lets touches through.
     std::shared_ptr<RawImage> AddAvatar(Engine::GameObject& parent, std::string name) const {
-        auto avatar = Child(parent, std::move(name))->AddComponent<RawImage>();
-        avatar->SetRaycastTarget(false);
-        avatar->SetEnabled(false);
-        return avatar;
+        return AvatarOn(*Child(parent, std::move(name)));
     }
     // Once the screen is made: a fault when the layout names an element the screen does not have.
     void Finish() const { layout_.Verify(root_); }
