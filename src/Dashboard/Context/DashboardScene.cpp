@@ -175,7 +175,7 @@ DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
     settings.RatingStars = record.Count("RatingStars");
     settings.BusyIconEn = record.Text("BusyIconEn");
     settings.BusyIconEs = record.Text("BusyIconEs");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(record.Json(), ResourcePath);
     return settings;
 }
 

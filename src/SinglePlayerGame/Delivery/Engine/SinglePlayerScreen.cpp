@@ -109,7 +109,7 @@ SinglePlayerSettings SinglePlayerSettings::Load(const Storage::Resources& resour
     for (std::size_t i = 0; i < kSkins.size(); ++i) {
         settings.Skins[i] = SkinOf(Record(skins.At(kSkins[i]), std::string(ResourcePath) + ": " + kSkins[i]));
     }
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(*loaded, ResourcePath);
     settings.Screen = Game::Delivery::Engine::GameScreenSettings::Load(resources);
     return settings;
 }
