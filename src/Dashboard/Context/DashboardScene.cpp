@@ -175,7 +175,7 @@ DashboardSettings DashboardSettings::Load(const Storage::Resources& resources) {
     settings.RatingStars = record.Count("RatingStars");
     settings.BusyIconEn = record.Text("BusyIconEn");
     settings.BusyIconEs = record.Text("BusyIconEs");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(record.Json(), ResourcePath);
     return settings;
 }
 
@@ -186,7 +186,6 @@ DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources&
     const auto popupSettings = Delivery::Engine::SettingsPopupSettings::Load(resources);
     const auto matchesSettings = Delivery::Engine::MatchesSettings::Load(resources);
     const auto selectorSettings = Delivery::Engine::OpponentSelectorSettings::Load(resources);
-    const auto profileSettings = Match::Delivery::Engine::ProfileSettings::Load(resources);
 
     DashboardScene scene;
     // The views wake up once every setting is in place.
@@ -198,7 +197,7 @@ DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources&
     Authentication::Delivery::Engine::AuthenticationSettings busy;
     busy.BusyIconEn = settings.BusyIconEn;
     busy.BusyIconEs = settings.BusyIconEs;
-    busy.BusyScreenLayout = Authentication::Delivery::Engine::AuthenticationSettings::Load(resources).BusyScreenLayout;
+    busy.BusyScreenLayout = shared.BusyScreenLayout;
     const auto busyScreen = [&](GameObject& parent) {
         return Authentication::Delivery::Engine::BuildBusyScreen(parent, busy);
     };
@@ -206,7 +205,7 @@ DashboardScene BuildDashboardScene(GameObject& parent, const Storage::Resources&
     scene.SoundEffects = shared.SoundEffects;
     scene.BgmManager = shared.BgmManager;
     scene.ShopView = shared.ShopView;
-    scene.ProfileView = Match::Delivery::Engine::BuildProfileScreen(root, "DashboardProfile", profileSettings);
+    scene.ProfileView = Match::Delivery::Engine::BuildProfileScreen(root, "DashboardProfile", shared.Profile);
 
     // The frame, with the top bar, the home tab, the matches tab and the navigation bar in it.
     const auto frame = Delivery::Engine::BuildDashboardFrame(root, frameSettings);

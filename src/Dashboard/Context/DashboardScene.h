@@ -22,6 +22,7 @@
 #include "Dashboard/Delivery/Engine/UserInfoView.h"
 #include "Dashboard/Delivery/Engine/WaitingForOpponentPopupView.h"
 #include "Dashboard/EngineUIParticleSystem.h"
+#include "Match/Delivery/Engine/MatchScreens.h"
 #include "Match/Delivery/Engine/ProfileView.h"
 #include "Metagame/Delivery/Engine/OfferBundlePopupView.h"
 #include "Metagame/Delivery/Engine/ShopView.h"
@@ -90,19 +91,22 @@ struct DashboardScene {
 };
 
 // What the dashboard's scene shares with other screens: the sound effects and music, the shop tab (the
-// economy's), and the store of the chosen board language.
+// economy's), the store of the chosen board language, the accounts' busy overlay's layout, which places the
+// dashboard's busy overlays too, and the profile's settings, which the match screens' profile reads as well.
 struct SharedViews {
     std::shared_ptr<Shell::Audio::SFXManager> SoundEffects;
     std::shared_ptr<Shell::Audio::BgmManager> BgmManager;
     std::shared_ptr<Metagame::Delivery::Engine::ShopView> ShopView;
     std::shared_ptr<Storage::Preferences> Preferences;
+    Ui::ScreenLayout BusyScreenLayout;
+    Match::Delivery::Engine::ProfileSettings Profile;
 };
 
 // Assembles the dashboard's views under a new root stretched over `parent`, headless, with the values of
-// `Settings/Dashboard`, `Settings/DashboardFrame`, `Settings/SettingsPopup`, `Settings/Matches`,
-// `Settings/OpponentSelector` and `Settings/Profile`: the frame with its tabs and bars and the own profile, switched
-// off until presented, and the popups and overlays, switched off. The engine callbacks run once the whole set is
-// assembled.
+// `Settings/Dashboard`, `Settings/DashboardFrame`, `Settings/SettingsPopup`, `Settings/Matches` and
+// `Settings/OpponentSelector`, and the profile's settings that `shared` holds: the frame with its tabs and bars and
+// the own profile, switched off until presented, and the popups and overlays, switched off. The engine callbacks run
+// once the whole set is assembled.
 DashboardScene BuildDashboardScene(Korvane::Engine::GameObject& parent, const Storage::Resources& resources,
                                    const SharedViews& shared);
 

@@ -26,6 +26,8 @@ public:
     std::vector<std::string> Texts(const char* name) const;
     // [r, g, b, a], each from 0 to 1.
     Engine::Color Color(const char* name) const;
+    // The whole record, an object, for what reads more of it than one value (the screen's layout).
+    const nlohmann::json& Json() const { return record_; }
 
 private:
     const nlohmann::json& Required(const char* name) const;

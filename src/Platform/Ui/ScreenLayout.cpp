@@ -101,13 +101,17 @@ void PlaceTransform(Engine::Transform& transform, const Placement& placement) {
 }  // namespace
 
 ScreenLayout ScreenLayout::Read(const Storage::Resources& resources, const std::string& recordPath) {
-    ScreenLayout layout;
-    layout.record_ = recordPath;
     const auto record = resources.LoadRecord(recordPath);
     if (!record) Fail(recordPath, "no settings record");
-    if (!record->is_object()) Fail(recordPath, "not an object");
-    const auto found = record->find("Layout");
-    if (found == record->end()) return layout;
+    return FromRecord(*record, recordPath);
+}
+
+ScreenLayout ScreenLayout::FromRecord(const nlohmann::json& record, const std::string& recordPath) {
+    ScreenLayout layout;
+    layout.record_ = recordPath;
+    if (!record.is_object()) Fail(recordPath, "not an object");
+    const auto found = record.find("Layout");
+    if (found == record.end()) return layout;
     if (!found->is_object()) Fail(recordPath, "\"Layout\" is not an object");
     for (const auto& [path, value] : found->items()) {
         if (path.empty()) Fail(recordPath, "the layout names an empty path");

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Storage/Resources.h"
@@ -34,6 +36,8 @@ public:
     ScreenLayout() = default;
     // The "Layout" object of the record at `recordPath`; empty when the record has none.
     static ScreenLayout Read(const Storage::Resources& resources, const std::string& recordPath);
+    // The "Layout" object of `record`, the record at `recordPath` already loaded.
+    static ScreenLayout FromRecord(const nlohmann::json& record, const std::string& recordPath);
 
     bool Empty() const { return entries_.empty(); }
     const std::vector<std::pair<std::string, Placement>>& Entries() const { return entries_; }

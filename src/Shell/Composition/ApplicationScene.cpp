@@ -101,22 +101,26 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     // The economy's views on the dashboard, and the dashboard over them.
     auto economy = std::make_shared<Metagame::Context>();
     AddEconomyViews(*scene.GeneralCanvas, *economy, resources, busy, sounds);
+    const auto profileSettings = Match::Delivery::Engine::ProfileSettings::Load(resources);
     scene.Dashboard = std::make_shared<Dashboard::Context>();
     scene.Dashboard->Scene = Dashboard::BuildDashboardScene(*scene.GeneralCanvas, resources,
                                                             {.SoundEffects = sounds,
                                                              .BgmManager = scene.Audio.Music,
                                                              .ShopView = economy->ShopView,
-                                                             .Preferences = EngineInfrastructure::Preferences()});
+                                                             .Preferences = EngineInfrastructure::Preferences(),
+                                                             .BusyScreenLayout = authSettings.BusyScreenLayout,
+                                                             .Profile = profileSettings});
     AddDashboardViews(*economy, scene.Dashboard->Scene, resources);
 
     // The match screens and the match game.
     const auto matchScreens = Match::Delivery::Engine::BuildMatchScreens(
         host, scene.GeneralCanvas.get(), Match::Delivery::Engine::MatchSummarySettings::Load(resources),
-        Match::Delivery::Engine::ProfileSettings::Load(resources), *sounds);
+        profileSettings, *sounds);
     auto match = matchScreens.Root->AddComponent<Match::Context>();
     match->SetScene(matchScreens, sounds);
-    const auto gameScreen = Game::Delivery::Engine::BuildGameScreen(
-        host, scene.MultiplayerCanvas.get(), Game::Delivery::Engine::GameScreenSettings::Load(resources));
+    const auto gameScreenSettings = Game::Delivery::Engine::GameScreenSettings::Load(resources);
+    const auto gameScreen =
+        Game::Delivery::Engine::BuildGameScreen(host, scene.MultiplayerCanvas.get(), gameScreenSettings);
     // The round tutorials go on the overlay, beneath the loading panel and the error popup: the rewards tutorial
     // opens once the round is over and the game's canvas is off, over the general canvas's match summary.
     gameScreen.TutorialView->Object().SetParent(scene.Overlay.get());
@@ -126,7 +130,8 @@ ApplicationScene BuildApplicationScene(Korvane::Engine::Host& host, const Storag
     economy->PowerUpsView = gameScreen.PowerUpsView;
 
     // The quest game.
-    const auto singlePlayerSettings = SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources);
+    const auto singlePlayerSettings =
+        SinglePlayerGame::Delivery::Engine::SinglePlayerSettings::Load(resources, gameScreenSettings);
     const auto singlePlayerScreen = SinglePlayerGame::Delivery::Engine::BuildSinglePlayerScreen(
         host, scene.SingleplayerCanvas.get(), singlePlayerSettings);
 

@@ -182,7 +182,7 @@ StoriesSettings StoriesSettings::Load(const Storage::Resources& resources) {
     settings.SelectorHorizontalPosition = Number(*record, "SelectorHorizontalPosition");
     settings.SelectedLanguageColor = ColorOf(*record, "SelectedLanguageColor");
     settings.BaseLanguageColor = ColorOf(*record, "BaseLanguageColor");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(*record, ResourcePath);
     settings.QuestEndLayout = settings.Layout.Take("QuestEnd");
     const auto& stories = Required(*record, "Stories");
     if (!stories.is_array() || stories.size() != settings.Stories.size()) Unreadable("\"Stories\" is not five stories");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Authentication/Delivery/Engine/AuthenticationScene.h"
 #include "Dashboard/Context/Context.h"
 #include "Dashboard/Context/DashboardScene.h"
 #include "Foundation/Localization/TranslatorProvider.h"
@@ -46,11 +47,14 @@ public:
         shop = host.CreateObject("Shop")->AddComponent<Metagame::Delivery::Engine::ShopView>();
         shop->Hide();
         audio = Shell::Delivery::Engine::BuildAudio(*canvas, Shell::Delivery::Engine::AudioSettings::Load(shipped));
+        const auto accounts = Authentication::Delivery::Engine::AuthenticationSettings::Load(shipped);
         scene = BuildDashboardScene(*canvas, shipped,
                                     {.SoundEffects = audio.SoundEffects,
                                      .BgmManager = audio.Music,
                                      .ShopView = shop,
-                                     .Preferences = preferences});
+                                     .Preferences = preferences,
+                                     .BusyScreenLayout = accounts.BusyScreenLayout,
+                                     .Profile = Match::Delivery::Engine::ProfileSettings::Load(shipped)});
         context = std::make_unique<Context>();
         context->Scene = scene;
         context->Initialize(userLoggedOut.AsObservable(), userCouldNotLogOut.AsObservable(), *registry, mixer);

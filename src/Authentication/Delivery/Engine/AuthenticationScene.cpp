@@ -35,6 +35,7 @@ public:
         }
         return value.get<float>();
     }
+    const nlohmann::json& Whole() const { return json_; }
 
 private:
     [[noreturn]] static void Fail(const std::string& what) {
@@ -126,7 +127,7 @@ AuthenticationSettings AuthenticationSettings::Load(const Storage::Resources& re
     settings.LogoEs = record.Text("LogoEs");
     settings.BusyIconEn = record.Text("BusyIconEn");
     settings.BusyIconEs = record.Text("BusyIconEs");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(record.Whole(), ResourcePath);
     settings.BusyScreenLayout = settings.Layout.Take("BusyScreen");
     return settings;
 }

@@ -11,23 +11,6 @@ namespace {
 
 using namespace Ui::Assembly;
 
-// The list of languages shows and takes touches while the chooser is open and only then: closed, its buttons would
-// lie over the screen's own controls.
-class DropdownList final : public Korvane::Engine::Component {
-public:
-    std::weak_ptr<ChangeLanguageView> Chooser;
-    std::shared_ptr<Ui::CanvasGroup> List;
-
-protected:
-    void Update() override {
-        const auto chooser = Chooser.lock();
-        const bool open = chooser && chooser->IsOpen();
-        if (!List) return;
-        List->SetAlpha(open ? 1.0f : 0.0f);
-        List->SetBlocksRaycasts(open);
-    }
-};
-
 constexpr Korvane::Engine::Vector2 LanguageCell{220, 100};
 constexpr float LanguageSpacing = 10;
 constexpr int LanguageColumns = 4;
@@ -49,16 +32,14 @@ std::shared_ptr<ChangeLanguageView> BuildChangeLanguageView(Korvane::Engine::Gam
     AddImage(*close, "", true);
     chooser->CloseLanguageSelector = close->AddComponent<Ui::Button>();
     auto list = Stretched(object, "Languages");
-    auto shown = list->AddComponent<Ui::CanvasGroup>();
-    shown->SetAlpha(0.0f);
-    shown->SetBlocksRaycasts(false);
+    // Closed until its header is tapped.
+    chooser->List = list->AddComponent<Ui::CanvasGroup>();
+    chooser->List->SetAlpha(0.0f);
+    chooser->List->SetBlocksRaycasts(false);
     auto grid = list->AddComponent<Ui::GridLayoutGroup>();
     grid->SetCellSize(LanguageCell);
     grid->SetSpacing({LanguageSpacing, LanguageSpacing});
     grid->SetConstraint(Ui::GridLayoutGroup::Constraint::FixedColumnCount, LanguageColumns);
-    auto dropdown = object.AddComponent<DropdownList>();
-    dropdown->Chooser = chooser;
-    dropdown->List = shown;
     for (const auto& code : looks.LanguageCodes) {
         auto button = AddButton(*list, code);
         chooser->LanguageButtons.push_back(

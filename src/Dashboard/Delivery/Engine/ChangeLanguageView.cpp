@@ -108,6 +108,7 @@ void ChangeLanguageView::Toggle() {
     if (CloseLanguageSelector) CloseLanguageSelector->Object().SetActive(open_);
     if (SelectMark) SelectMark->SetActive(open_);
     ShowHeader(currentLanguageCode_);
+    ShowList();
 }
 
 void ChangeLanguageView::ShowHeader(const std::string& code) {
@@ -120,6 +121,13 @@ void ChangeLanguageView::HideDropdown() {
     open_ = false;
     if (Animator) Animator->SetTrigger("FadeOut");
     if (CloseLanguageSelector) CloseLanguageSelector->Object().SetActive(false);
+    ShowList();
+}
+
+void ChangeLanguageView::ShowList() {
+    if (!List) return;
+    List->SetAlpha(open_ ? 1.0f : 0.0f);
+    List->SetBlocksRaycasts(open_);
 }
 
 }  // namespace Korvane::Tallorin::Dashboard::Delivery::Engine

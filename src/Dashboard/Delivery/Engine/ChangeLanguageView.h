@@ -11,6 +11,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Ui/Animator.h"
 #include "Platform/Ui/Button.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Graphic.h"
 
 namespace Korvane::Tallorin::Dashboard::Delivery::Engine {
@@ -33,6 +34,9 @@ public:
     std::shared_ptr<Ui::Animator> Animator;
     std::shared_ptr<Korvane::Engine::GameObject> SelectMark;
     std::shared_ptr<Ui::Button> CloseLanguageSelector;
+    // The list of languages: it shows and takes touches while the chooser is open and only then, since closed, its
+    // buttons would lie over the screen's own controls.
+    std::shared_ptr<Ui::CanvasGroup> List;
     float SelectorHorizontalPosition = 0.0f;
     Ui::Color SelectedLanguageColor;
     Ui::Color BaseLanguageColor;
@@ -72,6 +76,8 @@ protected:
 
 private:
     void Toggle();
+    // Shows the list and lets it take touches when open, hides it and lets touches through when closed.
+    void ShowList();
     void ShowHeader(const std::string& code);
     void Handle(const ButtonWithLanguage& chosen);
     const ButtonWithLanguage* ButtonOf(const std::string& code) const;

@@ -138,13 +138,13 @@ std::shared_ptr<ChangePasswordView> BuildChangePassword(const LaidOut& parts, Ga
 DashboardFrameSettings DashboardFrameSettings::Load(const Storage::Resources& resources) {
     const Storage::SettingsRecord record(resources, ResourcePath);
     return {record.Text("LogoEs"), record.Text("LogoPt"), record.Text("LogoEn"), record.Texts("DefaultAvatars"),
-            Ui::ScreenLayout::Read(resources, ResourcePath)};
+            Ui::ScreenLayout::FromRecord(record.Json(), ResourcePath)};
 }
 
 SettingsPopupSettings SettingsPopupSettings::Load(const Storage::Resources& resources) {
     const Storage::SettingsRecord record(resources, ResourcePath);
     return {record.Text("WebSite"), record.Seconds("CloseAnimationTimer"), record.Color("NotificationError"),
-            record.Color("NotificationSucceed"), Ui::ScreenLayout::Read(resources, ResourcePath)};
+            record.Color("NotificationSucceed"), Ui::ScreenLayout::FromRecord(record.Json(), ResourcePath)};
 }
 
 DashboardFrame BuildDashboardFrame(GameObject& parent, const DashboardFrameSettings& settings) {

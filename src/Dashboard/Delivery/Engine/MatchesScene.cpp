@@ -106,7 +106,7 @@ MatchesSettings MatchesSettings::Load(const Storage::Resources& resources) {
     settings.TheirTurnTitle = record.Text("TheirTurnTitle");
     settings.PendingTitle = record.Text("PendingTitle");
     settings.EndedTitle = record.Text("EndedTitle");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(record.Json(), ResourcePath);
     return settings;
 }
 
@@ -118,7 +118,7 @@ OpponentSelectorSettings OpponentSelectorSettings::Load(const Storage::Resources
     settings.Chooser.SelectorHorizontalPosition = record.Number("SelectorHorizontalPosition");
     settings.Chooser.SelectedLanguageColor = record.Color("SelectedLanguageColor");
     settings.Chooser.BaseLanguageColor = record.Color("BaseLanguageColor");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(record.Json(), ResourcePath);
     return settings;
 }
 

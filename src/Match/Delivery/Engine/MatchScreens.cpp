@@ -73,6 +73,7 @@ public:
         const Record clip(value, path_);
         return {clip.Text("Clip"), clip.Seconds("Length")};
     }
+    const Json& Whole() const { return json_; }
 
 private:
     Record(Json json, const char* path) : path_(path), json_(std::move(json)) {}
@@ -425,7 +426,7 @@ MatchSummarySettings MatchSummarySettings::Load(const Storage::Resources& resour
     settings.PlayerPictures = record.Texts("PlayerPictures");
     settings.OpponentPictures = record.Texts("OpponentPictures");
     settings.RandomOpponentPicture = record.Text("RandomOpponentPicture");
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
+    settings.Layout = Ui::ScreenLayout::FromRecord(record.Whole(), ResourcePath);
     return settings;
 }
 
@@ -435,7 +436,8 @@ std::shared_ptr<ProfileView> BuildProfileScreen(GameObject& parent, const char* 
 
 ProfileSettings ProfileSettings::Load(const Storage::Resources& resources) {
     const Record record(resources, ResourcePath);
-    return {record.Texts("DefaultPictures"), record.Texts("Medals"), Ui::ScreenLayout::Read(resources, ResourcePath)};
+    return {record.Texts("DefaultPictures"), record.Texts("Medals"),
+            Ui::ScreenLayout::FromRecord(record.Whole(), ResourcePath)};
 }
 
 MatchScreens BuildMatchScreens(Korvane::Engine::Host& host, GameObject* parent, const MatchSummarySettings& summary,

@@ -17,10 +17,12 @@ namespace {
 using Korvane::Engine::GameObject;
 using Korvane::Engine::Vector2;
 using Ui::Assembly::AddImage;
-using Ui::Assembly::Center;
 using Ui::Assembly::Hidden;
 using Ui::Assembly::Stretched;
 using Ui::Assembly::Top;
+using Ui::Assembly::Centered::AddButton;
+using Ui::Assembly::Centered::AddText;
+using Ui::Assembly::Centered::Child;
 
 constexpr float ScreenWidth = 1080.0f;
 // The three columns of a row of buttons (the reward cards, the power-up bundles, the coin packs).
@@ -46,24 +48,6 @@ private:
     std::weak_ptr<GameObject> reward_;
 };
 
-std::shared_ptr<GameObject> Child(GameObject& parent, std::string name, Vector2 size, Vector2 position = {}) {
-    return Ui::Assembly::Child(parent, std::move(name), Center, size, position);
-}
-
-std::shared_ptr<Ui::Text> AddText(GameObject& parent, std::string name, Vector2 size, Vector2 position = {},
-                                  std::string shown = {}) {
-    auto text = Ui::Assembly::AddText(parent, std::move(name), Center, size, position);
-    text->SetText(std::move(shown));
-    return text;
-}
-
-std::shared_ptr<Ui::Button> AddButton(GameObject& parent, std::string name, std::string sprite, Vector2 size,
-                                      Vector2 position) {
-    auto object = Child(parent, std::move(name), size, position);
-    AddImage(*object, std::move(sprite), true);
-    return object->AddComponent<Ui::Button>();
-}
-
 // A section of the product list: `top` layout units below the content's top edge.
 std::shared_ptr<GameObject> Section(GameObject& content, std::string name, float top, float height) {
     return Ui::Assembly::Child(content, std::move(name), Top, {ScreenWidth, height}, {0.0f, -(top + height / 2)});
@@ -76,20 +60,21 @@ std::shared_ptr<ShopFeedbackAnimations> AddFeedback(GameObject& parent, std::str
     auto feedback = object->AddComponent<ShopFeedbackAnimations>();
     feedback->Animator = object->AddComponent<Ui::Animator>();
     feedback->FeedbackAnimation = Hidden(Stretched(*object, "Animation"));
-    feedback->Amount = AddText(*feedback->FeedbackAnimation, "Amount", {180.0f, 70.0f}, {}, "+0");
+    feedback->Amount = AddText(*feedback->FeedbackAnimation, "Amount", {180.0f, 70.0f});
+    feedback->Amount->SetText("+0");
     return feedback;
 }
 
 void BuildResources(GameObject& root, const ShopSettings& settings, ShopScreen& screen) {
-    auto object = Ui::Assembly::Child(root, "Resources", Top, {ScreenWidth, settings.ResourcesHeight},
-                                      {0.0f, -settings.ResourcesHeight / 2});
+    auto object = Section(root, "Resources", 0.0f, settings.ResourcesHeight);
     AddImage(*object, "shop_resources_panel");
     auto& resources = *(screen.Resources = object->AddComponent<ShopResourcesView>());
     resources.rewardCanvas = object->AddComponent<Ui::Canvas>();
 
     // The balance, with its feedback beside it.
     AddImage(*Child(*object, "CoinsIcon", {80.0f, 80.0f}, {260.0f, 70.0f}), "shop_coin");
-    screen.Shop->Coins = AddText(*object, "Coins", {220.0f, 80.0f}, {410.0f, 70.0f}, "0");
+    screen.Shop->Coins = AddText(*object, "Coins", {220.0f, 80.0f}, {410.0f, 70.0f});
+    screen.Shop->Coins->SetText("0");
     resources.CoinsFeedback = AddFeedback(*object, "CoinsFeedback", {120.0f, 70.0f});
 
     // The five counters, each with its feedback over it.
@@ -104,15 +89,15 @@ void BuildResources(GameObject& root, const ShopSettings& settings, ShopScreen& 
     for (const auto& [name, sprite, amount, feedback] : counters) {
         auto counter = Child(*object, std::string(name) + "Counter", {180.0f, 110.0f}, {x, -60.0f});
         AddImage(*Child(*counter, "Icon", {70.0f, 70.0f}, {-50.0f, 0.0f}), sprite);
-        *amount = AddText(*counter, "Amount", {100.0f, 80.0f}, {45.0f, 0.0f}, "0");
+        *amount = AddText(*counter, "Amount", {100.0f, 80.0f}, {45.0f, 0.0f});
+        (*amount)->SetText("0");
         *feedback = AddFeedback(*counter, "Feedback", {0.0f, 60.0f});
         x += 200.0f;
     }
 }
 
 void BuildShortcuts(GameObject& root, const ShopSettings& settings, NavigateShopView& pager) {
-    auto strip = Ui::Assembly::Child(root, "Shortcuts", Top, {ScreenWidth, settings.PagerHeight},
-                                     {0.0f, -(settings.ResourcesHeight + settings.PagerHeight / 2)});
+    auto strip = Section(root, "Shortcuts", settings.ResourcesHeight, settings.PagerHeight);
     AddImage(*strip, "shop_shortcuts_strip");
     const std::pair<std::shared_ptr<Ui::Button>*, const char*> shortcuts[] = {
         {&pager.RewardShortcut, "RewardShortcut"},

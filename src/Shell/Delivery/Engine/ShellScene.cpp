@@ -108,7 +108,7 @@ CoordinatorSettings CoordinatorSettings::Load(const Storage::Resources& resource
 
 ErrorPopupSettings ErrorPopupSettings::Load(const Storage::Resources& resources) {
     const auto record = Record(resources, ResourcePath);
-    return {Seconds(record, ResourcePath, "CloseAnimationTimer"), Ui::ScreenLayout::Read(resources, ResourcePath)};
+    return {Seconds(record, ResourcePath, "CloseAnimationTimer"), Ui::ScreenLayout::FromRecord(record, ResourcePath)};
 }
 
 LoadingPanelSettings LoadingPanelSettings::Load(const Storage::Resources& resources) {
@@ -119,7 +119,7 @@ LoadingPanelSettings LoadingPanelSettings::Load(const Storage::Resources& resour
             Text(record, ResourcePath, "LogoEs"),
             Texts(record, ResourcePath, "LoadingMessages"),
             Texts(record, ResourcePath, "LoadingLocalizedMessages"),
-            Ui::ScreenLayout::Read(resources, ResourcePath)};
+            Ui::ScreenLayout::FromRecord(record, ResourcePath)};
 }
 
 AudioSettings AudioSettings::Load(const Storage::Resources& resources) {

@@ -89,6 +89,15 @@ std::shared_ptr<Stories::Delivery::SkinView> BuildSkin(
 }  // namespace
 
 SinglePlayerSettings SinglePlayerSettings::Load(const Storage::Resources& resources) {
+    // The game screen's record is read after the single-player one: when both have a fault, the single-player
+    // record's is the one reported.
+    auto settings = Load(resources, {});
+    settings.Screen = Game::Delivery::Engine::GameScreenSettings::Load(resources);
+    return settings;
+}
+
+SinglePlayerSettings SinglePlayerSettings::Load(const Storage::Resources& resources,
+                                                const Game::Delivery::Engine::GameScreenSettings& screen) {
     const auto loaded = resources.LoadRecord(ResourcePath);
     if (!loaded) throw Storage::ResourceFormatError(std::string(ResourcePath) + ": no settings record");
     const Record record(*loaded, ResourcePath);
@@ -109,8 +118,8 @@ SinglePlayerSettings SinglePlayerSettings::Load(const Storage::Resources& resour
     for (std::size_t i = 0; i < kSkins.size(); ++i) {
         settings.Skins[i] = SkinOf(Record(skins.At(kSkins[i]), std::string(ResourcePath) + ": " + kSkins[i]));
     }
-    settings.Layout = Ui::ScreenLayout::Read(resources, ResourcePath);
-    settings.Screen = Game::Delivery::Engine::GameScreenSettings::Load(resources);
+    settings.Layout = Ui::ScreenLayout::FromRecord(*loaded, ResourcePath);
+    settings.Screen = screen;
     return settings;
 }
 

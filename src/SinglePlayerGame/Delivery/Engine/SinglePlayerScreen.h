@@ -45,6 +45,9 @@ struct SinglePlayerSettings {
     Game::Delivery::Engine::GameScreenSettings Screen;
 
     static SinglePlayerSettings Load(const Storage::Resources& resources);
+    // The same, with the game screen's settings already loaded.
+    static SinglePlayerSettings Load(const Storage::Resources& resources,
+                                     const Game::Delivery::Engine::GameScreenSettings& screen);
 };
 
 // The single-player screen: the game screen's views, the parts a story recolours and the six looks.
