@@ -61,8 +61,8 @@ Core::Core(ErrorObserver errorBus, std::shared_ptr<Services::UserService> users,
     const DeviceSignIn device{users, credentials, installationId, push};
     const FacebookLogin facebookLogin(logInWithFacebook_, errors, social, device);
     const LoginUser loginUser(loginAccount_, errors, login, device);
-    const ReloginUser reloginUser(checkUserCredentials_, errors, users, login, credentials, installationId, push);
-    const UserAlreadyLogged userAlreadyLogged(checkUserCredentials_, errors, credentials, users, installationId, push);
+    const ReloginUser reloginUser(checkUserCredentials_, errors, login, device);
+    const UserAlreadyLogged userAlreadyLogged(checkUserCredentials_, errors, device);
     const UserMustLogin userMustLogin(checkUserCredentials_, credentials, shared);
     const KorvaneLogin korvaneLogin(checkUserCredentials_, errors, credentials, shared, login, users, push);
     const UserCreated userCreated(createAccount_, errors, login, device);

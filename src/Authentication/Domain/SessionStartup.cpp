@@ -19,38 +19,34 @@ Maybe<User> Stored(CredentialsService& credentials, bool expired) {
 
 }  // namespace
 
-UserAlreadyLogged::UserAlreadyLogged(Checks checks, ErrorObserver errors,
-                                     std::shared_ptr<CredentialsService> credentials,
-                                     std::shared_ptr<Services::UserService> users,
-                                     std::shared_ptr<Services::InstallationIdProvider> installationId,
-                                     std::shared_ptr<Services::PushNotifications> push)
+UserAlreadyLogged::UserAlreadyLogged(Checks checks, ErrorObserver errors, DeviceSignIn device)
     : onUserAlreadyLogged_(checks.SelectMany([=](Rx::Unit) {
           return Attempt(errors, [=] {
-              const auto stored = Stored(*credentials, false);
+              const auto stored = Stored(*device.credentials, false);
               if (!stored) return Users::Empty();
               const User user = stored.Value();
               // A fresh id at every start, used but not stored.
-              return Reported(push->Register().Take(1), errors).SelectMany([=](const std::string& id) {
-                  return RegisterDevice(users, user, installationId->Get(), id, errors);
+              return Reported(device.push->Register().Take(1), errors).SelectMany([=](const std::string& id) {
+                  return RegisterDevice(device.users, user, device.installationId->Get(), id, errors);
               });
           });
       })) {}
 
-ReloginUser::ReloginUser(Checks checks, ErrorObserver errors, std::shared_ptr<Services::UserService> users,
-                         std::shared_ptr<Services::LoginService> login, std::shared_ptr<CredentialsService> credentials,
-                         std::shared_ptr<Services::InstallationIdProvider> installationId,
-                         std::shared_ptr<Services::PushNotifications> push)
+ReloginUser::ReloginUser(Checks checks, ErrorObserver errors, std::shared_ptr<Services::LoginService> login,
+                         DeviceSignIn device)
     : onRelogin_(checks.SelectMany([=](Rx::Unit) {
           return Attempt(errors, [=] {
-              const auto stored = Stored(*credentials, true);
+              const auto stored = Stored(*device.credentials, true);
               if (!stored) return Users::Empty();
               const User expired = stored.Value();
-              return NotificationId(credentials, push, errors).SelectMany([=](const std::string& id) {
-                  return RegisterDevice(users, expired, installationId->Get(), id, errors).SelectMany([=](const User&) {
-                      return Reported(
-                          Saved(login->LoginWithInstallationId(expired.Email, installationId->Get(), id), credentials),
-                          errors);
-                  });
+              return NotificationId(device.credentials, device.push, errors).SelectMany([=](const std::string& id) {
+                  return RegisterDevice(device.users, expired, device.installationId->Get(), id, errors)
+                      .SelectMany([=](const User&) {
+                          return Reported(
+                              Saved(login->LoginWithInstallationId(expired.Email, device.installationId->Get(), id),
+                                    device.credentials),
+                              errors);
+                      });
               });
           });
       })) {}

@@ -17,10 +17,7 @@ using Checks = Rx::Observable<Rx::Unit>;
 // stored user goes on.
 class UserAlreadyLogged {
 public:
-    UserAlreadyLogged(Checks checks, ErrorObserver errors, std::shared_ptr<Services::CredentialsService> credentials,
-                      std::shared_ptr<Services::UserService> users,
-                      std::shared_ptr<Services::InstallationIdProvider> installationId,
-                      std::shared_ptr<Services::PushNotifications> push);
+    UserAlreadyLogged(Checks checks, ErrorObserver errors, DeviceSignIn device);
     Rx::Observable<User> OnUserAlreadyLogged() const { return onUserAlreadyLogged_; }
 
 private:
@@ -31,11 +28,8 @@ private:
 // by e-mail and installation id and the new user is saved.
 class ReloginUser {
 public:
-    ReloginUser(Checks checks, ErrorObserver errors, std::shared_ptr<Services::UserService> users,
-                std::shared_ptr<Services::LoginService> login,
-                std::shared_ptr<Services::CredentialsService> credentials,
-                std::shared_ptr<Services::InstallationIdProvider> installationId,
-                std::shared_ptr<Services::PushNotifications> push);
+    ReloginUser(Checks checks, ErrorObserver errors, std::shared_ptr<Services::LoginService> login,
+                DeviceSignIn device);
     Rx::Observable<User> OnRelogin() const { return onRelogin_; }
 
 private:

@@ -177,18 +177,16 @@ Store::PurchaseProcessingResult PlatformInAppPurchaseService::ProcessPurchase(
 }
 
 void PlatformInAppPurchaseService::CompletePurchase(const std::string& productId) {
-    auto controller = Controller();
-    if (!controller) return;
-    if (auto product = controller->Products().WithId(productId)) {
-        controller->ConfirmPendingPurchase(product, product->TransactionId().Or(std::string()));
-    }
+    CompleteTransaction(productId, {});
 }
 
-void PlatformInAppPurchaseService::CompleteTransaction(const std::string& productId, const std::string& transactionId) {
+void PlatformInAppPurchaseService::CompleteTransaction(const std::string& productId,
+                                                       const Maybe<std::string>& transactionId) {
     auto controller = Controller();
     if (!controller) return;
     if (auto product = controller->Products().WithId(productId)) {
-        controller->ConfirmPendingPurchase(product, transactionId);
+        controller->ConfirmPendingPurchase(
+            product, transactionId.Or([&product] { return product->TransactionId().Or(std::string()); }));
     }
 }
 

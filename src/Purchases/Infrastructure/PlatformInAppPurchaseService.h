@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Maybe.h"
 #include "Platform/Native/StorePurchasing.h"
 #include "Purchases/Domain/Services/IInAppPurchaseService.h"
 #include "Purchases/Domain/Services/IPriceLocalizationService.h"
@@ -62,8 +63,9 @@ private:
     void StartPurchase(const std::string& userId, const Domain::PurchaseOrder& order,
                        const Rx::Observer<Domain::Services::PurchaseResult>& observer);
     void FailInitialization(const std::string& message);
-    // Closes the one transaction a confirmation was for, whichever the product carries by now.
-    static void CompleteTransaction(const std::string& productId, const std::string& transactionId);
+    // Closes the one transaction a confirmation was for, whichever the product carries by now (with no id, the
+    // transaction the store handed over last).
+    static void CompleteTransaction(const std::string& productId, const Maybe<std::string>& transactionId);
 };
 
 }  // namespace Korvane::Platform::Purchases::Infrastructure

@@ -87,13 +87,9 @@ Rx::Observable<Bytes> HttpSocialService::FetchPicture(const std::string& faceboo
     auto request = Extensions::WithClearedHeaders(webClient_->Get(url));
     auto cache = avatarCache_;
     auto answers = Rx::Observable<HttpWebResponse>::Defer([request, cache] {
-        const std::string key = request->GetUrl();
-        if (cache->Has(key)) return cache->Load(key);
         // Only an answer that reads as a picture is kept: a failed read leaves the URL free for a new try.
-        auto send = [request] { return request->Timeout(10)->Send(); };
-        auto transfer = Rx::Observable<HttpWebResponse>::Defer(send).Do(
-            [](const HttpWebResponse& response) { ReadImage(response.Body()); });
-        return cache->Save(key, transfer);
+        return HttpBuilderCacheExtension::SendWithCache(
+            request, *cache, [](const HttpWebResponse& response) { ReadImage(response.Body()); });
     });
     return Mapping::HandleHttpErrors(Mapping::LogHttpError(answers),
                                      [](const HttpWebResponseError&) { return FetchAvatarError(); })

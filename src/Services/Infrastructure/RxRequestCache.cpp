@@ -32,11 +32,11 @@ Response Cached(const std::weak_ptr<MapsT>& weak, const std::string& url, const 
 
 RxRequestCache::RxRequestCache() : maps_(std::make_shared<Maps>()) {}
 
-Response RxRequestCache::Save(const Web::Client::RequestPtr& request) {
+Response RxRequestCache::Save(const Web::Client::RequestPtr& request, const ResponseCheck& check) {
     const std::string url = request->GetUrl();
     if (maps_->cachedRequest.count(url) != 0) return Response::Empty();
-    auto transfer =
-        Cached(std::weak_ptr<Maps>(maps_), url, Response::Defer([request] { return request->Timeout(10)->Send(); }));
+    auto send = Response::Defer([request] { return request->Timeout(10)->Send(); });
+    auto transfer = Cached(std::weak_ptr<Maps>(maps_), url, check ? send.Do(check) : send);
     maps_->cachedRequest.insert_or_assign(url, transfer);
     return transfer;
 }
@@ -62,10 +62,10 @@ Response RxRequestCache::Load(const std::string& url) const {
 
 namespace HttpBuilderCacheExtension {
 
-Response SendWithCache(const Web::Client::RequestPtr& request, CacheService& cache) {
+Response SendWithCache(const Web::Client::RequestPtr& request, CacheService& cache, const ResponseCheck& check) {
     const std::string url = request->GetUrl();
     if (cache.Has(url)) return cache.Load(url);
-    return cache.Save(request);
+    return cache.Save(request, check);
 }
 
 }  // namespace HttpBuilderCacheExtension

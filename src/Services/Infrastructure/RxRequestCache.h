@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,12 +19,16 @@ public:
     std::string_view TypeName() const override { return "InvalidOperationException"; }
 };
 
+// A check of a response before it is kept: a response it throws for fails the transfer and is not kept.
+using ResponseCheck = std::function<void(const Web::Client::HttpWebResponse&)>;
+
 // A cache of GET responses by URL (path parameters filled, no query; a query written into the URL text stays
 // part of it).
 class CacheService {
 public:
     virtual ~CacheService() = default;
-    virtual Rx::Observable<Web::Client::HttpWebResponse> Save(const Web::Client::RequestPtr& request) = 0;
+    virtual Rx::Observable<Web::Client::HttpWebResponse> Save(const Web::Client::RequestPtr& request,
+                                                              const ResponseCheck& check = {}) = 0;
     virtual bool Has(const std::string& url) const = 0;
     virtual Rx::Observable<Web::Client::HttpWebResponse> Load(const std::string& url) const = 0;
 };
@@ -35,9 +40,10 @@ class RxRequestCache final : public CacheService {
 public:
     RxRequestCache();
 
-    // The transfer of the request (sent with a 10-second limit and an empty body), shared by its subscribers;
-    // a stream that just completes when the URL is already cached.
-    Rx::Observable<Web::Client::HttpWebResponse> Save(const Web::Client::RequestPtr& request) override;
+    // The transfer of the request (sent with a 10-second limit and an empty body, its response checked when a
+    // check is given), shared by its subscribers; a stream that just completes when the URL is already cached.
+    Rx::Observable<Web::Client::HttpWebResponse> Save(const Web::Client::RequestPtr& request,
+                                                      const ResponseCheck& check = {}) override;
     // The stream given, cached under the URL when the URL is new.
     Rx::Observable<Web::Client::HttpWebResponse> Save(const std::string& url,
                                                       const Rx::Observable<Web::Client::HttpWebResponse>& stream);
@@ -51,8 +57,10 @@ private:
 };
 
 namespace HttpBuilderCacheExtension {
-// The request's response through the cache: loaded when the cache has the URL, saved otherwise.
-Rx::Observable<Web::Client::HttpWebResponse> SendWithCache(const Web::Client::RequestPtr& request, CacheService& cache);
+// The request's response through the cache: loaded when the cache has the URL, saved otherwise (a response
+// that fails the check, when one is given, is not kept).
+Rx::Observable<Web::Client::HttpWebResponse> SendWithCache(const Web::Client::RequestPtr& request, CacheService& cache,
+                                                           const ResponseCheck& check = {});
 }  // namespace HttpBuilderCacheExtension
 
 }  // namespace Korvane::Tallorin::Services::Infrastructure

@@ -43,8 +43,7 @@ int TallorinWebClientResponseProxy::UnauthorizedCount(const std::string& url) co
     return found == unauthorizedRequests_.end() ? 0 : found->second;
 }
 
-bool TallorinWebClientResponseProxy::CarriesUserToken(const Web::Client::IHttpWebRequest& request) const {
-    auto bearer = BearerOf(request);
+bool TallorinWebClientResponseProxy::CarriesUserToken(const Maybe<std::string>& bearer) const {
     if (!bearer || bearer->empty()) return false;
     if (refusedTokens_.count(*bearer) != 0) return true;
     auto stored = credentialsService_->Credentials();
@@ -57,8 +56,9 @@ Response TallorinWebClientResponseProxy::Proxy(const RequestPtr& request, const 
         unauthorizedRequests_.erase(url);
         return Response::Return(response);
     }
-    if (!CarriesUserToken(*request)) return Response::Return(response);
-    const std::string bearer = *BearerOf(*request);
+    const auto carried = BearerOf(*request);
+    if (!CarriesUserToken(carried)) return Response::Return(response);
+    const std::string bearer = *carried;
     const auto sendAgain = [request](const PlatformTokens& tokens) { return SendAgain(request, tokens.token); };
     // The expiry is being cured already: wait for its tokens.
     if (renewal_) {
@@ -66,9 +66,11 @@ Response TallorinWebClientResponseProxy::Proxy(const RequestPtr& request, const 
         return renewal_->SelectMany(sendAgain);
     }
     // Sent before a renewal landed: the stored token is the new one.
-    const auto stored = credentialsService_->Credentials();
-    if (refusedTokens_.count(bearer) != 0 && stored && !stored->jwt_token.empty() && stored->jwt_token != bearer) {
-        return SendAgain(request, stored->jwt_token);
+    if (refusedTokens_.count(bearer) != 0) {
+        const auto stored = credentialsService_->Credentials();
+        if (stored && !stored->jwt_token.empty() && stored->jwt_token != bearer) {
+            return SendAgain(request, stored->jwt_token);
+        }
     }
     refusedTokens_.insert(bearer);
     if (++unauthorizedRequests_[url] >= MAX_RETRY) {

@@ -47,7 +47,8 @@ public:
     int UnauthorizedCount(const std::string& url) const;
 
 private:
-    bool CarriesUserToken(const Web::Client::IHttpWebRequest& request) const;
+    // Whether the request's bearer token (none when it carries no bearer) is the signed-in user's.
+    bool CarriesUserToken(const Maybe<std::string>& bearer) const;
     // The renewal under way, or a new one: the tokens request, shared by every 401 that meets it.
     Rx::Observable<PlatformTokens> Renewal();
     // The refused request sent again with the bearer the tokens give.

@@ -25,8 +25,9 @@ protected:
     }
     void Build() {
         korvane = std::make_unique<KorvaneLogin>(check, errors, credentials, shared, login, users, push);
-        already = std::make_unique<UserAlreadyLogged>(check, errors, credentials, users, installationId, push);
-        relogin = std::make_unique<ReloginUser>(check, errors, users, login, credentials, installationId, push);
+        const DeviceSignIn device{users, credentials, installationId, push};
+        already = std::make_unique<UserAlreadyLogged>(check, errors, device);
+        relogin = std::make_unique<ReloginUser>(check, errors, login, device);
         mustLogin = std::make_unique<UserMustLogin>(check, credentials, shared);
         korvaneUsers = std::make_unique<Recorder<User>>(korvane->OnLogin());
         validUsers = std::make_unique<Recorder<User>>(already->OnUserAlreadyLogged());

@@ -8,6 +8,7 @@
 #include "Match/Domain/Services/Dtos/TurnBuilder.h"
 #include "Match/Domain/Services/Dtos/TurnTypes.h"
 #include "Platform/Text/Ascii.h"
+#include "Services/SignedInUser.h"
 
 namespace Korvane::Tallorin::Match::Domain::Infrastructure {
 
@@ -41,36 +42,35 @@ HttpTurnService::HttpTurnService(
 
 Rx::Observable<Rx::Unit> HttpTurnService::Play(const std::vector<Game::Domain::GuessSummary>& words,
                                                std::int64_t matchId, std::int32_t score, std::int32_t round) {
-    // Deferred, so that a missing signed-in user fails the stream rather than the call. The stream holds what it
-    // needs, not the service.
-    return Rx::Observable<Rx::Unit>::Defer([client = authenticatedWebClient_, credentials = credentialsService_,
-                                            account = accountService_, preferences = preferences_,
-                                            url = matches_.PlayTurn(round), words, matchId, score] {
-        const Services::Dtos::PlayTurnRequest body{.user_id = std::to_string(credentials->UserId()),
-                                                   .match_id = std::to_string(matchId),
-                                                   .turn_type = std::string(Services::Dtos::TurnTypes::PLAY),
-                                                   .points = score,
-                                                   .words = TurnBuilder::SerializeWords(words),
-                                                   .language = BoardLanguage(*preferences),
-                                                   .publicMatching = account->IsAvailableForPublicMatching()};
-        return client->Post(url, Extensions::ToJson(body)).AsUnit();
-    });
+    // The stream holds what it needs, not the service.
+    return Tallorin::Services::ForSignedInUser(
+        credentialsService_, [client = authenticatedWebClient_, account = accountService_, preferences = preferences_,
+                              url = matches_.PlayTurn(round), words, matchId, score](std::int64_t userId) {
+            const Services::Dtos::PlayTurnRequest body{.user_id = std::to_string(userId),
+                                                       .match_id = std::to_string(matchId),
+                                                       .turn_type = std::string(Services::Dtos::TurnTypes::PLAY),
+                                                       .points = score,
+                                                       .words = TurnBuilder::SerializeWords(words),
+                                                       .language = BoardLanguage(*preferences),
+                                                       .publicMatching = account->IsAvailableForPublicMatching()};
+            return client->Post(url, Extensions::ToJson(body)).AsUnit();
+        });
 }
 
 Rx::Observable<Domain::Dtos::BoardFetchedPtr> HttpTurnService::FetchBoard(std::int64_t matchId, std::int32_t round,
                                                                           const std::string& language) {
-    return Rx::Observable<Domain::Dtos::BoardFetchedPtr>::Defer([client = authenticatedWebClient_,
-                                                                 credentials = credentialsService_,
-                                                                 monolith = monolith_, matchId, round, language] {
-        return client->Get(monolith.RoundEndpoint(credentials->UserId(), matchId, round))
-            .Select([language](const HttpWebResponse& response) {
-                const auto replaced = Generic::Http::HttpWebResponseExtensions::TransformBody(
-                    response, [](const std::string& body) {
-                        return Game::Domain::LanguageDistributions::ReplaceSpecialCharacters(body);
-                    });
-                return TurnBuilder::ParseRoundBoard(replaced.Body(), language);
-            });
-    });
+    return Tallorin::Services::ForSignedInUser(
+        credentialsService_,
+        [client = authenticatedWebClient_, monolith = monolith_, matchId, round, language](std::int64_t userId) {
+            return client->Get(monolith.RoundEndpoint(userId, matchId, round))
+                .Select([language](const HttpWebResponse& response) {
+                    const auto replaced =
+                        Generic::Http::HttpWebResponseExtensions::TransformBody(response, [](const std::string& body) {
+                            return Game::Domain::LanguageDistributions::ReplaceSpecialCharacters(body);
+                        });
+                    return TurnBuilder::ParseRoundBoard(replaced.Body(), language);
+                });
+        });
 }
 
 std::string HttpTurnService::GetLanguage() const {

@@ -21,20 +21,21 @@ auto Reading(const Storage::Resources& resources, const char* path, Read read) {
     }
 }
 
-float Seconds(const Json& record, const char* path, const char* name) {
+// The member as a number of 0 or more; otherwise an error saying it is not what the text names.
+float NonNegative(const Json& record, const char* path, const char* name, const char* what) {
     const auto& value = record.at(name);
     if (!value.is_number() || value.get<double>() < 0) {
-        throw Storage::ResourceFormatError(std::string(path) + ": \"" + name + "\" is not a length in seconds");
+        throw Storage::ResourceFormatError(std::string(path) + ": \"" + name + "\" is not " + what);
     }
     return value.get<float>();
 }
 
+float Seconds(const Json& record, const char* path, const char* name) {
+    return NonNegative(record, path, name, "a length in seconds");
+}
+
 float Length(const Json& record, const char* path, const char* name) {
-    const auto& value = record.at(name);
-    if (!value.is_number() || value.get<double>() < 0) {
-        throw Storage::ResourceFormatError(std::string(path) + ": \"" + name + "\" is not a length");
-    }
-    return value.get<float>();
+    return NonNegative(record, path, name, "a length");
 }
 
 int Count(const Json& record, const char* path, const char* name) {

@@ -1,5 +1,6 @@
 #include "Notifications/Game/LocalNotification/AndroidLocalNotification.h"
 
+#include "Notifications/Domain/Date.h"
 #include "Notifications/Domain/NotificationBuilder.h"
 #include "Notifications/Game/LocalNotification/Scheduling.h"
 #include "Notifications/Infrastructure/Schedulers/AndroidNotificationScheduler.h"
@@ -20,7 +21,7 @@ void AndroidLocalNotification::Schedule(const std::string& title, const std::str
                                   .WithMesage(message)
                                   .WithSmallImage(SmallImage)
                                   .Build();
-    const auto date = Scheduling::LaunchAfter(delay);
+    const auto date = Notifications::Domain::Date::FromCustom(delay);
     service_->ClearAndCancelAll();
     service_->SetAndroidChannelName(ChannelTitle);
     Scheduling::Schedule(service_, notification, date);

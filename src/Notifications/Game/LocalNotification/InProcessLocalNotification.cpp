@@ -1,5 +1,6 @@
 #include "Notifications/Game/LocalNotification/InProcessLocalNotification.h"
 
+#include "Notifications/Domain/Date.h"
 #include "Notifications/Game/LocalNotification/Scheduling.h"
 #include "Notifications/Infrastructure/Services/NotificationService.h"
 
@@ -17,7 +18,7 @@ void InProcessLocalNotification::Schedule(const std::string& title, const std::s
     if (!logLine_.empty()) Scheduling::LogDelay(logLine_, delay);
     // Built and dated before anything is removed, so that a request that fails leaves the pending notification alone.
     const auto notification = Scheduling::BuildNotification(title, message);
-    const auto date = Scheduling::LaunchAfter(delay);
+    const auto date = Notifications::Domain::Date::FromCustom(delay);
     service_->ClearAndCancelAll();
     Scheduling::Schedule(service_, notification, date);
 }

@@ -18,10 +18,6 @@ Notifications::Domain::Notification BuildNotification(const std::string& title, 
     return Notifications::Domain::NotificationBuilder::New().WithTitle(title).WithMesage(message).Build();
 }
 
-Notifications::Domain::Date LaunchAfter(Delay delay) {
-    return Notifications::Domain::Date::FromCustom(delay);
-}
-
 void Schedule(const std::shared_ptr<Notifications::Domain::INotificationService>& service,
               const Notifications::Domain::Notification& notification, const Notifications::Domain::Date& date) {
     Notifications::Actions::ScheduleNotification(service).Execute(notification, date);

@@ -18,9 +18,6 @@ using Delay = std::chrono::duration<double>;
 void LogDelay(std::string_view line, Delay delay);
 // A notification of a title and a message and nothing else; InvalidNotificationData when either is empty.
 Notifications::Domain::Notification BuildNotification(const std::string& title, const std::string& message);
-// The launch time after the delay from now; InvalidNotificationData when the delay reaches past what a launch
-// time holds.
-Notifications::Domain::Date LaunchAfter(Delay delay);
 // Schedules the notification to launch at the date.
 void Schedule(const std::shared_ptr<Notifications::Domain::INotificationService>& service,
               const Notifications::Domain::Notification& notification, const Notifications::Domain::Date& date);
